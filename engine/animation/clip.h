@@ -1,0 +1,35 @@
+// Animation clips: tracks of local rotation (and position for the hips) keyed by joint id. Clips are
+// assets that outlive scenes; the same human clip plays on every human rig, and a track whose joint a
+// rig lacks is ignored.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+struct JointTrack {
+  std::string joint;              // rig-independent id: the bone's node name
+  std::vector<float> times;       // seconds, ascending
+  std::vector<Quat> rotations;    // local rotation per key (empty: untouched)
+  std::vector<float> position_times;
+  std::vector<Vec3> positions;    // local position per key (empty: untouched)
+};
+
+class Clip : public Entity {
+ public:
+  std::string name;
+  float length = 0;   // seconds
+  bool loop = true;
+  std::vector<JointTrack> tracks;
+};
+
+// Loads and caches every clip of a baked clip file ("Anime/f02/walk.glb", or a model's own clips).
+// A missing clip gives null and a missing-content report.
+Ref<Clip> LoadClip(std::string_view resource_path, std::string_view clip_name = "");
+std::vector<Ref<Clip>> LoadClips(std::string_view resource_path);
+
+}  // namespace engine

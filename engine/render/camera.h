@@ -1,0 +1,30 @@
+// Cameras are components; the one marked main (the first enabled, highest depth) draws the 3D view.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/props.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  std::string type_name() const override { return "Camera"; }
+  void Load(const Props& p);
+
+  float fov = 60;           // vertical, degrees
+  float near_plane = 0.3f;  // a near plane beyond the far one draws nothing
+  float far_plane = 1000;
+  int depth = 0;
+  Color clear_color{0.58f, 0.82f, 0.98f, 1};
+
+  static Ref<Camera> Main();
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix(float aspect) const;
+  // Window pixels (origin top-left) and depth in metres along the view; z < 0 behind the camera.
+  Vec3 WorldToScreen(Vec3 world) const;
+  // A world-space ray through a window pixel: origin and unit direction.
+  void ScreenRay(Vec2 pixel, Vec3& origin, Vec3& direction) const;
+};
+
+}  // namespace engine

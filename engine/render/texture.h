@@ -1,0 +1,32 @@
+// GPU textures as shared handles. Creating one before the renderer has a context is allowed: the
+// pixels are kept and uploaded on first use, so UI and tests can run without a GPU.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine::render {
+
+struct TextureData;
+
+class Texture {
+ public:
+  Texture() = default;
+  // Straight (not premultiplied) RGBA8, rows top to bottom.
+  static Texture FromPixels(int width, int height, const uint8_t* rgba, bool linear_filter = true);
+  // A baked PNG by resource path; null (and a missing-content report) when it is absent.
+  static Texture Load(std::string_view resource_path);
+  void Update(int width, int height, const uint8_t* rgba);
+
+  int width() const;
+  int height() const;
+  explicit operator bool() const { return data_ != nullptr; }
+  const std::shared_ptr<TextureData>& data() const { return data_; }
+
+ private:
+  std::shared_ptr<TextureData> data_;
+};
+
+}  // namespace engine::render
