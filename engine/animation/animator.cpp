@@ -40,7 +40,8 @@ BonesByName CollectBones(const Object& model) {
 
 std::vector<uint64_t> ChildIds(const Object& model) {
   std::vector<uint64_t> ids;
-  for (const auto& c : model.children()) ids.push_back(c.id());
+  for (const auto& c : model.children())
+    if (c) ids.push_back(c.id());
   return ids;
 }
 

@@ -193,14 +193,22 @@ std::optional<std::filesystem::path> ResolveClipFile(std::string_view resource_p
   return resources::Resolve(std::string(resource_path) + ".glb");
 }
 
-// Null when the file is missing; the file's clips (maybe none) otherwise.
+// Null when the file is missing; the file's clips (maybe none) otherwise. Keyed by the file, so
+// every spelling of one resource shares its clips.
 const std::vector<std::unique_ptr<Clip>>* ClipsOf(std::string_view resource_path) {
-  const std::string key = Lower(resource_path);
   auto& cache = Cache();
-  if (auto it = cache.find(key); it != cache.end()) return &it->second;
-  auto file = ResolveClipFile(resource_path);
-  if (!file) return nullptr;
-  return &cache.emplace(key, ReadClipFile(*file, std::string(resource_path))).first->second;
+  static auto* file_of_request = new std::map<std::string, std::string>();
+  std::string key;
+  if (auto it = file_of_request->find(Lower(resource_path)); it != file_of_request->end()) {
+    key = it->second;
+  } else {
+    auto file = ResolveClipFile(resource_path);
+    if (!file) return nullptr;
+    key = file->lexically_normal().string();
+    file_of_request->emplace(Lower(resource_path), key);
+    if (!cache.count(key)) cache.emplace(key, ReadClipFile(*file, std::string(resource_path)));
+  }
+  return &cache.at(key);
 }
 
 }  // namespace
