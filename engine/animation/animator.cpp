@@ -45,6 +45,17 @@ std::vector<uint64_t> ChildIds(const Object& model) {
   return ids;
 }
 
+// Checked every frame, so it compares in place instead of building the list again.
+bool SameChildren(const Object& model, const std::vector<uint64_t>& seen) {
+  size_t i = 0;
+  for (const auto& c : model.children()) {
+    if (!c) continue;
+    if (i >= seen.size() || seen[i] != c.id()) return false;
+    ++i;
+  }
+  return i == seen.size();
+}
+
 }  // namespace
 
 // ---- AnimationState
@@ -203,7 +214,7 @@ void Animator::EnsureBound() {
 bool Animator::BindingStale() const {
   auto* model = object().get_or_null();
   if (!model) return false;
-  if (ChildIds(*model) != children_seen_) return true;
+  if (!SameChildren(*model, children_seen_)) return true;
   for (const auto& b : bones_) {
     auto* o = b.object.get_or_null();
     if (!o || o->parent().id() != b.parent_id) return true;
@@ -293,17 +304,14 @@ void Animator::StepFades(float dt) {
 // Each bone gets the weighted mean of the states that move it; where their weights add up to less
 // than 1 (fading in from nothing, or a track only the outgoing clip has) the rest pose fills in.
 void Animator::Evaluate(Pose& pose) {
-  pose.clear();
   const bool any = std::any_of(states_.begin(), states_.end(),
                                [](const auto& s) { return s->enabled_ && s->weight_ > 0 && s->clip_; });
-  if (!any) return;
+  if (!any) {
+    pose.clear();
+    return;
+  }
   EnsureBound();
-  struct Sum {
-    float wr = 0, wp = 0;
-    Quat r{1, 0, 0, 0};
-    Vec3 p{0};
-  };
-  std::vector<Sum> sums(bones_.size());
+  sums_.assign(bones_.size(), Sum{});
   for (const auto& s : states_) {
     auto* clip = s->clip_.get_or_null();
     if (!s->enabled_ || s->weight_ <= 0 || !clip) continue;
@@ -311,7 +319,7 @@ void Animator::Evaluate(Pose& pose) {
     for (size_t k = 0; k < clip->tracks.size() && k < s->bone_of_track_.size(); ++k) {
       const int b = s->bone_of_track_[k];
       if (b < 0) continue;
-      Sum& sum = sums[size_t(b)];
+      Sum& sum = sums_[size_t(b)];
       Quat q;
       if (clip->tracks[k].SampleRotation(s->time_, q)) {
         sum.r = sum.wr > 0 ? glm::slerp(sum.r, q, w / (sum.wr + w)) : q;
@@ -324,22 +332,22 @@ void Animator::Evaluate(Pose& pose) {
       }
     }
   }
+  // The pose's entries are reused from frame to frame, names included, so a steady frame allocates nothing.
+  size_t n = 0;
   for (size_t b = 0; b < bones_.size(); ++b) {
-    const Sum& sum = sums[b];
+    const Sum& sum = sums_[b];
     if (sum.wr <= 0 && sum.wp <= 0) continue;
-    BonePose bp;
+    if (n == pose.size()) pose.emplace_back();
+    BonePose& bp = pose[n++];
     bp.bone = bones_[b].object;
     bp.joint = bones_[b].joint;
-    if (sum.wr > 0) {
-      bp.has_rotation = true;
+    bp.has_rotation = sum.wr > 0;
+    if (bp.has_rotation)
       bp.rotation = sum.wr >= 1 ? sum.r : glm::slerp(bones_[b].rest_rotation, sum.r, sum.wr);
-    }
-    if (sum.wp > 0) {
-      bp.has_position = true;
-      bp.position = sum.wp >= 1 ? sum.p : glm::mix(bones_[b].rest_position, sum.p, sum.wp);
-    }
-    pose.push_back(std::move(bp));
+    bp.has_position = sum.wp > 0;
+    if (bp.has_position) bp.position = sum.wp >= 1 ? sum.p : glm::mix(bones_[b].rest_position, sum.p, sum.wp);
   }
+  pose.resize(n);
 }
 
 void Animator::Apply(const Pose& pose) {

@@ -139,6 +139,13 @@ class Animator : public Component {
   AnimationState* Find(std::string_view name) const;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
+  // Per bone, the weighted mean of the states so far.
+  struct Sum {
+    float wr = 0, wp = 0;
+    Quat r{1, 0, 0, 0};
+    Vec3 p{0};
+  };
+
   std::vector<Bone> bones_;
   std::vector<Rest> rests_;              // first-seen local pose per bone object, kept across rebinds
   std::vector<uint64_t> children_seen_;  // the model's children at bind time
@@ -147,6 +154,7 @@ class Animator : public Component {
   std::string autoplay_;
   std::vector<EndListener> end_listeners_;
   Pose scratch_;
+  std::vector<Sum> sums_;
 };
 
 // Registers the "Animator" component type and the animation phase of the frame loop. Call once at
