@@ -89,6 +89,17 @@ float AnimationState::normalized_time() const {
 
 void AnimationState::set_normalized_time(float t) { set_time(t * length()); }
 
+void AnimationState::Halt() {
+  enabled_ = ended_ = false;
+  weight_ = target_weight_ = 0;
+  time_ = 0;
+}
+
+void AnimationState::Rewind() {
+  time_ = speed < 0 ? length() : 0;
+  ended_ = false;
+}
+
 // ---- Animator: states
 
 Animator::Animator() { Registry().emplace_back(this); }
@@ -119,16 +130,9 @@ Ref<AnimationState> Animator::State(std::string_view name) const { return Ref<An
 bool Animator::Play(std::string_view name) {
   auto* target = Find(name);
   if (!target) return false;
-  for (auto& s : states_) {
-    if (s.get() == target) continue;
-    s->enabled_ = s->ended_ = false;
-    s->weight_ = s->target_weight_ = 0;
-    s->time_ = 0;
-  }
-  if (!target->playing()) {
-    target->time_ = target->speed < 0 ? target->length() : 0;
-    target->ended_ = false;
-  }
+  for (auto& s : states_)
+    if (s.get() != target) s->Halt();
+  if (!target->playing()) target->Rewind();
   target->enabled_ = true;
   target->weight_ = target->target_weight_ = 1;
   target->fade_rate_ = 0;
@@ -144,16 +148,11 @@ void Animator::CrossFade(std::string_view name, float fade_seconds) {
     if (s.get() == target || !s->enabled_) continue;
     s->target_weight_ = 0;
     s->fade_rate_ = rate;
-    if (rate == 0) {
-      s->enabled_ = s->ended_ = false;
-      s->weight_ = 0;
-      s->time_ = 0;
-    }
+    if (rate == 0) s->Halt();
   }
   if (!target->playing()) {
     if (!target->enabled_) target->weight_ = 0;
-    target->time_ = target->speed < 0 ? target->length() : 0;
-    target->ended_ = false;
+    target->Rewind();
   }
   target->enabled_ = true;
   target->target_weight_ = 1;
@@ -163,11 +162,7 @@ void Animator::CrossFade(std::string_view name, float fade_seconds) {
 }
 
 void Animator::Stop() {
-  for (auto& s : states_) {
-    s->enabled_ = s->ended_ = false;
-    s->weight_ = s->target_weight_ = 0;
-    s->time_ = 0;
-  }
+  for (auto& s : states_) s->Halt();
   current_.clear();
 }
 
@@ -293,11 +288,7 @@ void Animator::StepFades(float dt) {
     } else {
       s->weight_ = std::max(s->target_weight_, s->weight_ - s->fade_rate_ * dt);
     }
-    if (s->weight_ <= 0 && s->target_weight_ <= 0) {
-      s->enabled_ = s->ended_ = false;
-      s->weight_ = 0;
-      s->time_ = 0;
-    }
+    if (s->weight_ <= 0 && s->target_weight_ <= 0) s->Halt();
   }
 }
 

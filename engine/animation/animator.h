@@ -46,6 +46,9 @@ class AnimationState : public Entity {
 
  private:
   friend class Animator;
+  void Halt();    // stopped, no weight, rewound
+  void Rewind();  // back to where it starts (the end when played backwards)
+
   std::string name_;
   Ref<Clip> clip_;
   float time_ = 0;
