@@ -22,20 +22,16 @@ std::vector<Ref<Animator>>& Registry() {
 
 using BonesByName = std::unordered_map<std::string, Ref<Object>>;
 
-// The first object of each name under the model, depth-first; the model itself is the root, which
-// clips never move.
-BonesByName CollectBones(const Object& model) {
-  BonesByName by_name;
-  for (const auto& child : model.children()) {
-    if (!child) continue;
-    child->Walk(
-        [&](const Object& o) {
-          by_name.try_emplace(o.name(), Ref<Object>(const_cast<Object*>(&o)));
-          return true;
-        },
-        /*include_hidden=*/true);
+// The first object of each name under the model, depth-first. The model itself is the root, which
+// clips never move; a model nested in it with its own animator (a carried character, say) keeps its
+// bones to itself.
+void CollectBones(const Object& o, BonesByName& by_name) {
+  for (const auto& child : o.children()) {
+    const Object* c = child.get_or_null();
+    if (!c || c->Get<Animator>()) continue;
+    by_name.try_emplace(c->name(), child);
+    CollectBones(*c, by_name);
   }
-  return by_name;
 }
 
 std::vector<uint64_t> ChildIds(const Object& model) {
@@ -222,7 +218,8 @@ void Animator::Bind() {
   bound_ = true;
   auto* model = object().get_or_null();
   if (!model) return;
-  const BonesByName by_name = CollectBones(*model);
+  BonesByName by_name;
+  CollectBones(*model, by_name);
   for (auto& s : states_) BindState(*s, by_name);
   children_seen_ = ChildIds(*model);
 }

@@ -205,11 +205,16 @@ TEST_F(AnimatorTest, BindsLazilyAndAgainWhenTheTreeChanges) {
   late->Play("turn");
   late->Advance(0.1f);  // nothing to bind yet
 
-  // The rig arrives after the animator (a model built under it later).
+  // The rig arrives after the animator (a model built under it later), behind a carried character
+  // whose own animator keeps its bones.
+  Ref<Object> carried = CreateObject("Carried", CreateObject("hand", late_model));
+  Ref<Object> carried_spine = CreateObject("spine", carried);
+  carried->Add<Animator>();
   Ref<Object> rig = CreateObject("Rig", late_model);
   Ref<Object> spine = CreateObject("spine", rig);
   late->Advance(0.1f);
   EXPECT_NEAR(QuatToEuler(spine->local_rotation()).y, 50, 1e-3);
+  EXPECT_EQ(carried_spine->local_rotation(), Quat(1, 0, 0, 0));
 
   // The bone is replaced by a new one of the same joint id.
   DestroyNow(spine);
