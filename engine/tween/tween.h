@@ -29,7 +29,11 @@ class Tween {
   Tween() = default;
   explicit Tween(uint64_t id) : id_(id) {}
   bool alive() const;
+  // complete: jump to the end value and run on_complete.
   void Kill(bool complete = false);
+  // The tween holds still while paused; its remaining time is kept.
+  void Pause();
+  void Resume();
   uint64_t id() const { return id_; }
 
  private:
@@ -47,5 +51,8 @@ Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
 void KillTweens(Ref<Object> target);
 // For the frame loop.
 void AdvanceTweens();
+// Registers timers, then tweens, in Phase::TimersTweens. Call once after the frame loop's hooks
+// are cleared or first set up.
+void InstallTweenHooks();
 
 }  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/guard.h"
+#include "engine/core/loop.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// Overshoot of the back easings: about 10 % past the end.
+constexpr float kBackOvershoot = 1.70158f;
+
+// Quaternions travel on the sphere, so a rotation never takes the long way round.
+enum class Blend { Linear, Rotation };
+
+struct Entry {
+  Ref<Object> target;
+  std::string key;  // target id and property: of two on one key the later wins
+  std::function<Vec4()> get;
+  std::function<void(Vec4)> set;
+  Blend blend = Blend::Linear;
+  Vec4 from{0};
+  Vec4 to{0};
+  float seconds = 0;
+  TweenOptions options;
+  double created = 0;  // on its own clock
+  double run_start = 0;
+  bool started = false;
+  int loops_left = 0;
+  bool paused = false;
+  double paused_at = 0;
+  uint64_t armed_pass = 0;
+};
+
+struct Tweens {
+  std::map<uint64_t, Entry> entries;  // by id: creation order, so the later one writes last
+  uint64_t next_id = 1;
+  uint64_t pass = 0;
+};
+
+Tweens& State() {
+  static Tweens tweens;
+  return tweens;
+}
+
+double Now(Clock clock) { return clock == Clock::Game ? time::Game() : time::Unscaled(); }
+
+Quat ToQuat(Vec4 v) { return Quat(v.w, v.x, v.y, v.z); }
+Vec4 FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
+
+Vec4 Mix(const Entry& e, float k) {
+  if (e.blend == Blend::Linear) return e.from + (e.to - e.from) * k;
+  return FromQuat(SafeNormalize(glm::slerp(ToQuat(e.from), ToQuat(e.to), k)));
+}
+
+// A throwing getter or setter ends its tween; the error is logged and counted once.
+bool Write(Entry& e, Vec4 value) {
+  return Guard("tween", [&] { e.set(value); });
+}
+
+bool ReadStart(Entry& e) {
+  if (!Guard("tween", [&] { e.from = e.get(); })) return false;
+  if (e.blend == Blend::Rotation && glm::dot(ToQuat(e.from), ToQuat(e.to)) < 0) e.to = -e.to;
+  return true;
+}
+
+bool LaterStartedOnKey(const Tweens& s, uint64_t id, const std::string& key) {
+  for (auto it = s.entries.upper_bound(id); it != s.entries.end(); ++it)
+    if (it->second.started && it->second.key == key) return true;
+  return false;
+}
+
+void KillEarlierOnKey(Tweens& s, uint64_t id, const std::string& key) {
+  for (auto it = s.entries.begin(); it != s.entries.end() && it->first < id;)
+    it = it->second.key == key ? s.entries.erase(it) : std::next(it);
+}
+
+// Returns false when the tween ended.
+bool Start(Tweens& s, uint64_t id, Entry& e) {
+  if (LaterStartedOnKey(s, id, e.key)) return false;
+  KillEarlierOnKey(s, id, e.key);
+  if (!ReadStart(e)) return false;
+  e.started = true;
+  e.run_start = e.created + e.options.delay;
+  return true;
+}
+
+void Finish(Tweens& s, uint64_t id) {
+  auto fn = s.entries.at(id).options.on_complete;
+  s.entries.erase(id);
+  if (fn) Guard("tween complete", fn);
+}
+
+void Step(Tweens& s, uint64_t id) {
+  auto it = s.entries.find(id);
+  if (it == s.entries.end()) return;
+  Entry& e = it->second;
+  if (!e.target) return void(s.entries.erase(it));
+  if (e.paused || e.armed_pass == s.pass) return;
+  double now = Now(e.options.clock);
+  if (!e.started) {
+    if (now - e.created < e.options.delay) return;
+    if (!Start(s, id, e)) return void(s.entries.erase(id));
+  }
+  float t = e.seconds > 0 ? float(std::clamp((now - e.run_start) / e.seconds, 0.0, 1.0)) : 1.0f;
+  if (!Write(e, Mix(e, Evaluate(e.options.ease, t)))) return void(s.entries.erase(id));
+  if (t < 1) return;
+  if (e.loops_left == 0) return Finish(s, id);
+  if (e.loops_left > 0) --e.loops_left;
+  e.run_start = e.seconds > 0 ? e.run_start + e.seconds : now;
+  if (e.options.yoyo) std::swap(e.from, e.to);
+}
+
+Entry* Lookup(uint64_t id) {
+  auto& s = State();
+  auto it = s.entries.find(id);
+  return it == s.entries.end() ? nullptr : &it->second;
+}
+
+Tween Add(Ref<Object> target, std::string property, std::function<Vec4()> get, std::function<void(Vec4)> set,
+          Blend blend, Vec4 to, float seconds, TweenOptions options) {
+  if (!target) return Tween();
+  auto& s = State();
+  Entry e;
+  e.key = std::to_string(target.id()) + "/" + property;
+  e.target = target;
+  e.get = std::move(get);
+  e.set = std::move(set);
+  e.blend = blend;
+  e.to = to;
+  e.seconds = std::max(0.0f, seconds);
+  e.options = std::move(options);
+  e.options.delay = std::max(0.0f, e.options.delay);
+  e.created = Now(e.options.clock);
+  e.loops_left = e.options.loops;
+  e.armed_pass = s.pass;
+  uint64_t id = s.next_id++;
+  s.entries.emplace(id, std::move(e));
+  return Tween(id);
+}
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float u = t - 1;
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return u * u * u + 1;
+    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 + 4 * u * u * u;
+    case Ease::OutBack: return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+    case Ease::InBack: return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+    case Ease::OutElastic:
+      if (t <= 0 || t >= 1) return t;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+    case Ease::OutBounce: {
+      // Four arcs, each lower than the one before.
+      constexpr float n = 7.5625f, d = 2.75f;
+      struct Arc {
+        float end, centre, floor;
+      };
+      constexpr Arc kArcs[] = {{2 / d, 1.5f / d, 0.75f}, {2.5f / d, 2.25f / d, 0.9375f}, {1, 2.625f / d, 0.984375f}};
+      if (t < 1 / d) return n * t * t;
+      for (const Arc& a : kArcs)
+        if (t < a.end || a.end == 1) return n * (t - a.centre) * (t - a.centre) + a.floor;
+      return 1;
+    }
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
+  }
+  return t;
+}
+
+bool Tween::alive() const {
+  Entry* e = Lookup(id_);
+  return e && e->target;
+}
+
+void Tween::Kill(bool complete) {
+  auto& s = State();
+  Entry* e = Lookup(id_);
+  if (!e) return;
+  if (complete && e->target && (e->started || ReadStart(*e))) Write(*e, e->to);
+  if (complete) return Finish(s, id_);
+  s.entries.erase(id_);
+}
+
+void Tween::Pause() {
+  Entry* e = Lookup(id_);
+  if (!e || e->paused) return;
+  e->paused = true;
+  e->paused_at = Now(e->options.clock);
+}
+
+void Tween::Resume() {
+  Entry* e = Lookup(id_);
+  if (!e || !e->paused) return;
+  double held = Now(e->options.clock) - e->paused_at;
+  e->paused = false;
+  e->created += held;
+  e->run_start += held;
+}
+
+Tween MoveLocal(Ref<Object> target, Vec3 to, float seconds, TweenOptions options) {
+  return Add(
+      target, "position", [target] { return Vec4(target->local_position(), 0); },
+      [target](Vec4 v) { target->set_local_position(Vec3(v)); }, Blend::Linear, Vec4(to, 0), seconds,
+      std::move(options));
+}
+
+Tween Move(Ref<Object> target, Vec3 world_to, float seconds, TweenOptions options) {
+  return Add(
+      target, "position", [target] { return Vec4(target->position(), 0); },
+      [target](Vec4 v) { target->set_position(Vec3(v)); }, Blend::Linear, Vec4(world_to, 0), seconds,
+      std::move(options));
+}
+
+Tween RotateLocal(Ref<Object> target, Vec3 euler_to, float seconds, TweenOptions options) {
+  return Add(
+      target, "rotation", [target] { return FromQuat(target->local_rotation()); },
+      [target](Vec4 v) { target->set_local_rotation(ToQuat(v)); }, Blend::Rotation,
+      FromQuat(EulerToQuat(euler_to)), seconds, std::move(options));
+}
+
+Tween ScaleTo(Ref<Object> target, Vec3 to, float seconds, TweenOptions options) {
+  return Add(
+      target, "scale", [target] { return Vec4(target->local_scale(), 0); },
+      [target](Vec4 v) { target->set_local_scale(Vec3(v)); }, Blend::Linear, Vec4(to, 0), seconds,
+      std::move(options));
+}
+
+Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get, std::function<void(Vec4)> set,
+            Vec4 to, float seconds, TweenOptions options) {
+  return Add(target, std::move(property), std::move(get), std::move(set), Blend::Linear, to, seconds,
+             std::move(options));
+}
+
+void KillTweens(Ref<Object> target) {
+  std::erase_if(State().entries, [&](const auto& kv) { return kv.second.target == target; });
+}
+
+void AdvanceTweens() {
+  auto& s = State();
+  ++s.pass;
+  std::vector<uint64_t> ids;
+  for (auto& kv : s.entries) ids.push_back(kv.first);
+  for (uint64_t id : ids) Step(s, id);
+}
+
+void InstallTweenHooks() {
+  AddPhaseHook(Phase::TimersTweens, "timers", AdvanceTimers);
+  AddPhaseHook(Phase::TimersTweens, "tweens", AdvanceTweens);
+}
+
+}  // namespace engine
