@@ -1,0 +1,132 @@
+// Switching scenes. A request is read and parsed off the main thread while the old scene runs on;
+// the switch itself happens at the start of a later frame, never inside the request.
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+// Shown while the file is parsed; the last tenth is the switch itself.
+constexpr float kProgressRead = 0.1f;
+constexpr float kProgressPerFrame = 0.1f;
+constexpr float kProgressParsing = 0.8f;
+constexpr float kProgressReady = 0.9f;
+
+enum class Stage { Requested, Parsing, Ready };
+
+struct Loader {
+  std::shared_ptr<SceneLoad> load;  // the request in flight, if any
+  Stage stage = Stage::Requested;
+  std::future<Props> parsing;
+  Props scene;
+  std::string current;
+  std::vector<std::function<void(const std::string&)>> listeners;
+};
+
+Loader& L() {
+  static Loader l;
+  return l;
+}
+
+std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
+
+void Fail(Loader& l) {
+  l.load->failed_ = true;
+  l.load.reset();
+}
+
+void StartReading(Loader& l) {
+  std::string path = ScenePath(l.load->name_);
+  std::optional<std::string> text = resources::ReadText(path);
+  if (!text) {
+    resources::ReportMissing(fmt::format("scene {}", l.load->name_));
+    return Fail(l);
+  }
+  l.parsing = std::async(std::launch::async, [text = std::move(*text), path] { return Props::Parse(text, path); });
+  l.load->progress_ = kProgressRead;
+  l.stage = Stage::Parsing;
+}
+
+void PollParsing(Loader& l) {
+  if (l.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    l.load->progress_ = std::min(kProgressParsing, l.load->progress_ + kProgressPerFrame);
+    return;
+  }
+  // A broken file names its line; the old scene runs on.
+  if (!Guard(fmt::format("scene {}", l.load->name_), [&] { l.scene = l.parsing.get(); })) return Fail(l);
+  l.load->progress_ = kProgressReady;
+  l.stage = Stage::Ready;
+}
+
+void TellListeners(const std::string& name) {
+  auto listeners = L().listeners;  // a listener may add listeners
+  for (auto& fn : listeners) Guard("scene change listener", [&] { fn(name); });
+}
+
+void Switch(Loader& l) {
+  // Taken out first, so a request made by the new scene's handlers starts a fresh load.
+  std::shared_ptr<SceneLoad> load = std::move(l.load);
+  Props scene = std::move(l.scene);
+  l.scene = Props();
+  DestroyAllObjects();
+  l.current = load->name_;
+  TellListeners(l.current);
+  {
+    // One batch for the whole scene: every created handler sees every object.
+    BeginCreationBatch();
+    Props objects = scene["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) BuildObject(objects[i], {});
+    EndCreationBatch();
+  }
+  load->progress_ = 1;
+  load->done_ = true;
+  log::Trace("scene {} is running", l.current);
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string name) {
+  auto& l = L();
+  if (l.load) l.load->failed_ = true;  // replaced: it never runs
+  l.load = std::make_shared<SceneLoad>();
+  l.load->name_ = std::move(name);
+  l.stage = Stage::Requested;
+  l.parsing = {};
+  return l.load;
+}
+
+const std::string& CurrentSceneName() { return L().current; }
+
+void OnSceneChange(std::function<void(const std::string& new_scene)> listener) {
+  L().listeners.push_back(std::move(listener));
+}
+
+void AdvanceSceneLoad() {
+  auto& l = L();
+  if (!l.load) return;
+  switch (l.stage) {
+    case Stage::Requested: return StartReading(l);
+    case Stage::Parsing: return PollParsing(l);
+    case Stage::Ready: return Switch(l);
+  }
+}
+
+void InstallSceneHooks() { AddPhaseHook(Phase::Input, "scene load", AdvanceSceneLoad); }
+
+void InstallSceneAndTweenHooks() {
+  InstallSceneHooks();
+  InstallTweenHooks();
+}
+
+}  // namespace engine
