@@ -1,7 +1,7 @@
-// Switching scenes. A request is read and parsed off the main thread while the old scene runs on;
-// the switch itself happens at the start of a later frame, never inside the request.
+// Switching scenes. A request is read at the next frame start and parsed off the main thread while
+// the old scene runs that frame; the frame after shows 0.9, and the one after that starts with the
+// switch. It never happens inside the request.
 #include <algorithm>
-#include <chrono>
 #include <future>
 #include <optional>
 
@@ -19,8 +19,6 @@ namespace {
 
 // Shown while the file is parsed; the last tenth is the switch itself.
 constexpr float kProgressRead = 0.1f;
-constexpr float kProgressPerFrame = 0.1f;
-constexpr float kProgressParsing = 0.8f;
 constexpr float kProgressReady = 0.9f;
 
 enum class Stage { Requested, Parsing, Ready };
@@ -53,16 +51,15 @@ void StartReading(Loader& l) {
     resources::ReportMissing(fmt::format("scene {}", l.load->name_));
     return Fail(l);
   }
-  l.parsing = std::async(std::launch::async, [text = std::move(*text), path] { return Props::Parse(text, path); });
+  l.parsing =
+      std::async(std::launch::async, [text = std::move(*text), path] { return Props::Parse(text, path); });
   l.load->progress_ = kProgressRead;
   l.stage = Stage::Parsing;
 }
 
-void PollParsing(Loader& l) {
-  if (l.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    l.load->progress_ = std::min(kProgressParsing, l.load->progress_ + kProgressPerFrame);
-    return;
-  }
+// One frame after the read, whether or not the parse is through: waiting here keeps the number of
+// frames a load takes the same on every run, which scripted runs on a virtual clock rely on.
+void FinishParsing(Loader& l) {
   // A broken file names its line; the old scene runs on.
   if (!Guard(fmt::format("scene {}", l.load->name_), [&] { l.scene = l.parsing.get(); })) return Fail(l);
   l.load->progress_ = kProgressReady;
@@ -116,9 +113,12 @@ void AdvanceSceneLoad() {
   auto& l = L();
   if (!l.load) return;
   switch (l.stage) {
-    case Stage::Requested: return StartReading(l);
-    case Stage::Parsing: return PollParsing(l);
-    case Stage::Ready: return Switch(l);
+    case Stage::Requested:
+      return StartReading(l);
+    case Stage::Parsing:
+      return FinishParsing(l);
+    case Stage::Ready:
+      return Switch(l);
   }
 }
 

@@ -41,8 +41,9 @@ class JsonTemplate final : public Template {
 
 struct Templates {
   std::vector<std::pair<std::string, TemplateSource>> sources;  // extension, in registration order
-  std::map<std::string, std::unique_ptr<Template>> cache;      // by lower-case path; null: missing
-  std::vector<const Template*> building;                       // to stop a template containing itself
+  std::map<std::string, std::unique_ptr<Template>> loaded;      // by real file
+  std::map<std::string, Template*> by_request;                  // by lower-case path; null: missing
+  std::vector<const Template*> building;                        // to stop a template containing itself
 };
 
 std::unique_ptr<Template> LoadJson(const std::string& resource_path, const std::string& name) {
@@ -61,16 +62,18 @@ std::string Candidate(std::string_view path, const std::string& ext) {
   return Lower(p).ends_with(ext) ? p : p + ext;
 }
 
-std::unique_ptr<Template> FindSource(std::string_view path) {
+// "Prefab/desk" and "prefab/Desk.json" name one file, so they share one template.
+Template* FindSource(std::string_view path) {
   auto sources = T().sources;  // a source may register another
   for (auto& [ext, source] : sources) {
     std::string candidate = Candidate(path, ext);
     auto file = resources::Resolve(candidate);
     if (!file) continue;
-    std::unique_ptr<Template> t;
+    auto& slot = T().loaded[file->string()];
+    if (slot) return slot.get();
     std::string name = file->stem().string();  // the file's own case: copies are found by it
-    Guard(fmt::format("template {}", candidate), [&] { t = source(candidate, name); });
-    return t;
+    Guard(fmt::format("template {}", candidate), [&] { slot = source(candidate, name); });
+    return slot.get();
   }
   resources::ReportMissing(fmt::format("template {}", path));
   return nullptr;
@@ -100,11 +103,11 @@ void RegisterTemplateSource(std::string extension, TemplateSource source) {
 }
 
 Ref<Template> LoadTemplate(std::string_view path) {
-  auto& cache = T().cache;
+  auto& by_request = T().by_request;
   std::string key = Lower(path);
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, FindSource(path)).first;
-  return Ref<Template>(it->second.get());
+  auto it = by_request.find(key);
+  if (it == by_request.end()) it = by_request.emplace(key, FindSource(path)).first;
+  return Ref<Template>(it->second);
 }
 
 Ref<Object> Instantiate(std::string_view template_path, Ref<Object> parent) {

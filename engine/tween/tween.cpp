@@ -152,15 +152,24 @@ float Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   const float u = t - 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return u * u * u + 1;
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 + 4 * u * u * u;
-    case Ease::OutBack: return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
-    case Ease::InBack: return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return u * u * u + 1;
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 + 4 * u * u * u;
+    case Ease::OutBack:
+      return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+    case Ease::InBack:
+      return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
     case Ease::OutElastic:
       if (t <= 0 || t >= 1) return t;
       return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
@@ -170,15 +179,19 @@ float Evaluate(Ease ease, float t) {
       struct Arc {
         float end, centre, floor;
       };
-      constexpr Arc kArcs[] = {{2 / d, 1.5f / d, 0.75f}, {2.5f / d, 2.25f / d, 0.9375f}, {1, 2.625f / d, 0.984375f}};
+      constexpr Arc kArcs[] = {
+          {2 / d, 1.5f / d, 0.75f}, {2.5f / d, 2.25f / d, 0.9375f}, {1, 2.625f / d, 0.984375f}};
       if (t < 1 / d) return n * t * t;
       for (const Arc& a : kArcs)
         if (t < a.end || a.end == 1) return n * (t - a.centre) * (t - a.centre) + a.floor;
       return 1;
     }
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return (1 - std::cos(kPi * t)) / 2;
   }
   return t;
 }
@@ -241,8 +254,8 @@ Tween ScaleTo(Ref<Object> target, Vec3 to, float seconds, TweenOptions options) 
       std::move(options));
 }
 
-Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get, std::function<void(Vec4)> set,
-            Vec4 to, float seconds, TweenOptions options) {
+Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
+            std::function<void(Vec4)> set, Vec4 to, float seconds, TweenOptions options) {
   return Add(target, std::move(property), std::move(get), std::move(set), Blend::Linear, to, seconds,
              std::move(options));
 }
