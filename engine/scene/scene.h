@@ -2,10 +2,14 @@
 // one more frame while the new one is read (progress reaches 0.9), then every object is destroyed,
 // the new objects are made, all "created" handlers run, then all "start" handlers, then frames.
 //
-//   { "name": "Game", "objects": [ { "name": "GameRoot", "active": true, "layer": 0,
+//   { "name": "Game", "objects": [ { "name": "GameRoot", "active": true, "layer": 0, "tag": "",
 //       "position": [0,0,0], "euler": [0,0,0], "scale": [1,1,1],
 //       "components": [ { "type": "BoxCollider", "size": [1,1,1] } ],
-//       "children": [ ... ], "template": "Prefab/Desk" } ] }
+//       "children": [ ... ] },
+//     { "template": "Prefab/Desk", "name": "Desk 3", "position": [2,0,1], "children": [ ... ] } ] }
+//
+// A node with "template" is a copy of that template; its other fields override the copy's, and its
+// components and children are added to it. A template file holds one such node.
 #pragma once
 
 #include <functional>
@@ -81,7 +85,7 @@ class SceneLoad {
 };
 
 // Starts loading content/scenes/<name>.json; the switch happens at a frame start, never inside the
-// call. A second request while one is running replaces it.
+// call. A second request while one is running replaces it (the replaced one reports failed).
 std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string name);
 const std::string& CurrentSceneName();
 // Listeners hear every switch (after the old objects are gone, before the new ones are made).

@@ -37,8 +37,6 @@ Timers& State() {
   return timers;
 }
 
-double Now(Clock clock) { return clock == Clock::Game ? time::Game() : time::Unscaled(); }
-
 bool OwnerGone(const Entry& e) { return e.bound && !e.owner; }
 
 Timer Arm(bool bound, Ref<Object> owner, float seconds, std::function<void()> fn, TimerOptions options) {
@@ -48,7 +46,7 @@ Timer Arm(bool bound, Ref<Object> owner, float seconds, std::function<void()> fn
   Entry e;
   e.fn = std::move(fn);
   e.clock = options.clock;
-  e.due = Now(options.clock) + std::max(0.0f, seconds);
+  e.due = ClockSeconds(options.clock) + std::max(0.0f, seconds);
   e.interval = std::max(0.0f, options.interval >= 0 ? options.interval : seconds);
   e.repeats_left = options.repeat;
   e.bound = bound;
@@ -75,7 +73,7 @@ std::vector<uint64_t> DueIds() {
   auto& s = State();
   std::vector<std::pair<double, uint64_t>> due;
   for (auto& [id, e] : s.entries)
-    if (!e.paused && e.armed_pass != s.pass && Now(e.clock) >= e.due) due.emplace_back(e.due, id);
+    if (!e.paused && e.armed_pass != s.pass && ClockSeconds(e.clock) >= e.due) due.emplace_back(e.due, id);
   std::sort(due.begin(), due.end());
   std::vector<uint64_t> ids;
   for (auto& d : due) ids.push_back(d.second);
@@ -90,7 +88,7 @@ void Fire(uint64_t id) {
   std::function<void()> fn = e->fn;
   if (e->repeats_left != 0) {
     if (e->repeats_left > 0) --e->repeats_left;
-    double now = Now(e->clock);
+    double now = ClockSeconds(e->clock);
     e->due = std::max(e->due + e->interval, now);
     e->armed_pass = s.pass;
   } else {
@@ -101,6 +99,8 @@ void Fire(uint64_t id) {
 
 }  // namespace
 
+double ClockSeconds(Clock clock) { return clock == Clock::Game ? time::Game() : time::Unscaled(); }
+
 bool Timer::alive() const { return id_ && Lookup(id_); }
 
 void Timer::Kill() { State().entries.erase(id_); }
@@ -109,14 +109,14 @@ void Timer::Pause() {
   Entry* e = Lookup(id_);
   if (!e || e->paused) return;
   e->paused = true;
-  e->remaining = e->due - Now(e->clock);
+  e->remaining = e->due - ClockSeconds(e->clock);
 }
 
 void Timer::Resume() {
   Entry* e = Lookup(id_);
   if (!e || !e->paused) return;
   e->paused = false;
-  e->due = Now(e->clock) + e->remaining;
+  e->due = ClockSeconds(e->clock) + e->remaining;
 }
 
 Timer After(float seconds, std::function<void()> fn, TimerOptions options) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/loop.h"
-#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -49,8 +48,6 @@ Tweens& State() {
   static Tweens tweens;
   return tweens;
 }
-
-double Now(Clock clock) { return clock == Clock::Game ? time::Game() : time::Unscaled(); }
 
 Quat ToQuat(Vec4 v) { return Quat(v.w, v.x, v.y, v.z); }
 Vec4 FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
@@ -104,7 +101,7 @@ void Step(Tweens& s, uint64_t id) {
   Entry& e = it->second;
   if (!e.target) return void(s.entries.erase(it));
   if (e.paused || e.armed_pass == s.pass) return;
-  double now = Now(e.options.clock);
+  double now = ClockSeconds(e.options.clock);
   if (!e.started) {
     if (now - e.created < e.options.delay) return;
     if (!Start(s, id, e)) return void(s.entries.erase(id));
@@ -138,7 +135,7 @@ Tween Add(Ref<Object> target, std::string property, std::function<Vec4()> get, s
   e.seconds = std::max(0.0f, seconds);
   e.options = std::move(options);
   e.options.delay = std::max(0.0f, e.options.delay);
-  e.created = Now(e.options.clock);
+  e.created = ClockSeconds(e.options.clock);
   e.loops_left = e.options.loops;
   e.armed_pass = s.pass;
   uint64_t id = s.next_id++;
@@ -214,13 +211,13 @@ void Tween::Pause() {
   Entry* e = Lookup(id_);
   if (!e || e->paused) return;
   e->paused = true;
-  e->paused_at = Now(e->options.clock);
+  e->paused_at = ClockSeconds(e->options.clock);
 }
 
 void Tween::Resume() {
   Entry* e = Lookup(id_);
   if (!e || !e->paused) return;
-  double held = Now(e->options.clock) - e->paused_at;
+  double held = ClockSeconds(e->options.clock) - e->paused_at;
   e->paused = false;
   e->created += held;
   e->run_start += held;
