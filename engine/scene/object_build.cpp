@@ -62,9 +62,14 @@ void MakeComponent(Object& o, const std::string& type, const Props& settings) {
   Ref<Object> self(&o);
   if (!self) return;
   PruneRecipes();
+  // "enabled" is every component's own setting; the factory reads the rest.
+  bool enabled = true;
+  Guard(settings.Where(), [&] { enabled = settings.Bool("enabled", true); });
   for (size_t i = before; i < o.components().size(); ++i) {
     Ref<Component> c(o.components()[i].get());
-    if (c) r.recipes[c.id()] = Recipe{c, type, settings};
+    if (!c) continue;
+    if (!enabled) c->set_enabled(false);
+    r.recipes[c.id()] = Recipe{c, type, settings};
   }
 }
 

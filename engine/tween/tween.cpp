@@ -202,9 +202,10 @@ void Tween::Kill(bool complete) {
   auto& s = State();
   Entry* e = Lookup(id_);
   if (!e) return;
-  if (complete && e->target && (e->started || ReadStart(*e))) Write(*e, e->to);
-  if (complete) return Finish(s, id_);
-  s.entries.erase(id_);
+  // A tween whose target is gone has died with it: nothing to complete.
+  if (!complete || !e->target) return void(s.entries.erase(id_));
+  if (e->started || ReadStart(*e)) Write(*e, e->to);
+  Finish(s, id_);
 }
 
 void Tween::Pause() {

@@ -47,7 +47,8 @@ const std::pair<const char*, const char*> kContent[] = {
           { "template": "prefab/DIALOG" },
           { "template": "Prefab/Dialog", "name": "Second", "position": [1, 2, 3], "children": [ { "name": "Extra" } ] },
           { "template": "Prefab/Nothing" },
-          { "name": "Mid", "components": [ { "type": "Probe", "label": "mid", "pause": true } ] } ] },
+          { "name": "Mid", "components": [ { "type": "Probe", "label": "mid", "pause": true } ] },
+          { "name": "Off", "components": [ { "type": "Probe", "label": "off", "enabled": false } ] } ] },
         { "name": "Last", "components": [ { "type": "Probe", "label": "last" } ] } ] })"},
 };
 
@@ -162,7 +163,8 @@ TEST_F(SceneTest, AsyncLoadRunsOldSceneThenCreatedThenStartThenFrames) {
                            [&](const std::string& s) { return s.starts_with(prefix); });
     return it.base() - 1;
   };
-  EXPECT_EQ(Count("created:", request), 4u) << "the hidden one waits";
+  EXPECT_EQ(Count("created:", request), 5u) << "the hidden one waits";
+  EXPECT_EQ(Count("start:off", request) + Count("frame:off", request), 0u) << "a disabled one does not run";
   EXPECT_TRUE(std::none_of(g_log.begin() + request, g_log.end(), [](const std::string& s) {
     return s.ends_with(":partial");
   })) << "every created handler sees the whole scene";
