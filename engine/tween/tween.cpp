@@ -16,8 +16,20 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Overshoot of the back easings: about 10 % past the end.
 constexpr float kBackOvershoot = 1.70158f;
 
-// Quaternions travel on the sphere, so a rotation never takes the long way round.
-enum class Blend { Linear, Rotation };
+// Quaternions travel on the sphere, so a rotation never takes the long way round. A punch swings
+// about its start: `to` holds the swing, not an end value.
+enum class Blend { Linear, Rotation, Punch };
+
+struct Swing {
+  int vibrato = 0;
+  float elasticity = 1;
+};
+
+// Half waves of a sine that die away linearly; the ones below the start shrink by the elasticity.
+float PunchWave(float t, Swing swing) {
+  float wave = std::sin(t * float(swing.vibrato) * kPi) * (1 - t);
+  return wave < 0 ? wave * swing.elasticity : wave;
+}
 
 struct Entry {
   Ref<Object> target;
@@ -25,6 +37,7 @@ struct Entry {
   std::function<Vec4()> get;
   std::function<void(Vec4)> set;
   Blend blend = Blend::Linear;
+  Swing swing;
   Vec4 from{0};
   Vec4 to{0};
   float seconds = 0;
@@ -54,6 +67,7 @@ Vec4 FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
 
 Vec4 Mix(const Entry& e, float k) {
   if (e.blend == Blend::Linear) return e.from + (e.to - e.from) * k;
+  if (e.blend == Blend::Punch) return e.from + e.to * PunchWave(k, e.swing);
   return FromQuat(SafeNormalize(glm::slerp(ToQuat(e.from), ToQuat(e.to), k)));
 }
 
@@ -108,11 +122,13 @@ void Step(Tweens& s, uint64_t id) {
   }
   float t = e.seconds > 0 ? float(std::clamp((now - e.run_start) / e.seconds, 0.0, 1.0)) : 1.0f;
   if (!Write(e, Mix(e, Evaluate(e.options.ease, t)))) return void(s.entries.erase(id));
+  if (e.options.on_update && !Guard("tween update", e.options.on_update)) return void(s.entries.erase(id));
+  if (!s.entries.contains(id)) return;  // the update killed it
   if (t < 1) return;
   if (e.loops_left == 0) return Finish(s, id);
   if (e.loops_left > 0) --e.loops_left;
   e.run_start = e.seconds > 0 ? e.run_start + e.seconds : now;
-  if (e.options.yoyo) std::swap(e.from, e.to);
+  if (e.options.yoyo && e.blend != Blend::Punch) std::swap(e.from, e.to);
 }
 
 Entry* Lookup(uint64_t id) {
@@ -204,7 +220,7 @@ void Tween::Kill(bool complete) {
   if (!e) return;
   // A tween whose target is gone has died with it: nothing to complete.
   if (!complete || !e->target) return void(s.entries.erase(id_));
-  if (e->started || ReadStart(*e)) Write(*e, e->to);
+  if (e->started || ReadStart(*e)) Write(*e, Mix(*e, 1));
   Finish(s, id_);
 }
 
@@ -243,6 +259,24 @@ Tween RotateLocal(Ref<Object> target, Vec3 euler_to, float seconds, TweenOptions
       target, "rotation", [target] { return FromQuat(target->local_rotation()); },
       [target](Vec4 v) { target->set_local_rotation(ToQuat(v)); }, Blend::Rotation,
       FromQuat(EulerToQuat(euler_to)), seconds, std::move(options));
+}
+
+Tween Rotate(Ref<Object> target, Vec3 world_euler_to, float seconds, TweenOptions options) {
+  return Add(
+      target, "rotation", [target] { return FromQuat(target->rotation()); },
+      [target](Vec4 v) { target->set_rotation(ToQuat(v)); }, Blend::Rotation,
+      FromQuat(EulerToQuat(world_euler_to)), seconds, std::move(options));
+}
+
+Tween PunchScale(Ref<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity,
+                 TweenOptions options) {
+  options.ease = Ease::Linear;
+  Tween t = Add(
+      target, "scale", [target] { return Vec4(target->local_scale(), 0); },
+      [target](Vec4 v) { target->set_local_scale(Vec3(v)); }, Blend::Punch, Vec4(punch, 0), seconds,
+      std::move(options));
+  if (Entry* e = Lookup(t.id())) e->swing = {std::max(0, vibrato), std::clamp(elasticity, 0.0f, 1.0f)};
+  return t;
 }
 
 Tween ScaleTo(Ref<Object> target, Vec3 to, float seconds, TweenOptions options) {

@@ -134,6 +134,36 @@ TEST_F(TimeTest, RotationTurnsTheShorterWay) {
     Seconds(0.6);
     EXPECT_NEAR(DeltaAngle(o->local_euler().y, c.to), 0, 0.01f);
   }
+  // A world rotation under a turned parent.
+  Ref<Object> child = CreateObject("child", o);
+  o->set_local_euler({0, 90, 0});
+  Rotate(child, {0, 180, 0}, 0.5f);
+  Seconds(0.6);
+  EXPECT_NEAR(DeltaAngle(child->euler().y, 180), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(child->local_euler().y, 90), 0, 0.01f);
+}
+
+TEST_F(TimeTest, PunchSwingsAboutItsStartAndSettlesOnIt) {
+  struct Case {
+    float elasticity, lowest_below;  // the lowest scale must stay below this
+  };
+  for (Case c : {Case{1, 1.6f}, Case{0, 2.0001f}}) {
+    Ref<Object> o = CreateObject("o");
+    o->set_local_scale({2, 2, 2});
+    float high = 2, low = 2;
+    int updates = 0;
+    PunchScale(o, {1, 1, 1}, 1, 10, c.elasticity, {.on_update = [&] {
+                 high = std::max(high, o->local_scale().x);
+                 low = std::min(low, o->local_scale().x);
+                 updates++;
+               }});
+    Seconds(1.1);
+    EXPECT_GT(high, 2.5f);
+    EXPECT_LT(low, c.lowest_below) << c.elasticity;
+    EXPECT_GE(low, c.elasticity ? 0.0f : 2.0f);
+    EXPECT_FLOAT_EQ(o->local_scale().x, 2);
+    EXPECT_GE(updates, 55);
+  }
 }
 
 TEST_F(TimeTest, OfTwoOnOnePropertyTheLaterWins) {
