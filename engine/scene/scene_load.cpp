@@ -1,6 +1,6 @@
 // Switching scenes. A request is read at the next frame start and parsed off the main thread while
-// the old scene runs that frame; the frame after shows 0.9, and the one after that starts with the
-// switch. It never happens inside the request.
+// the old scene runs that frame; the next frame shows 0.9 for a moment, and then a frame starts with
+// the switch. It never happens inside the request.
 #include <algorithm>
 #include <future>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -20,6 +21,10 @@ namespace {
 // Shown while the file is parsed; the last tenth is the switch itself.
 constexpr float kProgressRead = 0.1f;
 constexpr float kProgressReady = 0.9f;
+// How long 0.9 shows before the switch, in unscaled seconds: long enough for a loading screen that
+// polls every 0.02 s to see it at any frame rate.
+constexpr double kReadyHold = 0.05;
+constexpr double kClockSlack = 1e-9;  // frame deltas summed in floating point
 
 enum class Stage { Requested, Parsing, Ready };
 
@@ -28,6 +33,7 @@ struct Loader {
   Stage stage = Stage::Requested;
   std::future<Props> parsing;
   Props scene;
+  double ready_at = 0;  // unscaled
   std::string current;
   std::vector<std::function<void(const std::string&)>> listeners;
 };
@@ -64,6 +70,7 @@ void FinishParsing(Loader& l) {
   if (!Guard(fmt::format("scene {}", l.load->name_), [&] { l.scene = l.parsing.get(); })) return Fail(l);
   l.load->progress_ = kProgressReady;
   l.stage = Stage::Ready;
+  l.ready_at = time::Unscaled();
 }
 
 void TellListeners(const std::string& name) {
