@@ -71,13 +71,24 @@ Vec4 Mix(const Entry& e, float k) {
   return FromQuat(SafeNormalize(glm::slerp(ToQuat(e.from), ToQuat(e.to), k)));
 }
 
-// A throwing getter or setter ends its tween; the error is logged and counted once.
-bool Write(Entry& e, Vec4 value) {
-  return Guard("tween", [&] { e.set(value); });
+// Calls a copy, since a callback may kill its own tween; one that throws ends its tween, so the error
+// is logged and counted once, not every frame. Returns whether the tween lives on.
+bool Call(Tweens& s, uint64_t id, const char* where, const std::function<void()>& fn) {
+  if (!Guard(where, fn)) s.entries.erase(id);
+  return s.entries.contains(id);
 }
 
-bool ReadStart(Entry& e) {
-  if (!Guard("tween", [&] { e.from = e.get(); })) return false;
+bool Write(Tweens& s, uint64_t id, Vec4 value) {
+  auto set = s.entries.at(id).set;
+  return Call(s, id, "tween", [&] { set(value); });
+}
+
+bool ReadStart(Tweens& s, uint64_t id) {
+  auto get = s.entries.at(id).get;
+  Vec4 from{0};
+  if (!Call(s, id, "tween", [&] { from = get(); })) return false;
+  Entry& e = s.entries.at(id);
+  e.from = from;
   if (e.blend == Blend::Rotation && glm::dot(ToQuat(e.from), ToQuat(e.to)) < 0) e.to = -e.to;
   return true;
 }
@@ -94,10 +105,15 @@ void KillEarlierOnKey(Tweens& s, uint64_t id, const std::string& key) {
 }
 
 // Returns false when the tween ended.
-bool Start(Tweens& s, uint64_t id, Entry& e) {
-  if (LaterStartedOnKey(s, id, e.key)) return false;
-  KillEarlierOnKey(s, id, e.key);
-  if (!ReadStart(e)) return false;
+bool Start(Tweens& s, uint64_t id) {
+  const std::string key = s.entries.at(id).key;
+  if (LaterStartedOnKey(s, id, key)) {
+    s.entries.erase(id);
+    return false;
+  }
+  KillEarlierOnKey(s, id, key);
+  if (!ReadStart(s, id)) return false;
+  Entry& e = s.entries.at(id);
   e.started = true;
   e.run_start = e.created + e.options.delay;
   return true;
@@ -112,23 +128,24 @@ void Finish(Tweens& s, uint64_t id) {
 void Step(Tweens& s, uint64_t id) {
   auto it = s.entries.find(id);
   if (it == s.entries.end()) return;
-  Entry& e = it->second;
-  if (!e.target) return void(s.entries.erase(it));
-  if (e.paused || e.armed_pass == s.pass) return;
-  double now = ClockSeconds(e.options.clock);
-  if (!e.started) {
-    if (now - e.created < e.options.delay) return;
-    if (!Start(s, id, e)) return void(s.entries.erase(id));
+  if (!it->second.target) return void(s.entries.erase(it));
+  if (it->second.paused || it->second.armed_pass == s.pass) return;
+  const double now = ClockSeconds(it->second.options.clock);
+  if (!it->second.started) {
+    if (now - it->second.created < it->second.options.delay) return;
+    if (!Start(s, id)) return;
   }
+  const Entry& e = s.entries.at(id);
   float t = e.seconds > 0 ? float(std::clamp((now - e.run_start) / e.seconds, 0.0, 1.0)) : 1.0f;
-  if (!Write(e, Mix(e, Evaluate(e.options.ease, t)))) return void(s.entries.erase(id));
-  if (e.options.on_update && !Guard("tween update", e.options.on_update)) return void(s.entries.erase(id));
-  if (!s.entries.contains(id)) return;  // the update killed it
+  if (!Write(s, id, Mix(e, Evaluate(e.options.ease, t)))) return;
+  if (auto update = s.entries.at(id).options.on_update; update && !Call(s, id, "tween update", update))
+    return;
   if (t < 1) return;
-  if (e.loops_left == 0) return Finish(s, id);
-  if (e.loops_left > 0) --e.loops_left;
-  e.run_start = e.seconds > 0 ? e.run_start + e.seconds : now;
-  if (e.options.yoyo && e.blend != Blend::Punch) std::swap(e.from, e.to);
+  Entry& done = s.entries.at(id);
+  if (done.loops_left == 0) return Finish(s, id);
+  if (done.loops_left > 0) --done.loops_left;
+  done.run_start = done.seconds > 0 ? done.run_start + done.seconds : now;
+  if (done.options.yoyo && done.blend != Blend::Punch) std::swap(done.from, done.to);
 }
 
 Entry* Lookup(uint64_t id) {
@@ -220,8 +237,8 @@ void Tween::Kill(bool complete) {
   if (!e) return;
   // A tween whose target is gone has died with it: nothing to complete.
   if (!complete || !e->target) return void(s.entries.erase(id_));
-  if (e->started || ReadStart(*e)) Write(*e, Mix(*e, 1));
-  Finish(s, id_);
+  if (!e->started && !ReadStart(s, id_)) return;
+  if (Write(s, id_, Mix(s.entries.at(id_), 1))) Finish(s, id_);
 }
 
 void Tween::Pause() {

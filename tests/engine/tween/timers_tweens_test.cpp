@@ -200,6 +200,17 @@ TEST_F(TimeTest, TweenDiesWithItsTargetAndGuardsItsCallbacks) {
   Seconds(0.5);
   EXPECT_FALSE(bad.alive());
   EXPECT_EQ(GuardedErrorCount(), errors + 1);
+
+  // A tween killed by its own update callback (the sanitizer build sees a freed callback).
+  Tween self;
+  int updates = 0;
+  self = MoveLocal(p, {1, 1, 1}, 1, {.on_update = [&] {
+                     updates++;
+                     self.Kill();
+                   }});
+  Seconds(0.5);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(self.alive());
 }
 
 }  // namespace
