@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/animator.h"
+#include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 
@@ -224,9 +225,11 @@ TEST_F(AnimatorTest, BindsLazilyAndAgainWhenTheTreeChanges) {
 }
 
 TEST_F(AnimatorTest, RunsOnGameTimeSoTimeScaleZeroFreezesIt) {
+  ClearPhaseHooks();
+  InstallAnimation();
   double now = 0;
   time::SetUnscaledSource([&] { return now; });
-  time::BeginFrame();
+  RunFrame();
   Ref<AnimationState> s = animator->AddClip(Ref<Clip>(&Keep(TurnClip("idle", "hips", 0, 90))));
   animator->Play("idle");
   struct Case {
@@ -235,8 +238,7 @@ TEST_F(AnimatorTest, RunsOnGameTimeSoTimeScaleZeroFreezesIt) {
   for (const auto& c : cases) {
     time::SetScale(c.scale);
     now += 0.1;
-    time::BeginFrame();
-    UpdateAnimators();
+    RunFrame();
     EXPECT_NEAR(s->time(), c.expected_time, 1e-5) << "scale " << c.scale;
   }
   // A disabled animator (a rag doll has the bones) writes nothing.
@@ -244,10 +246,10 @@ TEST_F(AnimatorTest, RunsOnGameTimeSoTimeScaleZeroFreezesIt) {
   hips->set_local_rotation(Yaw(10));
   time::SetScale(1);
   now += 0.1;
-  time::BeginFrame();
-  UpdateAnimators();
+  RunFrame();
   EXPECT_NEAR(HipsYaw(), 10, 1e-3);
   time::SetUnscaledSource({});
+  ClearPhaseHooks();
 }
 
 }  // namespace

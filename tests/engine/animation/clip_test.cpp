@@ -3,12 +3,17 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include <tiny_gltf.h>
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/props.h"
+#include "engine/core/loop.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -54,7 +59,8 @@ struct GltfBuilder {
 class ClipFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / "zelmorix_clip_test";
+    // ctest runs each case as its own process, side by side.
+    root = fs::temp_directory_path() / ("zelmorix-clip-test-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Anime");
     resources::SetRoot(root);
@@ -157,23 +163,28 @@ TEST_F(ClipFileTest, MissingFilesAndClipsAreNullAndReported) {
   EXPECT_TRUE(LoadClips("Anime/None.glb").empty());
 }
 
-TEST_F(ClipFileTest, AnimatorLoadsItsStatesFromContent) {
-  Ref<Object> model = CreateObject("Model");
-  Ref<Object> upper = CreateObject("upper", CreateObject("hips", model));
-  Ref<Animator> a = model->Add<Animator>();
+TEST_F(ClipFileTest, ContentAnimatorPlaysInTheFrameLoop) {
+  ClearPhaseHooks();
+  InstallAnimation();
+  double now = 0;
+  time::SetUnscaledSource([&] { return now; });
   const size_t before = resources::MissingCount();
-  a->Load(Props::Parse(R"({"states": [
-      {"name": "attack", "clip": "Anime/Test.glb", "clip_name": "wave", "speed": 2},
-      {"name": "fly", "clip": "Anime/Wings.glb"}], "play": "attack"})",
-                       "Prefab/Model.json"));
+  Ref<Object> model = BuildObject(Props::Parse(R"({"name": "Model", "components": [{"type": "Animator",
+      "states": [{"name": "attack", "clip": "Anime/Test.glb", "clip_name": "wave", "speed": 2},
+                 {"name": "fly", "clip": "Anime/Wings.glb"}], "play": "attack"}],
+      "children": [{"name": "hips", "children": [{"name": "upper"}]}]})",
+                                               "Prefab/Model.json"),
+                                  {});
+  ASSERT_TRUE(model);
+  Ref<Animator> a = model->Get<Animator>();
+  ASSERT_TRUE(a);
   EXPECT_EQ(resources::MissingCount(), before + 1);
   EXPECT_FALSE(a->State("fly"));
-  ASSERT_TRUE(a->State("attack"));
-  EXPECT_FLOAT_EQ(a->State("attack")->speed, 2);
-  a->OnStart();
-  EXPECT_TRUE(a->IsPlaying("attack"));
-  a->Advance(0.25f);  // 0.5 s into the clip at speed 2
-  EXPECT_NEAR(upper->local_rotation().y, std::sqrt(0.5f), 1e-5);
+  RunFrame();
+  EXPECT_TRUE(a->IsPlaying("attack")) << "plays its first state when it starts";
+  now += 0.25;  // 0.5 s into the clip at speed 2
+  RunFrame();
+  EXPECT_NEAR(model->Find("hips/upper")->local_rotation().y, std::sqrt(0.5f), 1e-5);
 
   try {
     a->Load(Props::Parse(R"({"states": [{"name": "idle"}]})", "Prefab/Broken.json"));
@@ -181,6 +192,8 @@ TEST_F(ClipFileTest, AnimatorLoadsItsStatesFromContent) {
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("Prefab/Broken.json"), std::string::npos) << e.what();
   }
+  time::SetUnscaledSource({});
+  ClearPhaseHooks();
 }
 
 }  // namespace
