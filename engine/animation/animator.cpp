@@ -216,6 +216,7 @@ bool Animator::BindingStale() const {
 void Animator::Bind() {
   bones_.clear();
   bound_ = true;
+  std::erase_if(rests_, [](const Rest& r) { return !r.object; });
   auto* model = object().get_or_null();
   if (!model) return;
   BonesByName by_name;
@@ -240,13 +241,13 @@ void Animator::BindState(AnimationState& s, const BonesByName& by_name) {
       Object& o = *found->second;
       Bone bone{found->second, track.joint, o.parent().id(), o.local_rotation(), o.local_position()};
       // A bone met before keeps the pose it had then: now it may be mid-motion.
-      auto rest =
-          std::find_if(rests_.begin(), rests_.end(), [&](const Rest& r) { return r.object_id == o.id(); });
+      auto rest = std::find_if(rests_.begin(), rests_.end(),
+                               [&](const Rest& r) { return r.object == found->second; });
       if (rest != rests_.end()) {
         bone.rest_rotation = rest->rotation;
         bone.rest_position = rest->position;
       } else {
-        rests_.push_back({o.id(), bone.rest_rotation, bone.rest_position});
+        rests_.push_back({found->second, bone.rest_rotation, bone.rest_position});
       }
       bones_.push_back(std::move(bone));
       same = bones_.end() - 1;

@@ -88,8 +88,6 @@ class Animator : public Component {
   Ref<AnimationState> AddClip(Ref<Clip> clip, std::string state_name = "");
   // Null when there is no such state.
   Ref<AnimationState> State(std::string_view name) const;
-  bool HasState(std::string_view name) const { return bool(State(name)); }
-  int state_count() const { return int(states_.size()); }
 
   // Plays the state alone at full weight, from its start unless it is playing already. A missing
   // state changes nothing and gives false.
@@ -125,9 +123,15 @@ class Animator : public Component {
     Vec3 rest_position{0};
   };
   struct Rest {
-    uint64_t object_id;
+    Ref<Object> object;
     Quat rotation;
     Vec3 position;
+  };
+  // Per bone, the weighted mean of the states so far.
+  struct Sum {
+    float wr = 0, wp = 0;
+    Quat r{1, 0, 0, 0};
+    Vec3 p{0};
   };
 
   void EnsureBound();
@@ -142,13 +146,6 @@ class Animator : public Component {
   AnimationState* Find(std::string_view name) const;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
-  // Per bone, the weighted mean of the states so far.
-  struct Sum {
-    float wr = 0, wp = 0;
-    Quat r{1, 0, 0, 0};
-    Vec3 p{0};
-  };
-
   std::vector<Bone> bones_;
   std::vector<Rest> rests_;              // first-seen local pose per bone object, kept across rebinds
   std::vector<uint64_t> children_seen_;  // the model's children at bind time
