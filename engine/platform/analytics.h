@@ -27,6 +27,8 @@ class Analytics {
   // callback (if any) runs on the main thread from Update.
   void CheckReadiness(std::function<void()> on_ready = {});
   bool Ready() const { return ready_; }
+  // A check has been started and its answer not yet taken in by Update.
+  bool CheckPending() const { return worker_.joinable(); }
   // Events before readiness are kept and sent, in order, once it is reached.
   void LogEvent(AnalyticsEvent event);
   void LogAppOpen() { LogEvent({std::string(kAppOpenEvent), {}}); }

@@ -295,23 +295,25 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 WindowResult Window::Create(const WindowOptions& options) {
-  if (!options.offscreen) {
-    if (auto problem = DisplayProblem(ProcessEnvironment())) return Failure(*problem);
-  } else {
+  const EnvLookup env = ProcessEnvironment();
+  const bool offscreen = options.offscreen || EnvOr(env, "SDL_VIDEODRIVER") == kOffscreenDriver;
+  if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+  } else if (auto problem = DisplayProblem(env)) {
+    return Failure(*problem);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Failure(std::string("cannot open a window: ") + SDL_GetError());
   auto impl = std::make_unique<Impl>();
-  impl->offscreen = options.offscreen;
+  impl->offscreen = offscreen;
   // DISPLAY may name a server that is not there; SDL then falls back to drawing into nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == kOffscreenDriver && !options.offscreen) return Failure(kNoDisplayMessage);
+  if (driver == kOffscreenDriver && !offscreen) return Failure(kNoDisplayMessage);
 
   SetGlAttributes(options);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+  if (offscreen) flags |= SDL_WINDOW_HIDDEN;
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
   if (!impl->window) return Failure(std::string("cannot open a window: ") + SDL_GetError());

@@ -52,8 +52,8 @@ TEST(AddressOpener, DesktopFormHandsTheAddressOverUntouched) {
   const auto fake = tmp.path / "xdg-open";
   {
     std::ofstream script(fake);
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out.string() << ".part\"\nmv \"" << out.string()
-           << ".part\" \"" << out.string() << "\"\n";
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out.string() << ".part\"\nmv \""
+           << out.string() << ".part\" \"" << out.string() << "\"\n";
   }
   std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
   const std::string old_path = getenv("PATH") ? getenv("PATH") : "";

@@ -43,12 +43,24 @@ TEST(ScriptedAdverts, EveryPathEndsExactlyOnce) {
       {"video completes", AdKind::RewardedVideo, {}, 1, 0, 1, 1, 1},
       {"video skipped", AdKind::RewardedVideo, {.ending = Ending::Skipped}, 1, 0, 1, 0, 1},
       {"video fails to show", AdKind::RewardedVideo, {.ending = Ending::FailsToShow}, 1, 1, 0, 0, 1},
-      {"video slow to load and to play", AdKind::RewardedVideo,
-       {.load_seconds = 8, .show_seconds = 30}, 1, 0, 1, 1, 1},
+      {"video slow to load and to play",
+       AdKind::RewardedVideo,
+       {.load_seconds = 8, .show_seconds = 30},
+       1,
+       0,
+       1,
+       1,
+       1},
       {"video fails to load", AdKind::RewardedVideo, {.load_fails = true, .load_seconds = 2}, 0, 1, 0, 0, 0},
       {"interstitial completes", AdKind::Interstitial, {.show_seconds = 1}, 1, 0, 1, 0, 1},
-      {"interstitial slow fail", AdKind::Interstitial,
-       {.load_seconds = 5, .ending = Ending::FailsToShow, .show_seconds = 3}, 1, 1, 0, 0, 1},
+      {"interstitial slow fail",
+       AdKind::Interstitial,
+       {.load_seconds = 5, .ending = Ending::FailsToShow, .show_seconds = 3},
+       1,
+       1,
+       0,
+       0,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +103,9 @@ TEST(ScriptedAdverts, RecordsCallsAndKeepsBannersOnceLoaded) {
   rig.Advance(ads, 1);
   EXPECT_TRUE(ads.BannerVisible("footer"));
   EXPECT_EQ(rig.Count(AdEventType::Loaded), 1);  // a banner is requested once, then reused
-  EXPECT_EQ(ads.calls, (std::vector<std::string>{"initialize app", "show banner footer 5", "load banner footer",
-                                                 "hide banner footer", "show banner footer 0"}));
+  EXPECT_EQ(ads.calls,
+            (std::vector<std::string>{"initialize app", "show banner footer 5", "load banner footer",
+                                      "hide banner footer", "show banner footer 0"}));
 }
 
 TEST(DesktopAdverts, TheGamesCardDecidesAndClosesOnce) {

@@ -8,12 +8,11 @@ namespace engine::platform {
 namespace {
 
 // Runs frames until the background check has come back (or a generous bound passes).
-void UpdateUntilChecked(Analytics& a, const std::function<bool()>& done) {
-  for (int i = 0; i < 500 && !done(); ++i) {
-    a.Update();
+void UpdateUntilChecked(Analytics& a) {
+  for (int i = 0; i < 500 && a.CheckPending(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    a.Update();
   }
-  a.Update();
 }
 
 TEST(Analytics, EventsWaitForReadinessThenGoInOrder) {
@@ -23,7 +22,7 @@ TEST(Analytics, EventsWaitForReadinessThenGoInOrder) {
   bool announced = false;
   a.CheckReadiness([&] { announced = true; });
   EXPECT_TRUE(a.sent.empty());  // nothing is sent before the check has completed
-  UpdateUntilChecked(a, [&] { return announced; });
+  UpdateUntilChecked(a);
   ASSERT_TRUE(a.Ready());
   EXPECT_TRUE(announced);
   ASSERT_EQ(a.sent.size(), 2u);
@@ -38,13 +37,13 @@ TEST(Analytics, AFailedCheckKeepsEventsAndCanBeAskedAgain) {
   a.check_result = false;
   a.LogAppOpen();
   a.CheckReadiness();
-  UpdateUntilChecked(a, [] { return false; });
+  UpdateUntilChecked(a);
   EXPECT_FALSE(a.Ready());
   EXPECT_TRUE(a.sent.empty());
   a.check_result = true;
   bool announced = false;
   a.CheckReadiness([&] { announced = true; });
-  UpdateUntilChecked(a, [&] { return announced; });
+  UpdateUntilChecked(a);
   EXPECT_EQ(a.sent.size(), 1u);
 }
 

@@ -61,9 +61,13 @@ TEST(DeviceFolders, FollowXdgWithFallbacks) {
     std::string data, config;
   };
   const Case cases[] = {
-      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}}, "/d/zelmorix", "/c/zelmorix"},
+      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+       "/d/zelmorix",
+       "/c/zelmorix"},
       {{{"HOME", "/home/u"}}, "/home/u/.local/share/zelmorix", "/home/u/.config/zelmorix"},
-      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", ""}}, "/home/u/.local/share/zelmorix", "/home/u/.config/zelmorix"},
+      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", ""}},
+       "/home/u/.local/share/zelmorix",
+       "/home/u/.config/zelmorix"},
       // Relative values are ignored, so the folder never depends on where the game was started.
       {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "./cfg"}},
        "/home/u/.local/share/zelmorix",
