@@ -7,8 +7,10 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/platform/installed.h"
 
 namespace engine::platform {
+
 namespace {
 
 constexpr std::string_view kOpenSchemes[] = {"http://", "https://", "mailto:"};
@@ -28,11 +30,6 @@ bool HasControlCharacter(std::string_view text) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7f;
   });
-}
-
-std::unique_ptr<AddressOpener>& Installed() {
-  static std::unique_ptr<AddressOpener> opener;
-  return opener;
 }
 
 }  // namespace
@@ -86,10 +83,11 @@ bool ScriptedAddressOpener::Open(std::string_view url) {
 }
 
 AddressOpener& Addresses() {
-  if (!Installed()) Installed() = std::make_unique<DesktopAddressOpener>();
-  return *Installed();
+  return detail::InstalledOr<AddressOpener>([] { return std::make_unique<DesktopAddressOpener>(); });
 }
 
-void InstallAddressOpener(std::unique_ptr<AddressOpener> opener) { Installed() = std::move(opener); }
+void InstallAddressOpener(std::unique_ptr<AddressOpener> opener) {
+  detail::Installed<AddressOpener>() = std::move(opener);
+}
 
 }  // namespace engine::platform

@@ -8,6 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/installed.h"
 
 namespace engine::platform {
 
@@ -64,11 +65,6 @@ std::string Lower(std::string_view s) {
 
 std::string Describe(std::string_view verb, AdKind kind, std::string_view unit) {
   return std::string(verb) + " " + std::string(AdKindName(kind)) + " " + std::string(unit);
-}
-
-std::unique_ptr<Adverts>& Installed() {
-  static std::unique_ptr<Adverts> adverts;
-  return adverts;
 }
 
 }  // namespace
@@ -248,10 +244,9 @@ void ScriptedAdverts::HideBanner(std::string_view unit) {
 }
 
 Adverts& Ads() {
-  if (!Installed()) Installed() = std::make_unique<DesktopAdverts>();
-  return *Installed();
+  return detail::InstalledOr<Adverts>([] { return std::make_unique<DesktopAdverts>(); });
 }
 
-void InstallAdverts(std::unique_ptr<Adverts> adverts) { Installed() = std::move(adverts); }
+void InstallAdverts(std::unique_ptr<Adverts> adverts) { detail::Installed<Adverts>() = std::move(adverts); }
 
 }  // namespace engine::platform

@@ -2,16 +2,9 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/platform/installed.h"
 
 namespace engine::platform {
-namespace {
-
-std::unique_ptr<Analytics>& Installed() {
-  static std::unique_ptr<Analytics> analytics;
-  return analytics;
-}
-
-}  // namespace
 
 Analytics::~Analytics() = default;
 
@@ -57,10 +50,11 @@ void DesktopAnalytics::Send(const AnalyticsEvent& event) {
 }
 
 Analytics& Tracking() {
-  if (!Installed()) Installed() = std::make_unique<DesktopAnalytics>();
-  return *Installed();
+  return detail::InstalledOr<Analytics>([] { return std::make_unique<DesktopAnalytics>(); });
 }
 
-void InstallAnalytics(std::unique_ptr<Analytics> analytics) { Installed() = std::move(analytics); }
+void InstallAnalytics(std::unique_ptr<Analytics> analytics) {
+  detail::Installed<Analytics>() = std::move(analytics);
+}
 
 }  // namespace engine::platform

@@ -11,6 +11,7 @@
 #include <mutex>
 
 namespace engine::platform {
+
 namespace {
 
 constexpr std::string_view kAppFolder = "zelmorix";

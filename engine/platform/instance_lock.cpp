@@ -10,6 +10,7 @@
 #include <system_error>
 
 namespace engine::platform {
+
 namespace {
 
 constexpr const char* kLockFileName = "zelmorix.lock";

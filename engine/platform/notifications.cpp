@@ -12,18 +12,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/installed.h"
 #include "engine/platform/device.h"
 
 namespace engine::platform {
+
 namespace {
 
 constexpr const char* kAppName = "Zelmorix";
 constexpr const char* kScheduleFile = "notifications.tsv";
-
-std::unique_ptr<Notifications>& Installed() {
-  static std::unique_ptr<Notifications> notifications;
-  return notifications;
-}
 
 bool SessionBusPresent() {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -178,12 +175,12 @@ void ScriptedNotifications::CancelAll() {
 }
 
 Notifications& LocalNotifications() {
-  if (!Installed()) Installed() = std::make_unique<DesktopNotifications>(DataDir() / kScheduleFile);
-  return *Installed();
+  return detail::InstalledOr<Notifications>(
+      [] { return std::make_unique<DesktopNotifications>(DataDir() / kScheduleFile); });
 }
 
 void InstallNotifications(std::unique_ptr<Notifications> notifications) {
-  Installed() = std::move(notifications);
+  detail::Installed<Notifications>() = std::move(notifications);
 }
 
 }  // namespace engine::platform

@@ -8,17 +8,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/installed.h"
 #include "engine/platform/device.h"
 
 namespace engine::platform {
+
 namespace {
 
 constexpr const char* kSharedFolder = "shared";
-
-std::unique_ptr<ShareSheet>& Installed() {
-  static std::unique_ptr<ShareSheet> sheet;
-  return sheet;
-}
 
 // "share-20260408-090000-1": the time tells the player which one it was, the count keeps two
 // shares within a second apart.
@@ -88,10 +85,12 @@ ShareResult ScriptedShareSheet::Share(const ShareRequest& request) {
 }
 
 ShareSheet& Sharing() {
-  if (!Installed()) Installed() = std::make_unique<DesktopShareSheet>(DataDir() / kSharedFolder);
-  return *Installed();
+  return detail::InstalledOr<ShareSheet>(
+      [] { return std::make_unique<DesktopShareSheet>(DataDir() / kSharedFolder); });
 }
 
-void InstallShareSheet(std::unique_ptr<ShareSheet> sheet) { Installed() = std::move(sheet); }
+void InstallShareSheet(std::unique_ptr<ShareSheet> sheet) {
+  detail::Installed<ShareSheet>() = std::move(sheet);
+}
 
 }  // namespace engine::platform

@@ -2,16 +2,9 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/platform/installed.h"
 
 namespace engine::platform {
-namespace {
-
-std::unique_ptr<StoreReview>& Installed() {
-  static std::unique_ptr<StoreReview> review;
-  return review;
-}
-
-}  // namespace
 
 void DesktopStoreReview::RequestReview() {
   log::Trace("store review requested");
@@ -19,10 +12,11 @@ void DesktopStoreReview::RequestReview() {
 }
 
 StoreReview& Review() {
-  if (!Installed()) Installed() = std::make_unique<DesktopStoreReview>();
-  return *Installed();
+  return detail::InstalledOr<StoreReview>([] { return std::make_unique<DesktopStoreReview>(); });
 }
 
-void InstallStoreReview(std::unique_ptr<StoreReview> review) { Installed() = std::move(review); }
+void InstallStoreReview(std::unique_ptr<StoreReview> review) {
+  detail::Installed<StoreReview>() = std::move(review);
+}
 
 }  // namespace engine::platform

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 namespace engine::platform {
+
 namespace {
 
 constexpr std::string_view kMessageScheme = "app-message:";
