@@ -25,6 +25,9 @@ struct State {
   std::string composition;
   bool text_input = false;
   std::function<void(bool)> text_input_handler;
+  Vec2 area_top_left{0, 0};
+  Vec2 area_size{0, 0};
+  std::function<void(Vec2, Vec2)> area_handler;
 };
 
 State& S() {
@@ -173,6 +176,13 @@ void SetTextInput(bool on) {
 
 bool TextInputOn() { return S().text_input; }
 
+void SetTextInputArea(Vec2 top_left, Vec2 size) {
+  State& s = S();
+  s.area_top_left = top_left;
+  s.area_size = size;
+  if (s.area_handler) s.area_handler(top_left, size);
+}
+
 void BeginFrame() {
   State& s = S();
   for (KeyState& k : s.keys) k.pressed = k.released = false;
@@ -236,6 +246,12 @@ void SetTextInputHandler(std::function<void(bool)> platform_switch) {
   s.text_input_handler = std::move(platform_switch);
   // The platform may start with text input on; bring it in line with the engine at once.
   if (s.text_input_handler) s.text_input_handler(s.text_input);
+}
+
+void SetTextInputAreaHandler(std::function<void(Vec2 top_left, Vec2 size)> platform_area) {
+  State& s = S();
+  s.area_handler = std::move(platform_area);
+  if (s.area_handler) s.area_handler(s.area_top_left, s.area_size);
 }
 
 }  // namespace engine::input

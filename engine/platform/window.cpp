@@ -158,6 +158,7 @@ struct Window::Impl {
 
   ~Impl() {
     input::SetTextInputHandler({});
+    input::SetTextInputAreaHandler({});
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -199,6 +200,15 @@ struct Window::Impl {
     char* text = SDL_GetClipboardText();
     if (text) input::FeedText(text);
     SDL_free(text);
+  }
+
+  // The IME speaks window units; the engine gives drawable pixels.
+  void SetImeArea(Vec2 top_left, Vec2 size) const {
+    const Vec2 scale = ToDrawable(1000, 1000) / 1000.f;
+    if (scale.x <= 0 || scale.y <= 0) return;
+    SDL_Rect r{int(top_left.x / scale.x), int(top_left.y / scale.y), int(size.x / scale.x),
+               int(size.y / scale.y)};
+    SDL_SetTextInputRect(&r);
   }
 
   Vec2 ToDrawable(int x, int y) const {
@@ -331,6 +341,8 @@ WindowResult Window::Create(const WindowOptions& options) {
       SDL_StopTextInput();
     }
   });
+  Impl* raw = impl.get();
+  input::SetTextInputAreaHandler([raw](Vec2 top_left, Vec2 size) { raw->SetImeArea(top_left, size); });
   log::Trace("window {}x{} on {}", options.width, options.height, driver);
   WindowResult r;
   r.window.reset(new Window(std::move(impl)));

@@ -14,6 +14,7 @@ class InputTest : public ::testing::Test {
   void TearDown() override { Reset(); }
   static void Reset() {
     SetTextInputHandler({});
+    SetTextInputAreaHandler({});
     ReleaseAll();
     SetTextInput(false);
     BeginFrame();
@@ -115,6 +116,14 @@ TEST_F(InputTest, TextArrivesOnlyWhileAFieldHasFocus) {
   SetTextInput(false);
   EXPECT_EQ(switches, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(Composition(), "");  // the next field must not inherit it
+}
+
+TEST_F(InputTest, TheFieldsAreaReachesThePlatformEvenWhenItComesLater) {
+  SetTextInputArea({100, 200}, {300, 40});
+  std::vector<Vec4> areas;
+  SetTextInputAreaHandler([&](Vec2 p, Vec2 s) { areas.push_back({p.x, p.y, s.x, s.y}); });
+  SetTextInputArea({10, 20}, {30, 40});
+  EXPECT_EQ(areas, (std::vector<Vec4>{{100, 200, 300, 40}, {10, 20, 30, 40}}));
 }
 
 TEST_F(InputTest, HeldKeysRepeatOnlyInTextFields) {

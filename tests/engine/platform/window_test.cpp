@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/input/input.h"
+
 namespace engine::platform {
 namespace {
 
@@ -32,6 +34,32 @@ TEST(Window, NoDisplayIsSaidInsteadOfDrawingIntoNothing) {
       EXPECT_EQ(*problem, kNoDisplayMessage);
     }
   }
+}
+
+}  // namespace
+}  // namespace engine::platform
+
+namespace engine::platform {
+namespace {
+
+// The same context the desktop gets, drawn into nothing: no display is needed.
+TEST(Window, OffscreenWindowHasItsContextAndSize) {
+  WindowOptions options;
+  options.offscreen = true;
+  WindowResult made = Window::Create(options);
+  ASSERT_TRUE(made) << made.error;
+  Window& w = *made.window;
+  EXPECT_TRUE(w.Offscreen());
+  EXPECT_FALSE(w.Minimized());
+  EXPECT_EQ(w.DrawableSize(), IVec2(1280, 720));
+  EXPECT_FALSE(w.Renderer().empty());
+  w.PumpEvents();
+  w.Swap();
+  made.window.reset();
+  // The window's switches are gone with it: turning text input on later reaches nothing stale.
+  input::SetTextInput(true);
+  input::SetTextInput(false);
+  input::SetTextInputArea({0, 0}, {10, 10});
 }
 
 }  // namespace
