@@ -124,6 +124,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Keys that type something: inside a text field they reach it as text only, so typing a name
+// does not also walk the player. Editing keys (arrows, Backspace, Enter...) still come through.
+bool TypesText(Key key) { return (key >= Key::A && key <= Key::Num9) || key == Key::Space; }
+
 void Press(KeyState& k) {
   k.held = true;
   k.pressed = true;
@@ -196,6 +200,7 @@ void FeedKey(Key key, bool down) {
   if (!Valid(key)) return;
   KeyState& k = StateOf(key);
   if (!down) return Release(k);
+  if (S().text_input && TypesText(key)) return;
   // A key already held only repeats inside a text field, where a held Backspace should keep deleting.
   if (k.held && !S().text_input) return;
   Press(k);

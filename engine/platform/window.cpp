@@ -161,7 +161,7 @@ struct Window::Impl {
     input::SetTextInputAreaHandler({});
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up with the GL driver (see Create) until the process ends.
   }
 
   void Pause(bool paused_now) {
@@ -320,6 +320,10 @@ WindowResult Window::Create(const WindowOptions& options) {
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == kOffscreenDriver && !offscreen) return Failure(kNoDisplayMessage);
 
+  // Loaded once for the process: SDL would otherwise unload the GL driver with the last window,
+  // and the driver's own allocations would then read as leaks to the sanitizers.
+  static const bool gl_loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!gl_loaded) return Failure(std::string("cannot load OpenGL ES: ") + SDL_GetError());
   SetGlAttributes(options);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -425,10 +429,15 @@ MainWindowResult CreateMainWindow(const WindowOptions& options) {
   WindowResult created = Window::Create(options);
   if (!created) return {nullptr, created.error, created.exit_code};
   Main() = std::move(created.window);
-  AddPhaseHook(Phase::Input, "window events", [] {
-    input::BeginFrame();
-    if (Window* w = MainWindow()) w->PumpEvents();
-  });
+  // One hook serves every main window this process makes, so a second window pumps once a frame.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    AddPhaseHook(Phase::Input, "window events", [] {
+      input::BeginFrame();
+      if (Window* w = MainWindow()) w->PumpEvents();
+    });
+  }
   return {Main().get(), "", 0};
 }
 

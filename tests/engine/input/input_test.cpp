@@ -67,10 +67,10 @@ TEST_F(InputTest, PointerIsOneFingerWithDeltaAndWheel) {
 }
 
 TEST_F(InputTest, FocusLossReleasesEverythingHeld) {
-  SetTextInput(true);
   FeedKey(Key::W, true);
   FeedKey(Key::Shift, true);
   FeedPointer({5, 5}, true);
+  SetTextInput(true);
   FeedComposition("にほ");
   BeginFrame();
 
@@ -84,6 +84,7 @@ TEST_F(InputTest, FocusLossReleasesEverythingHeld) {
   EXPECT_TRUE(PointerReleased());
   EXPECT_EQ(Composition(), "");
   // Keys come back down normally afterwards.
+  SetTextInput(false);
   BeginFrame();
   FeedKey(Key::W, true);
   EXPECT_TRUE(Pressed(Key::W));
@@ -137,6 +138,20 @@ TEST_F(InputTest, HeldKeysRepeatOnlyInTextFields) {
   FeedKey(Key::Backspace, true);
   EXPECT_TRUE(Pressed(Key::Backspace));
   EXPECT_TRUE(Held(Key::Backspace));
+}
+
+TEST_F(InputTest, TypingInAFieldDoesNotDriveTheGame) {
+  FeedKey(Key::W, true);  // walking when the field took focus
+  SetTextInput(true);
+  BeginFrame();
+  FeedKey(Key::A, true);
+  FeedKey(Key::Space, true);
+  FeedKey(Key::Enter, true);
+  EXPECT_FALSE(Pressed(Key::A));
+  EXPECT_FALSE(Held(Key::Space));
+  EXPECT_TRUE(Pressed(Key::Enter));
+  FeedKey(Key::W, false);  // a key held from before still lets go
+  EXPECT_TRUE(Released(Key::W));
 }
 
 TEST_F(InputTest, EveryKeyHasANameThatFindsIt) {
