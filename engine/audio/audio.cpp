@@ -188,14 +188,6 @@ std::unique_ptr<Clip> Decode(const std::filesystem::path& file, const std::strin
                                 info.samplerate);
 }
 
-void InstallFrameHook() {
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  // Late in the frame, after the handlers that start and stop sounds.
-  AddPhaseHook(Phase::Late, "audio", [] { Update(time::UnscaledDelta()); });
-}
-
 // The sound libraries below OpenAL write their own complaints straight to stderr when there is no
 // card; our one message says it better, so theirs are hidden unless the log is verbose.
 ALCdevice* OpenDefaultDeviceQuietly() {
@@ -305,7 +297,6 @@ bool SaveOgg(const std::filesystem::path& file, const std::vector<int16_t>& samp
 Output Init(Output wanted) {
   auto& s = S();
   Shutdown();
-  InstallFrameHook();
   bool opened = wanted == Output::Speakers   ? OpenSpeakers()
                 : wanted == Output::Loopback ? OpenLoopback()
                                              : false;
@@ -342,6 +333,11 @@ void Shutdown() {
 }
 
 Output CurrentOutput() { return S().output; }
+
+void InstallAudioHooks() {
+  // Late in the frame, after the handlers that start and stop sounds.
+  AddPhaseHook(Phase::Late, "audio", [] { Update(time::UnscaledDelta()); });
+}
 
 std::vector<int16_t> Render(size_t frames) {
   auto& s = S();

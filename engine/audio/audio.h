@@ -72,9 +72,10 @@ bool Muted();
 // The app went to the background: everything holds where it is, and goes on when un-paused.
 void SetPaused(bool paused);
 bool Paused();
-// Moves fades and the silent clock on; the frame loop calls it with unscaled time, so sound goes on
-// while the game's time scale is 0.
+// Moves fades and the silent clock on, by unscaled time, so sound goes on while the game's time
+// scale is 0. InstallAudioHooks calls it late in every frame.
 void Update(double seconds);
+void InstallAudioHooks();
 
 // One play of a clip on a spare voice, overlapping whatever else plays.
 void PlayOneShot(Ref<Clip> clip, float volume = 1, Bus bus = Bus::Effects);

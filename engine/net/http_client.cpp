@@ -12,6 +12,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/loop.h"
+#include "engine/net/local_server.h"
 
 namespace engine::net {
 
@@ -41,7 +42,6 @@ struct HttpClient {
   HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
-    AddPhaseHook(Phase::Input, "http client", [] { PollHttp(); });
   }
   ~HttpClient() {
     for (auto& [easy, request] : running) {
@@ -174,6 +174,11 @@ std::shared_ptr<HttpRequest> HttpPost(std::string url, const Form& form, HttpCal
 }
 
 void PollHttp() { HttpClient::Get().Poll(); }
+
+void InstallNetHooks() {
+  AddPhaseHook(Phase::Input, "http client", PollHttp);
+  AddPhaseHook(Phase::Input, "local servers", PollLocalServers);
+}
 
 size_t HttpInFlight() { return HttpClient::Get().running.size(); }
 

@@ -1,6 +1,6 @@
 // A small HTTP server on a free loopback port, for stand-ins of web services and for tests. It
 // answers on its own thread: a handler either runs there (it must then be thread-safe) or is
-// handed to the main thread, which answers it at its next poll (the frame's input phase).
+// handed to the main thread, which answers it at its next poll.
 #pragma once
 
 #include <functional>
@@ -55,5 +55,8 @@ class LocalServer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Runs what every live server has waiting for the main thread (InstallNetHooks calls it each frame).
+void PollLocalServers();
 
 }  // namespace engine::net

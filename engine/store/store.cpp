@@ -435,15 +435,8 @@ std::unique_ptr<Store>& Process() {
 }  // namespace
 
 Store& Open(fs::path file) {
-  static bool hooked = false;
   Process().reset();
   Process() = std::make_unique<Store>(std::move(file));
-  if (!hooked) {
-    AddPhaseHook(Phase::StoreCommit, "store commit", [] {
-      if (auto* s = Current()) s->CommitFrame();
-    });
-    hooked = true;
-  }
   return *Process();
 }
 
@@ -452,4 +445,11 @@ Store* Current() { return Process().get(); }
 void Close() { Process().reset(); }
 
 }  // namespace store
+
+void InstallStoreHooks() {
+  AddPhaseHook(Phase::StoreCommit, "store commit", [] {
+    if (auto* s = store::Current()) s->CommitFrame();
+  });
+}
+
 }  // namespace engine

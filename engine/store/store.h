@@ -81,7 +81,7 @@ class Store {
 
 namespace store {
 
-// The process's store, opened once by the shell; its commit runs in the frame's store-commit phase.
+// The process's store, opened once by the shell; InstallStoreHooks makes each frame commit it.
 Store& Open(std::filesystem::path file);
 // Null before Open.
 Store* Current();
@@ -89,4 +89,8 @@ Store* Current();
 void Close();
 
 }  // namespace store
+
+// Commits the process's store in every frame's store-commit phase.
+void InstallStoreHooks();
+
 }  // namespace engine

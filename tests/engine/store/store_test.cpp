@@ -158,6 +158,8 @@ void SayReady(int fd) {
 TEST_F(StoreTest, AKillKeepsWholeFramesOnly) {
   // One purchase: the coins go down and the item is owned, in the same frame.
   RunAndKill([&](int ready_fd) {
+    ClearPhaseHooks();
+    InstallStoreHooks();
     Store& s = store::Open(file_);
     s.SetInt("coin", 500);
     RunFrame();  // the frame's commit phase writes it
