@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/core/log.h"
+#include "engine/scene/scene.h"
 
 namespace engine::audio {
 
@@ -19,5 +19,7 @@ void AudioSource::Load(const Props& p) {
 void AudioSource::OnStart() {
   if (play_on_start_) voice_.Play();
 }
+
+void RegisterComponentTypes() { RegisterComponentType<AudioSource>("AudioSource"); }
 
 }  // namespace engine::audio

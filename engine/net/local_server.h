@@ -37,7 +37,7 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Exact paths. A path without a handler answers 404.
+  // Exact paths, set before Start. A path without a handler answers 404.
   void HandleOnServerThread(std::string method, std::string path, ServerHandler handler);
   void HandleOnMainThread(std::string method, std::string path, ServerHandler handler);
 

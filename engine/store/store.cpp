@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -441,6 +442,15 @@ Store& Open(fs::path file) {
 }
 
 Store* Current() { return Process().get(); }
+
+fs::path DefaultFile() {
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"))
+    base = fs::path(home) / ".local" / "share";
+  return base / "zelmorix" / "save.db";
+}
 
 void Close() { Process().reset(); }
 

@@ -85,6 +85,8 @@ namespace store {
 Store& Open(std::filesystem::path file);
 // Null before Open.
 Store* Current();
+// $XDG_DATA_HOME/zelmorix/save.db, or ~/.local/share/zelmorix/save.db without it.
+std::filesystem::path DefaultFile();
 // Commits and closes the process's store (at exit).
 void Close();
 
