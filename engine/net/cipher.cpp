@@ -136,7 +136,7 @@ std::optional<std::vector<uint8_t>> EncryptCbc(std::span<const uint8_t> plain, s
   Schedule w = ExpandKey(key);
   size_t blocks = (plain.size() + kRijndaelBlockBytes - 1) / kRijndaelBlockBytes;
   std::vector<uint8_t> out(blocks * kRijndaelBlockBytes, 0);
-  std::memcpy(out.data(), plain.data(), plain.size());
+  if (!plain.empty()) std::memcpy(out.data(), plain.data(), plain.size());
   Block chain;
   std::memcpy(chain.data(), iv.data(), chain.size());
   for (size_t b = 0; b < blocks; ++b) {

@@ -1,6 +1,7 @@
 #include "engine/net/encoding.h"
 
 #include <array>
+#include <charconv>
 
 namespace engine::net {
 namespace {
@@ -22,11 +23,12 @@ bool StaysInUrl(unsigned char c) {
   return std::string_view("!()*-._").find(char(c)) != std::string_view::npos;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// Two hex digits, either case; nothing else (no sign, no prefix).
+std::optional<char> HexByte(std::string_view two) {
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(two.data(), two.data() + two.size(), value, 16);
+  if (two.size() != 2 || ec != std::errc() || end != two.data() + 2) return std::nullopt;
+  return char(value);
 }
 
 }  // namespace
@@ -102,10 +104,9 @@ std::optional<std::string> UrlDecode(std::string_view text) {
     if (c == '+') {
       out += ' ';
     } else if (c == '%') {
-      int hi = i + 1 < text.size() ? HexValue(text[i + 1]) : -1;
-      int lo = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
-      if (hi < 0 || lo < 0) return std::nullopt;
-      out += char(hi << 4 | lo);
+      auto byte = HexByte(text.substr(i + 1, 2));
+      if (!byte) return std::nullopt;
+      out += *byte;
       i += 2;
     } else {
       out += c;

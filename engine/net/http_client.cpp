@@ -12,6 +12,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/loop.h"
+#include "engine/net/local_server.h"
 
 namespace engine::net {
 
@@ -41,7 +42,6 @@ struct HttpClient {
   HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
-    AddPhaseHook(Phase::Input, "http client", [] { PollHttp(); });
   }
   ~HttpClient() {
     for (auto& [easy, request] : running) {
@@ -74,6 +74,7 @@ struct HttpClient {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could lead to plain HTTP elsewhere
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");  // this machine is never proxied
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(options.timeout_seconds * 1000));
@@ -174,6 +175,11 @@ std::shared_ptr<HttpRequest> HttpPost(std::string url, const Form& form, HttpCal
 }
 
 void PollHttp() { HttpClient::Get().Poll(); }
+
+void InstallNetHooks() {
+  AddPhaseHook(Phase::Input, "http client", PollHttp);
+  AddPhaseHook(Phase::Input, "local servers", PollLocalServers);
+}
 
 size_t HttpInFlight() { return HttpClient::Get().running.size(); }
 

@@ -54,8 +54,10 @@ std::shared_ptr<HttpRequest> HttpGet(std::string url, HttpCallback on_done = {},
 std::shared_ptr<HttpRequest> HttpPost(std::string url, const Form& form, HttpCallback on_done = {},
                                       HttpOptions options = {});
 
-// Moves every request on; the frame loop calls it, tests may call it in a loop.
+// Moves every request on; tests may call it in a loop.
 void PollHttp();
+// Polls requests and local servers in every frame's input phase.
+void InstallNetHooks();
 size_t HttpInFlight();
 
 // HTTPS anywhere; HTTP only to localhost, 127.0.0.0/8 and ::1. Says why not in `why`.

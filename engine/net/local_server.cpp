@@ -12,7 +12,6 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
-#include "engine/core/loop.h"
 #include "engine/net/encoding.h"
 
 namespace engine::net {
@@ -133,16 +132,7 @@ struct LocalServer::Impl {
   }
 };
 
-LocalServer::LocalServer() : impl_(std::make_unique<Impl>()) {
-  static bool hooked = false;
-  if (!hooked) {
-    AddPhaseHook(Phase::Input, "local servers", [] {
-      for (auto* s : std::vector<LocalServer*>(LiveServers())) s->Poll();
-    });
-    hooked = true;
-  }
-  LiveServers().push_back(this);
-}
+LocalServer::LocalServer() : impl_(std::make_unique<Impl>()) { LiveServers().push_back(this); }
 
 LocalServer::~LocalServer() {
   Stop();
@@ -187,5 +177,9 @@ void LocalServer::Stop() {
 int LocalServer::port() const { return impl_->port; }
 std::string LocalServer::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
 void LocalServer::Poll() { impl_->RunWaiting(); }
+
+void PollLocalServers() {
+  for (auto* s : std::vector<LocalServer*>(LiveServers())) s->Poll();
+}
 
 }  // namespace engine::net

@@ -1,6 +1,6 @@
 // A small HTTP server on a free loopback port, for stand-ins of web services and for tests. It
 // answers on its own thread: a handler either runs there (it must then be thread-safe) or is
-// handed to the main thread, which answers it at its next poll (the frame's input phase).
+// handed to the main thread, which answers it at its next poll.
 #pragma once
 
 #include <functional>
@@ -37,7 +37,7 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Exact paths. A path without a handler answers 404.
+  // Exact paths, set before Start. A path without a handler answers 404.
   void HandleOnServerThread(std::string method, std::string path, ServerHandler handler);
   void HandleOnMainThread(std::string method, std::string path, ServerHandler handler);
 
@@ -55,5 +55,8 @@ class LocalServer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Runs what every live server has waiting for the main thread (InstallNetHooks calls it each frame).
+void PollLocalServers();
 
 }  // namespace engine::net

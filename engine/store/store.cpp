@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -435,21 +436,30 @@ std::unique_ptr<Store>& Process() {
 }  // namespace
 
 Store& Open(fs::path file) {
-  static bool hooked = false;
   Process().reset();
   Process() = std::make_unique<Store>(std::move(file));
-  if (!hooked) {
-    AddPhaseHook(Phase::StoreCommit, "store commit", [] {
-      if (auto* s = Current()) s->CommitFrame();
-    });
-    hooked = true;
-  }
   return *Process();
 }
 
 Store* Current() { return Process().get(); }
 
+fs::path DefaultFile() {
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"))
+    base = fs::path(home) / ".local" / "share";
+  return base / "zelmorix" / "save.db";
+}
+
 void Close() { Process().reset(); }
 
 }  // namespace store
+
+void InstallStoreHooks() {
+  AddPhaseHook(Phase::StoreCommit, "store commit", [] {
+    if (auto* s = store::Current()) s->CommitFrame();
+  });
+}
+
 }  // namespace engine

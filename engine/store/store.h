@@ -81,12 +81,18 @@ class Store {
 
 namespace store {
 
-// The process's store, opened once by the shell; its commit runs in the frame's store-commit phase.
+// The process's store, opened once by the shell; InstallStoreHooks makes each frame commit it.
 Store& Open(std::filesystem::path file);
 // Null before Open.
 Store* Current();
+// $XDG_DATA_HOME/zelmorix/save.db, or ~/.local/share/zelmorix/save.db without it.
+std::filesystem::path DefaultFile();
 // Commits and closes the process's store (at exit).
 void Close();
 
 }  // namespace store
+
+// Commits the process's store in every frame's store-commit phase.
+void InstallStoreHooks();
+
 }  // namespace engine

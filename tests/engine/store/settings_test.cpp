@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/settings.h"
+#include "engine/store/store.h"
 
 namespace engine {
 namespace {
@@ -80,9 +81,11 @@ TEST_F(SettingsTest, BrokenFileNamesLineAndKeyAndIsLeftAlone) {
   EXPECT_EQ(errors_.size(), 1u);
 }
 
-TEST(SettingsPath, FollowsXdgConfigHome) {
+TEST(DefaultPaths, FollowXdgFolders) {
   setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  setenv("XDG_DATA_HOME", "/tmp/data", 1);
   EXPECT_EQ(settings::DefaultPath(), fs::path("/tmp/cfg/zelmorix/settings.toml"));
+  EXPECT_EQ(store::DefaultFile(), fs::path("/tmp/data/zelmorix/save.db"));
 }
 
 }  // namespace

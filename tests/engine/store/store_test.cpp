@@ -158,6 +158,8 @@ void SayReady(int fd) {
 TEST_F(StoreTest, AKillKeepsWholeFramesOnly) {
   // One purchase: the coins go down and the item is owned, in the same frame.
   RunAndKill([&](int ready_fd) {
+    ClearPhaseHooks();
+    InstallStoreHooks();
     Store& s = store::Open(file_);
     s.SetInt("coin", 500);
     RunFrame();  // the frame's commit phase writes it
@@ -175,23 +177,39 @@ TEST_F(StoreTest, AKillKeepsWholeFramesOnly) {
   EXPECT_FALSE(s.Has("purchasedItem_bag"));
 }
 
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(StoreTest, UnreadableFileIsSetAsideNeverOverwritten) {
-  const std::string junk = "this is not a saved game, but it is somebody's file\n";
+  // Somebody's text file where the store should be, then a real store with a page overwritten.
+  auto text_file = [&] { std::ofstream(file_, std::ios::binary | std::ios::trunc) << "not a saved game\n"; };
+  auto damaged_store = [&] {
+    {
+      Store s(file_);
+      for (int i = 0; i < 2000; ++i) s.SetString("key" + std::to_string(i), std::string(40, 'v'));
+    }
+    std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(3 * 4096);
+    f << std::string(4096, '\xff');
+  };
   std::vector<fs::path> set_aside;
-  for (int round = 0; round < 2; ++round) {
-    std::ofstream(file_, std::ios::binary | std::ios::trunc) << junk;
+  for (const auto& make_junk : std::vector<std::function<void()>>{text_file, damaged_store, text_file}) {
+    make_junk();
+    const std::string junk = ReadAll(file_);
+    errors_.clear();
     Store s(file_);
     EXPECT_EQ(s.open_result(), Store::OpenResult::SetAside);
     ASSERT_TRUE(fs::exists(s.set_aside_as()));
-    std::ifstream kept(s.set_aside_as(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+    EXPECT_EQ(ReadAll(s.set_aside_as()), junk);
+    ASSERT_EQ(errors_.size(), 1u);  // one clear message, naming where the old file went
+    EXPECT_NE(errors_[0].find(s.set_aside_as().string()), std::string::npos);
     set_aside.push_back(s.set_aside_as());
     s.SetInt("coin", 1);
     EXPECT_TRUE(s.Save());
   }
-  EXPECT_NE(set_aside[0], set_aside[1]);
-  EXPECT_EQ(errors_.size(), 2u);  // one clear message each time
-  EXPECT_NE(errors_[0].find(set_aside[0].string()), std::string::npos);
+  EXPECT_NE(set_aside[0], set_aside[2]);  // the earlier copy was not overwritten
   Store s(file_);
   EXPECT_EQ(s.GetInt("coin"), 1);
 }
