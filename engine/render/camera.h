@@ -9,6 +9,8 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
   std::string type_name() const override { return "Camera"; }
   void Load(const Props& p);
 
@@ -25,6 +27,10 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 world) const;
   // A world-space ray through a window pixel: origin and unit direction.
   void ScreenRay(Vec2 pixel, Vec3& origin, Vec3& direction) const;
+  // Projection x view for the window's aspect.
+  Mat4 ViewProjection() const;
+  // The near plane lies at or beyond the far one: nothing is drawn.
+  bool Degenerate() const { return !(near_plane > 0 && near_plane < far_plane); }
 };
 
 }  // namespace engine
