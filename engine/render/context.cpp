@@ -106,7 +106,6 @@ RenderSettings& Settings() {
 }
 
 bool Init(int width, int height, bool offscreen) {
-  RegisterRenderTypes();
   if (state.has) Shutdown();
   state.offscreen = offscreen;
   if (offscreen && !MakeOffscreenContext()) {

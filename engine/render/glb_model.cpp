@@ -381,15 +381,12 @@ class GlbTemplate : public Template {
 
 void AddNodeExtrasHook(NodeExtrasHook hook) { Hooks().push_back(std::move(hook)); }
 
-void RegisterGlbTemplates() {
-  RegisterTemplateSource(
-      ".glb", [](const std::string& resource_path, const std::string& name) -> std::unique_ptr<Template> {
-        auto file = resources::Resolve(resource_path);
-        if (!file) return nullptr;
-        auto t = std::make_unique<GlbTemplate>(resource_path, name);
-        if (!t->Read(*file)) return nullptr;
-        return t;
-      });
+std::unique_ptr<Template> LoadGlb(const std::string& resource_path, const std::string& name) {
+  auto file = resources::Resolve(resource_path);
+  if (!file) return nullptr;
+  auto t = std::make_unique<GlbTemplate>(resource_path, name);
+  if (!t->Read(*file)) return nullptr;
+  return t;
 }
 
 }  // namespace engine::render

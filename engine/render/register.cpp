@@ -9,6 +9,8 @@
 
 namespace engine::render {
 
+void RegisterGlbTemplates() { RegisterTemplateSource(".glb", LoadGlb); }
+
 void RegisterRenderTypes() {
   static bool done = false;
   if (done) return;

@@ -12,9 +12,8 @@
 
 namespace engine::render {
 
-// Registers the render component types and the .glb template source; Init calls it too, and it is
-// harmless twice. Culling and visibility need no context, so a GPU-less run calls only this and
-// InstallPhaseHooks.
+// Registers the render component types and the .glb template source; harmless twice. Culling and
+// visibility need no context, so a GPU-less run calls only this and InstallPhaseHooks.
 void RegisterRenderTypes();
 // Hooks the visibility phase (always) and the draw phase (draws when a context exists).
 void InstallPhaseHooks();

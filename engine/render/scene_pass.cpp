@@ -140,10 +140,10 @@ void EnsureShadowTarget() {
 }
 
 void DrawShadowMap(const View& v) {
-  EnsureShadowTarget();
   GLint bound = 0, viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   glGetIntegerv(GL_VIEWPORT, viewport);
+  EnsureShadowTarget();
   shadow.centre = Vec3(std::round(v.eye.x), 0, std::round(v.eye.z));
   Vec3 l = LightDirection();
   Vec3 up = std::abs(l.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
