@@ -55,24 +55,35 @@ float Component(const unsigned char* p, int type, bool normalized) {
   return 0;
 }
 
-// Every element as a vec4 (missing components: 0, and 1 for w).
-std::vector<Vec4> ReadVec4(const tinygltf::Model& m, int accessor_index) {
-  std::vector<Vec4> out;
+// Every component of every element, in order; empty when the accessor does not fit its buffer.
+std::vector<float> ReadFloats(const tinygltf::Model& m, int accessor_index, int& components) {
+  std::vector<float> out;
+  components = 0;
   if (accessor_index < 0 || accessor_index >= int(m.accessors.size())) return out;
   const auto& a = m.accessors[accessor_index];
-  if (a.bufferView < 0) return std::vector<Vec4>(a.count, Vec4(0, 0, 0, 1));
+  components = tinygltf::GetNumComponentsInType(a.type);
+  if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size()) || components <= 0) return out;
   const auto& view = m.bufferViews[a.bufferView];
   const auto& buffer = m.buffers[view.buffer];
-  int n = tinygltf::GetNumComponentsInType(a.type);
   int size = tinygltf::GetComponentSizeInBytes(a.componentType);
-  size_t stride = view.byteStride ? view.byteStride : size_t(n * size);
+  size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
   const unsigned char* base = buffer.data.data() + view.byteOffset + a.byteOffset;
-  size_t end = view.byteOffset + a.byteOffset + (a.count ? (a.count - 1) * stride + n * size : 0);
-  if (end > buffer.data.size()) return out;
-  out.resize(a.count, Vec4(0, 0, 0, 1));
+  size_t end = view.byteOffset + a.byteOffset + (a.count ? (a.count - 1) * stride + components * size : 0);
+  if (size <= 0 || end > buffer.data.size()) return out;
+  out.resize(a.count * components);
   for (size_t i = 0; i < a.count; i++)
-    for (int k = 0; k < n && k < 4; k++)
-      out[i][k] = Component(base + i * stride + k * size, a.componentType, a.normalized);
+    for (int k = 0; k < components; k++)
+      out[i * components + k] = Component(base + i * stride + k * size, a.componentType, a.normalized);
+  return out;
+}
+
+// Every element as a vec4 (missing components: 0, and 1 for w).
+std::vector<Vec4> ReadVec4(const tinygltf::Model& m, int accessor_index) {
+  int n = 0;
+  auto flat = ReadFloats(m, accessor_index, n);
+  std::vector<Vec4> out(n ? flat.size() / n : 0, Vec4(0, 0, 0, 1));
+  for (size_t i = 0; i < out.size(); i++)
+    for (int k = 0; k < n && k < 4; k++) out[i][k] = flat[i * n + k];
   return out;
 }
 
@@ -255,10 +266,12 @@ class GlbTemplate : public Template {
     for (auto& g : m.meshes) meshes_.push_back(ReadMesh(m, g));
     for (auto& s : m.skins) {
       SkinDesc d{.joints = s.joints};
-      auto ibm = ReadVec4(m, s.inverseBindMatrices);
+      int n = 0;
+      auto ibm = ReadFloats(m, s.inverseBindMatrices, n);
       for (size_t j = 0; j < s.joints.size(); j++) {
         Mat4 b(1);
-        for (int c = 0; c < 4 && j * 4 + c < ibm.size(); c++) b[c] = ibm[j * 4 + c];
+        if (n == 16 && (j + 1) * 16 <= ibm.size())
+          for (int c = 0; c < 16; c++) b[c / 4][c % 4] = ibm[j * 16 + c];
         d.inverse_bind.push_back(b);
       }
       skins_.push_back(std::move(d));
