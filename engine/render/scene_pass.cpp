@@ -153,6 +153,12 @@ void DrawShadowMap(const View& v) {
       light_view;
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.fbo);
   glViewport(0, 0, kShadowSize, kShadowSize);
+  // Without the depth test GL writes no depth at all.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glClear(GL_DEPTH_BUFFER_BIT);
   View light = v;
   light.vp = shadow.matrix;

@@ -29,6 +29,10 @@ class Drawing : public RenderWorld {
     Scenery("Wall", MakeBox({9, 3, 0.6f}, Color::Hex(0xfff0d8), Color(0.80f, 0.79f, 0.91f)), {0, 1.5f, -4});
     Scenery("Roof", MakeBox({9.6f, 0.4f, 1.6f}, Color::Hex(0x5c86b4), DefaultShade(Color::Hex(0x5c86b4))),
             {0, 3.2f, -4});
+    Scenery("Post", MakeBox({0.25f, 2.4f, 0.25f}, Color::Hex(0x464258), DefaultShade(Color::Hex(0x464258))),
+            {-1.2f, 1.2f, 0.8f});
+    Scenery("Blossom", MakeSphere(1.1f, 10, Color::Hex(0xffbcd2), Color::Hex(0xe48cb8)),
+            {-3.2f, 2.6f, -1.5f});
     Box("Crate", {-2.2f, 0.4f, 0.5f}, Vec3(0.8f), Color::Hex(0xe8a084))->set_euler({0, 25, 0});
     Box("Crate2", {2.4f, 0.3f, 1.2f}, Vec3(0.6f), Color::Hex(0xf5d25a));
     MakeCharacter({0.4f, 0, 1.5f});

@@ -1,5 +1,7 @@
 // Culling runs with no GPU: these tests never make a context.
+#include "engine/core/loop.h"
 #include "engine/render/culling.h"
+#include "engine/render/renderer.h"
 #include "render_fixture.h"
 
 namespace engine::render::testing {
@@ -100,6 +102,16 @@ TEST_F(Visibility, NoCameraMeansNothingIsSeen) {
   RunVisibility();
   EXPECT_EQ(counter->invisible, 1);
   EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(Visibility, TheFrameLoopCullsWithoutAContext) {
+  ClearPhaseHooks();
+  InstallPhaseHooks();
+  auto counter = Box("crate", {0, 0, 5})->Add<VisibilityCounter>();
+  RunFrame();
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_FALSE(HasContext());
+  ClearPhaseHooks();
 }
 
 }  // namespace
