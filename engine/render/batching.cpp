@@ -30,7 +30,7 @@ uint64_t Bits(float f) {
 // Everything that would change a batch: who is in it, where, with which meshes and materials.
 uint64_t Signature() {
   uint64_t h = 1469598103934665603ull;
-  for (auto& ref : Renderers().Live()) {
+  for (auto& ref : All<MeshRenderer>().Live()) {
     const MeshRenderer& r = *ref;
     if (!Batchable(r)) continue;
     Mix(h, ref.id());
@@ -84,7 +84,7 @@ bool UpdateSceneryBatches() {
   built_signature = sig;
   std::map<Key, size_t> index;
   std::vector<Batch> fresh;
-  for (auto& ref : Renderers().Live()) {
+  for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     if (!Batchable(r)) continue;
     Mat4 m = r.ModelMatrix();

@@ -8,17 +8,13 @@
 namespace engine {
 
 namespace {
-render::Registry<Camera>& Cameras() {
-  static render::Registry<Camera> r;
-  return r;
-}
 float Aspect() {
   Vec2 px = render::WindowPixels();
   return px.y > 0 ? px.x / px.y : 1.f;
 }
 }  // namespace
 
-Camera::Camera() { Cameras().Add(this); }
+Camera::Camera() { render::All<Camera>().Add(this); }
 Camera::~Camera() = default;
 
 void Camera::Load(const Props& p) {
@@ -31,7 +27,7 @@ void Camera::Load(const Props& p) {
 
 Ref<Camera> Camera::Main() {
   Ref<Camera> best;
-  for (auto& c : Cameras().Live())
+  for (auto& c : render::All<Camera>().Live())
     if (c->active() && (!best || c->depth > best->depth)) best = c;
   return best;
 }

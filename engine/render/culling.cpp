@@ -121,7 +121,7 @@ void RunVisibility() {
   Vec3 eye = can_see ? cam->owner().position() : Vec3(0);
   // Decide first, then tell: handlers may create or destroy renderers.
   std::vector<Ref<MeshRenderer>> newly_visible;
-  for (auto& ref : Renderers().Live()) {
+  for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     bool v = can_see && InView(r, *cam, frustum, eye);
     bool was = r.visible();

@@ -32,9 +32,12 @@ class Registry {
  private:
   std::vector<Ref<T>> items_;
 };
-Registry<MeshRenderer>& Renderers();
-Registry<BlobShadow>& BlobShadows();
-Registry<ParticleEmitter>& Emitters();
+// The one registry of a kind, shared by every source file.
+template <class T>
+Registry<T>& All() {
+  static Registry<T> registry;
+  return registry;
+}
 
 // The six planes of a view-projection; inside where dot(plane, (p, 1)) >= 0.
 struct Frustum {

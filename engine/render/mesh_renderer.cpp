@@ -7,16 +7,8 @@
 
 namespace engine::render {
 
-Registry<MeshRenderer>& Renderers() {
-  static Registry<MeshRenderer> r;
-  return r;
-}
-Registry<BlobShadow>& BlobShadows() {
-  static Registry<BlobShadow> r;
-  return r;
-}
 
-MeshRenderer::MeshRenderer() { Renderers().Add(this); }
+MeshRenderer::MeshRenderer() { All<MeshRenderer>().Add(this); }
 MeshRenderer::~MeshRenderer() = default;
 
 void MeshRenderer::Load(const Props& p) {
@@ -106,7 +98,7 @@ void SkinnedMeshRenderer::PosedBounds(Vec3& lo, Vec3& hi) const {
     }
 }
 
-BlobShadow::BlobShadow() { BlobShadows().Add(this); }
+BlobShadow::BlobShadow() { All<BlobShadow>().Add(this); }
 BlobShadow::~BlobShadow() = default;
 
 void BlobShadow::Load(const Props& p) {

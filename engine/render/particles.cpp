@@ -7,12 +7,8 @@
 
 namespace engine::render {
 
-Registry<ParticleEmitter>& Emitters() {
-  static Registry<ParticleEmitter> r;
-  return r;
-}
 
-ParticleEmitter::ParticleEmitter() { Emitters().Add(this); }
+ParticleEmitter::ParticleEmitter() { All<ParticleEmitter>().Add(this); }
 ParticleEmitter::~ParticleEmitter() = default;
 
 void ParticleEmitter::Load(const Props& p) {

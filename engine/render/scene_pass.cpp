@@ -193,7 +193,7 @@ void UpdateShadows(const View& v, bool scenery_rebuilt) {
 std::vector<Item> CollectItems(const View& v) {
   std::vector<Item> items;
   palettes.clear();
-  for (auto& ref : Renderers().Live()) {
+  for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     if (!r.visible() || !r.mesh) continue;
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
@@ -289,7 +289,7 @@ void DrawBlobs(const View& v) {
   if (!blob_mesh) blob_mesh = MakePlane({1, 1}, {1, 1, 1}, {1, 1, 1});
   Frustum frustum(v.vp);
   bool started = false;
-  for (auto& ref : BlobShadows().Live()) {
+  for (auto& ref : All<BlobShadow>().Live()) {
     BlobShadow& b = *ref;
     if (!b.active()) continue;
     Vec3 p = b.owner().position() + Vec3(0, b.ground_offset, 0);
@@ -325,7 +325,7 @@ void DrawParticles(const View& v) {
   std::vector<ParticleVertex> verts;
   bool began = false;
   Frustum frustum(v.vp);
-  for (auto& ref : Emitters().Live()) {
+  for (auto& ref : All<ParticleEmitter>().Live()) {
     ParticleEmitter& e = *ref;
     if (!e.active() || e.particles().empty()) continue;
     if (!began) {
