@@ -36,6 +36,7 @@ Target resolve_target;  // multisampled and scaled: resolved here first, then sc
 FrameStats stats, last_stats;
 std::function<void()> present;
 std::string pending_capture;
+bool drawing = true;
 
 void Release(Target& t) {
   if (t.fbo && t.context == ContextGeneration() && ContextCurrent()) {
@@ -131,8 +132,10 @@ void CountDraw(int64_t triangles) {
 }
 void SetPresent(std::function<void()> p) { present = std::move(p); }
 
+void SetDrawing(bool on) { drawing = on; }
+
 void DrawFrame() {
-  if (!HasContext()) return;
+  if (!HasContext() || !drawing) return;
   int visible = stats.visible_renderers, culled = stats.culled_renderers;
   stats = FrameStats{};
   stats.visible_renderers = visible;

@@ -197,11 +197,19 @@ MeshPtr MakeSphere(float radius, int rings, Color albedo, Color shade) {
 
 MeshPtr MakePlane(Vec2 size, Color albedo, Color shade) {
   Builder b{.albedo = albedo.vec(), .shade = shade.vec()};
-  Vec3 n(0, 1, 0);
-  float x = size.x / 2, z = size.y / 2;
-  uint32_t i0 = b.Vertex({-x, 0, -z}, n), i1 = b.Vertex({-x, 0, z}, n), i2 = b.Vertex({x, 0, z}, n),
-           i3 = b.Vertex({x, 0, -z}, n);
-  b.Quad(i0, i1, i2, i3);
+  // Haze is per vertex: cells of a few metres keep a large floor from fogging as one piece.
+  constexpr float kCell = 4;
+  int nx = std::max(1, int(std::ceil(size.x / kCell))), nz = std::max(1, int(std::ceil(size.y / kCell)));
+  for (int i = 0; i <= nx; i++)
+    for (int j = 0; j <= nz; j++) {
+      float u = float(i) / nx, v = float(j) / nz;
+      b.Vertex({(u - 0.5f) * size.x, 0, (v - 0.5f) * size.y}, {0, 1, 0}, {u, v});
+    }
+  for (int i = 0; i < nx; i++)
+    for (int j = 0; j < nz; j++) {
+      uint32_t a = i * (nz + 1) + j, c = a + nz + 1;
+      b.Quad(a, a + 1, c + 1, c);
+    }
   return b.Done();
 }
 

@@ -39,6 +39,8 @@ void SetShadowMap(bool on);
 // Scenery changed in a way the renderer cannot see (a mesh edited in place): re-batch, redraw shadows.
 void InvalidateScenery();
 
+// A minimised game draws nothing: the draw phase skips while this is off.
+void SetDrawing(bool on);
 // Called at the end of each draw phase, to show the frame (the platform swaps its window there).
 void SetPresent(std::function<void()> present);
 // Draws one frame now: the draw phase's work, usable from tests.
