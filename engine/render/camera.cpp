@@ -28,7 +28,7 @@ void Camera::Load(const Props& p) {
 Ref<Camera> Camera::Main() {
   Ref<Camera> best;
   for (auto& c : render::All<Camera>().Live())
-    if (c->active() && (!best || c->depth > best->depth)) best = c;
+    if (c->active() && !c->target && (!best || c->depth > best->depth)) best = c;
   return best;
 }
 
@@ -45,6 +45,13 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Mat4 Camera::ViewProjection() const { return ProjectionMatrix(Aspect()) * ViewMatrix(); }
+
+std::vector<Ref<Camera>> render::TargetCameras() {
+  std::vector<Ref<Camera>> out;
+  for (auto& c : All<Camera>().Live())
+    if (c->active() && c->target.render_target()) out.push_back(c);
+  return out;
+}
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
   Vec2 px = render::WindowPixels();

@@ -1,9 +1,11 @@
-// Cameras are components; the one marked main (the first enabled, highest depth) draws the 3D view.
+// Cameras are components; the one marked main (the first enabled, highest depth, without a target)
+// draws the 3D view.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/props.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ class Camera : public Component {
   float far_plane = 1000;
   int depth = 0;
   Color clear_color{0.58f, 0.82f, 0.98f, 1};
+  // When set (Texture::RenderTarget), this camera draws into it each frame instead of the window,
+  // and is never the main camera.
+  render::Texture target;
 
   static Ref<Camera> Main();
   Mat4 ViewMatrix() const;

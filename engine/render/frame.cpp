@@ -83,7 +83,7 @@ View MakeView(const Camera& cam, int width, int height) {
   View v;
   Object& o = cam.owner();
   v.view = cam.ViewMatrix();
-  v.vp = cam.ProjectionMatrix(float(WindowPixels().x) / WindowPixels().y) * v.view;
+  v.vp = cam.ProjectionMatrix(float(width) / float(height)) * v.view;
   v.eye = o.position();
   v.right = o.rotation() * Vec3(1, 0, 0);
   v.up = o.rotation() * Vec3(0, 1, 0);
@@ -120,6 +120,26 @@ std::vector<uint8_t> ReadBound(int w, int h) {
   for (int y = 0; y < h; y++)
     std::memcpy(&rgba[size_t(y) * w * 4], &bottom_up[size_t(h - 1 - y) * w * 4], size_t(w) * 4);
   return rgba;
+}
+
+void Clear(Color c) {
+  glDepthMask(GL_TRUE);
+  glClearColor(c.r, c.g, c.b, c.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// Icons, mirrors and the like: each camera with a target draws the scene into its texture.
+void DrawTargetCameras() {
+  for (auto& cam : TargetCameras()) {
+    const Texture& t = cam->target;
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(t));
+    glViewport(0, 0, t.width(), t.height());
+    Clear(cam->clear_color);
+    if (cam->Degenerate()) continue;
+    View v = MakeView(*cam, t.width(), t.height());
+    v.own_culling = true;
+    DrawScene(v);
+  }
 }
 
 }  // namespace
@@ -160,13 +180,12 @@ void DrawFrame() {
   else
     Release(resolve_target);
 
+  DrawTargetCameras();
   Ref<Camera> cam = Camera::Main();
   Color clear = cam ? cam->clear_color : Color(0, 0, 0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, scene);
   glViewport(0, 0, sw, sh);
-  glDepthMask(GL_TRUE);
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Clear({clear.r, clear.g, clear.b, 1});
   if (cam && !cam->Degenerate()) {
     View v = MakeView(*cam, sw, sh);
     DrawScene(v);

@@ -13,6 +13,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::render {
 
 class MeshRenderer;
@@ -71,6 +75,8 @@ void ReleaseMeshGpu(MeshGpu& gpu);
 
 // The texture's GL name, uploading kept pixels on first use; the 1x1 fallbacks when it is null.
 unsigned TextureHandle(const Texture& texture);
+// The framebuffer of a render target texture (made on first use); 0 for other textures.
+unsigned TargetFramebuffer(const Texture& texture);
 unsigned WhiteTexture();        // opaque white: flat UI quads
 unsigned TransparentTexture();  // no decal over vertex colours
 
@@ -78,6 +84,9 @@ unsigned TransparentTexture();  // no decal over vertex colours
 unsigned UseProgram(std::string_view source_name, std::string_view defines);
 int UniformLocation(const char* name);  // of the current program, cached
 void ReleasePrograms();
+
+// Enabled cameras that draw into textures, in creation order.
+std::vector<Ref<Camera>> TargetCameras();
 
 bool ContextCurrent();
 // Bumped for every new context, so GL names of an older one are never used or deleted.
@@ -97,6 +106,9 @@ struct View {
   float fov = 60;
   int width = 1, height = 1;
   float time = 0;
+  // A camera drawing into a texture culls for itself (quietly: events follow the main camera only)
+  // and leaves the shadow map where the main view put it.
+  bool own_culling = false;
 };
 // Draws sky, characters, outlines, scenery, blob shadows, silhouettes and particles into the bound
 // framebuffer (already cleared).

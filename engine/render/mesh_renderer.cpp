@@ -7,7 +7,6 @@
 
 namespace engine::render {
 
-
 MeshRenderer::MeshRenderer() { All<MeshRenderer>().Add(this); }
 MeshRenderer::~MeshRenderer() = default;
 

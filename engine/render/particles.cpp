@@ -7,7 +7,6 @@
 
 namespace engine::render {
 
-
 ParticleEmitter::ParticleEmitter() { All<ParticleEmitter>().Add(this); }
 ParticleEmitter::~ParticleEmitter() = default;
 

@@ -55,6 +55,7 @@ struct Item {
 
 std::vector<std::vector<Vec4>> palettes;
 const View* frame_view = nullptr;
+const Frustum* frame_frustum = nullptr;
 const Material kDefaultMaterial{};
 
 Vec3 LightDirection() { return SafeNormalize(Settings().light); }
@@ -176,13 +177,17 @@ void DrawShadowMap(const View& v) {
 }
 
 void UpdateShadows(const View& v, bool scenery_rebuilt) {
+  if (scenery_rebuilt) Settings().scenery_dirty = true;
   if (!Settings().shadow_map) return;
-  bool wandered =
-      glm::distance(Vec2(v.eye.x, v.eye.z), Vec2(shadow.centre.x, shadow.centre.z)) > kShadowRecentre;
-  if (scenery_rebuilt || Settings().scenery_dirty || !shadow.drawn || wandered ||
-      shadow.context != ContextGeneration())
-    DrawShadowMap(v);
-  Settings().scenery_dirty = false;
+  // Only the main view moves the map; cameras drawing into textures use it as it is.
+  if (!v.own_culling) {
+    bool wandered =
+        glm::distance(Vec2(v.eye.x, v.eye.z), Vec2(shadow.centre.x, shadow.centre.z)) > kShadowRecentre;
+    if (Settings().scenery_dirty || !shadow.drawn || wandered || shadow.context != ContextGeneration())
+      DrawShadowMap(v);
+    Settings().scenery_dirty = false;
+  }
+  if (!shadow.drawn) return;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow.texture);
   glActiveTexture(GL_TEXTURE0);
@@ -190,12 +195,24 @@ void UpdateShadows(const View& v, bool scenery_rebuilt) {
 
 // ---- Characters and other moving things.
 
+// The main view trusts culling; a camera drawing into a texture tests the frustum itself.
+bool Seen(MeshRenderer& r, const View& v) {
+  if (!v.own_culling) return r.visible();
+  if (!r.active() || !r.mesh) return false;
+  Vec3 lo, hi;
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r))
+    skinned->PosedBounds(lo, hi);
+  else
+    r.WorldBounds(lo, hi);
+  return frame_frustum->Touches(lo, hi);
+}
+
 std::vector<Item> CollectItems(const View& v) {
   std::vector<Item> items;
   palettes.clear();
   for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
-    if (!r.visible() || !r.mesh) continue;
+    if (!r.mesh || !Seen(r, v)) continue;
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
     if (r.is_static && !skinned) continue;  // drawn in its batch
     float d = glm::distance(r.owner().position(), v.eye);
@@ -256,7 +273,7 @@ std::string SilhouettePass(const Item& it) {
 void DrawBatches(const View& v) {
   std::string current;
   for (auto& b : SceneryBatches()) {
-    bool seen = std::any_of(b.members.begin(), b.members.end(), [](auto& m) { return m && m->visible(); });
+    bool seen = std::any_of(b.members.begin(), b.members.end(), [&](auto& m) { return m && Seen(*m, v); });
     if (!seen) continue;
     float d = glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye);
     int lod = d >= b.lod_distances[1] ? 2 : d >= b.lod_distances[0] ? 1 : 0;
@@ -388,6 +405,8 @@ void DrawParticles(const View& v) {
 
 void DrawScene(const View& v) {
   frame_view = &v;
+  Frustum frustum(v.vp);
+  frame_frustum = &frustum;
   bool rebuilt = UpdateSceneryBatches();
   UpdateShadows(v, rebuilt);
   glEnable(GL_DEPTH_TEST);
@@ -419,6 +438,7 @@ void DrawScene(const View& v) {
   DrawParticles(v);
   glBindVertexArray(0);
   frame_view = nullptr;
+  frame_frustum = nullptr;
 }
 
 void ReleaseScene() {

@@ -19,8 +19,13 @@ struct TextureData {
   GLuint name = 0;
   uint32_t context = 0;  // the context generation that owns name
   bool dirty = true;
+  bool render_target = false;
+  GLuint fbo = 0, depth = 0;  // render targets only
   ~TextureData() {
-    if (name && context == ContextGeneration() && ContextCurrent()) glDeleteTextures(1, &name);
+    if (!name || context != ContextGeneration() || !ContextCurrent()) return;
+    glDeleteTextures(1, &name);
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (depth) glDeleteRenderbuffers(1, &depth);
   }
 };
 
@@ -33,7 +38,7 @@ Texture Texture::FromPixels(int width, int height, const uint8_t* rgba, bool lin
 }
 
 void Texture::Update(int width, int height, const uint8_t* rgba) {
-  if (!data_) data_ = std::make_shared<TextureData>();
+  if (!data_ || data_->render_target) data_ = std::make_shared<TextureData>();
   data_->width = width;
   data_->height = height;
   data_->pixels.assign(rgba, rgba + size_t(width) * height * 4);
@@ -74,15 +79,49 @@ Texture Texture::Load(std::string_view resource_path) {
   return FromPixels(w, h, rgba.data());
 }
 
+Texture Texture::RenderTarget(int width, int height) {
+  Texture t;
+  t.data_ = std::make_shared<TextureData>();
+  t.data_->width = std::max(1, width);
+  t.data_->height = std::max(1, height);
+  t.data_->render_target = true;
+  return t;
+}
+
+bool Texture::render_target() const { return data_ && data_->render_target; }
+
 int Texture::width() const { return data_ ? data_->width : 0; }
 int Texture::height() const { return data_ ? data_->height : 0; }
 
 namespace {
 
+GLuint MakeTarget(TextureData& d) {
+  glGenTextures(1, &d.name);
+  glBindTexture(GL_TEXTURE_2D, d.name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, d.width, d.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &d.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, d.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, d.width, d.height);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glGenFramebuffers(1, &d.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.name, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+  d.dirty = false;
+  return d.name;
+}
+
 GLuint Upload(TextureData& d) {
-  if (d.context != ContextGeneration()) d.name = 0;
-  if (!d.name) glGenTextures(1, &d.name);
+  if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
   d.context = ContextGeneration();
+  if (d.render_target) return d.name ? d.name : MakeTarget(d);
+  if (!d.name) glGenTextures(1, &d.name);
   glBindTexture(GL_TEXTURE_2D, d.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
@@ -107,6 +146,12 @@ Texture Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 }
 
 }  // namespace
+
+unsigned TargetFramebuffer(const Texture& texture) {
+  if (!texture.render_target()) return 0;
+  TextureHandle(texture);
+  return texture.data()->fbo;
+}
 
 unsigned TextureHandle(const Texture& texture) {
   if (!texture) return TransparentTexture();

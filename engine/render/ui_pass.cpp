@@ -49,10 +49,13 @@ void AppendQuad(std::vector<UiVertex>& out, const UiQuad& q) {
   // Clockwise on screen with y down is a positive angle here.
   float a = q.rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
   const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-  const Vec2 uv[4] = {{q.uv.x, q.uv.y},
-                      {q.uv.x + q.uv.w, q.uv.y},
-                      {q.uv.x + q.uv.w, q.uv.y + q.uv.h},
-                      {q.uv.x, q.uv.y + q.uv.h}};
+  Vec2 uv[4] = {{q.uv.x, q.uv.y},
+                {q.uv.x + q.uv.w, q.uv.y},
+                {q.uv.x + q.uv.w, q.uv.y + q.uv.h},
+                {q.uv.x, q.uv.y + q.uv.h}};
+  // A camera's picture has its first row at the bottom, as GL draws it.
+  if (q.texture.render_target())
+    for (auto& t : uv) t.y = 1 - t.y;
   float radius = std::min({q.corner_radius, std::abs(hw), std::abs(hh)});
   for (int k : {0, 1, 2, 0, 2, 3}) {
     Vec2 p = centre + Vec2(local[k].x * c - local[k].y * s, local[k].x * s + local[k].y * c);

@@ -166,6 +166,22 @@ TEST_F(Drawing, ShadersSwapPerMaterial) {
   EXPECT_GT(tint[2], tint[0]) << "the bluish silhouette shows through the cream wall";
 }
 
+TEST_F(Drawing, ACameraDrawsIntoATextureTheUiShowsUpright) {
+  auto icon_object = CreateObject("IconCamera");
+  icon_object->set_position({0, 1.0f, 4});
+  icon_object->set_euler({0, 180, 0});  // the horizon across the middle: sky above, ground below
+  auto icon = icon_object->Add<Camera>();
+  icon->target = Texture::RenderTarget(96, 96);
+  EXPECT_EQ(Camera::Main(), camera) << "a camera with a target is never the main one";
+  SubmitUi({UiQuad{.texture = icon->target, .rect = {8, 8, 96, 96}}});
+  auto px = Frame();
+  Keep("icon.png");
+  auto top = At(px, 56, 12), bottom = At(px, 56, 100);
+  EXPECT_GT(top[2], top[0]) << "sky at the top";
+  EXPECT_GT(bottom[1], bottom[2]) << "grass at the bottom";
+  SubmitUi({});
+}
+
 TEST_F(Drawing, ParticlesDrawAndDie) {
   auto sparkle = CreateObject("Sparkle");
   sparkle->set_position({-0.8f, 1.2f, 2.5f});
