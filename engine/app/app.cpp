@@ -15,6 +15,7 @@
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine::app {
@@ -70,6 +71,9 @@ void InstallEngineHooks() {
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  // Culling runs with or without a window: characters wake on its events.
+  render::RegisterRenderTypes();
+  render::InstallPhaseHooks();
 }
 
 }  // namespace
@@ -93,6 +97,9 @@ StartResult Start(const Options& options, const GameHooks& game) {
     auto made = platform::CreateMainWindow(wo);
     if (!made) return Fail(made.exit_code ? made.exit_code : 1, made.error);
     r.window = made.window;
+    platform::IVec2 drawable = r.window->DrawableSize();
+    if (!render::Init(drawable.x, drawable.y, false)) return Fail(1, "no GLES 3.0 context to draw with");
+    r.window->OnResize([](platform::IVec2 d) { render::Resize(d.x, d.y); });
   }
 
   InstallEngineHooks();
@@ -103,6 +110,7 @@ StartResult Start(const Options& options, const GameHooks& game) {
 }
 
 bool Tick() {
+  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -119,6 +127,7 @@ int Run() {
 }
 
 void Stop() {
+  render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();
