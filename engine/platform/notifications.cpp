@@ -22,26 +22,50 @@ namespace {
 constexpr const char* kAppName = "Zelmorix";
 constexpr const char* kScheduleFile = "notifications.tsv";
 
+// Where the desktop library looks for the session bus: the address variable, else the user's
+// runtime folder.
 bool SessionBusPresent() {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  return bus && *bus;
+  if (bus && *bus) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
 }
 
+void LogReminder(const Notification& n) { log::Info("reminder: {}: {}", n.title, n.text); }
+
+}  // namespace
+
+// What the desktop could not show, handed back to the main thread (the log is not for other threads).
+struct DesktopNotifications::Unshown {
+  std::mutex mutex;
+  std::vector<Notification> notifications;
+  std::vector<std::string> errors;
+};
+
+namespace {
+
 // The desktop call talks to the session bus and may take a while; a frame never waits for it.
-void ShowOnDesktop(Notification n) {
-  std::thread([n = std::move(n)] {
+void ShowOnDesktop(Notification n, std::shared_ptr<DesktopNotifications::Unshown> unshown) {
+  std::thread([n = std::move(n), unshown = std::move(unshown)] {
     static std::mutex init_mutex;
+    bool ready = false;
     {
       std::lock_guard lock(init_mutex);
-      if (!notify_is_initted() && !notify_init(kAppName)) return;
+      ready = notify_is_initted() || notify_init(kAppName);
     }
-    NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
     GError* error = nullptr;
-    if (!notify_notification_show(shown, &error)) {
-      log::Trace("desktop notification failed: {}", error ? error->message : "unknown");
-      if (error) g_error_free(error);
+    bool shown = false;
+    if (ready) {
+      NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
+      shown = notify_notification_show(note, &error);
+      g_object_unref(G_OBJECT(note));
     }
-    g_object_unref(G_OBJECT(shown));
+    if (shown) return;
+    std::lock_guard lock(unshown->mutex);
+    unshown->notifications.push_back(n);
+    unshown->errors.push_back(error ? error->message : "the desktop did not answer");
+    if (error) g_error_free(error);
   }).detach();
 }
 
@@ -107,6 +131,7 @@ void Notifications::Schedule(const Notification& notification) {
 void Notifications::CancelAll() { pending_.clear(); }
 
 void Notifications::Update() {
+  Poll();
   const double now = Now();
   auto due_end =
       std::find_if(pending_.begin(), pending_.end(), [&](const auto& n) { return n.fire_at > now; });
@@ -119,7 +144,7 @@ void Notifications::Update() {
 // ---- Desktop
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path file, WallClock clock)
-    : Notifications(std::move(clock)), file_(std::move(file)) {
+    : Notifications(std::move(clock)), file_(std::move(file)), unshown_(std::make_shared<Unshown>()) {
   LoadSaved();
 }
 
@@ -136,9 +161,23 @@ void DesktopNotifications::CancelAll() {
 void DesktopNotifications::Deliver(const Notification& n) {
   Save();
   if (SessionBusPresent()) {
-    ShowOnDesktop(n);
+    ShowOnDesktop(n, unshown_);
   } else {
-    log::Info("reminder: {}: {}", n.title, n.text);
+    LogReminder(n);
+  }
+}
+
+void DesktopNotifications::Poll() {
+  std::vector<Notification> notifications;
+  std::vector<std::string> errors;
+  {
+    std::lock_guard lock(unshown_->mutex);
+    notifications.swap(unshown_->notifications);
+    errors.swap(unshown_->errors);
+  }
+  for (size_t i = 0; i < notifications.size(); ++i) {
+    log::Trace("desktop notification failed: {}", errors[i]);
+    LogReminder(notifications[i]);
   }
 }
 

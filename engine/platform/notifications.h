@@ -46,6 +46,7 @@ class Notifications {
 
  protected:
   virtual void Deliver(const Notification& notification) = 0;
+  virtual void Poll() {}               // first thing in Update, on the main thread
   std::vector<Notification> pending_;  // sorted by fire time
 
  private:
@@ -57,17 +58,20 @@ class Notifications {
 // restart. A due one is shown on the desktop when a session bus is there, and logged otherwise.
 class DesktopNotifications : public Notifications {
  public:
+  struct Unshown;
   explicit DesktopNotifications(std::filesystem::path file = {}, WallClock clock = {});
   void Schedule(const Notification& notification) override;
   void CancelAll() override;
 
  protected:
   void Deliver(const Notification& notification) override;
+  void Poll() override;
 
  private:
   void Save() const;
   void LoadSaved();
   std::filesystem::path file_;
+  std::shared_ptr<Unshown> unshown_;
 };
 
 // For tests: records what was delivered.
