@@ -12,17 +12,17 @@
 namespace engine {
 
 struct JointTrack {
-  std::string joint;              // rig-independent id: the bone's node name
-  std::vector<float> times;       // seconds, ascending
-  std::vector<Quat> rotations;    // local rotation per key (empty: untouched)
+  std::string joint;            // rig-independent id: the bone's node name
+  std::vector<float> times;     // seconds, ascending
+  std::vector<Quat> rotations;  // local rotation per key (empty: untouched)
   std::vector<float> position_times;
-  std::vector<Vec3> positions;    // local position per key (empty: untouched)
+  std::vector<Vec3> positions;  // local position per key (empty: untouched)
 };
 
 class Clip : public Entity {
  public:
   std::string name;
-  float length = 0;   // seconds
+  float length = 0;  // seconds
   bool loop = true;
   std::vector<JointTrack> tracks;
 };

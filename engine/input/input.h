@@ -11,10 +11,73 @@
 namespace engine::input {
 
 enum class Key {
-  Unknown, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Up, Down, Left, Right, Space, Enter, Escape, Tab, Backspace, Delete, Shift, Ctrl, Alt,
-  Home, End, PageUp, PageDown, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count
+  Unknown,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Up,
+  Down,
+  Left,
+  Right,
+  Space,
+  Enter,
+  Escape,
+  Tab,
+  Backspace,
+  Delete,
+  Shift,
+  Ctrl,
+  Alt,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Count
 };
 Key KeyFromName(std::string_view name);  // "W", "Left", "Space"...
 std::string_view KeyName(Key key);
@@ -28,8 +91,8 @@ Vec2 PointerPosition();
 bool PointerHeld();
 bool PointerPressed();
 bool PointerReleased();
-Vec2 PointerDelta();   // pixels moved this frame
-float WheelDelta();    // notches this frame, up positive
+Vec2 PointerDelta();  // pixels moved this frame
+float WheelDelta();   // notches this frame, up positive
 
 // Text typed this frame (UTF-8), and the composition shown while an IME is open.
 const std::string& TypedText();

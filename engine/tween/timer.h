@@ -29,8 +29,8 @@ enum class Clock { Unscaled, Game };
 
 struct TimerOptions {
   Clock clock = Clock::Unscaled;
-  int repeat = 0;        // extra firings after the first; -1 forever
-  float interval = -1;   // between repeats; defaults to the delay
+  int repeat = 0;       // extra firings after the first; -1 forever
+  float interval = -1;  // between repeats; defaults to the delay
 };
 
 Timer After(float seconds, std::function<void()> fn, TimerOptions options = {});

@@ -12,15 +12,30 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, OutElastic, OutBounce, InSine, OutSine, InOutSine };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  OutBack,
+  InBack,
+  OutElastic,
+  OutBounce,
+  InSine,
+  OutSine,
+  InOutSine
+};
 float Evaluate(Ease ease, float t);
 
 struct TweenOptions {
   float delay = 0;
   Ease ease = Ease::OutQuad;
   Clock clock = Clock::Game;
-  int loops = 0;         // extra runs; -1 forever
-  bool yoyo = false;     // loops run back and forth
+  int loops = 0;      // extra runs; -1 forever
+  bool yoyo = false;  // loops run back and forth
   std::function<void()> on_complete;
 };
 
@@ -42,8 +57,8 @@ Tween RotateLocal(Ref<Object> target, Vec3 euler_to, float seconds, TweenOptions
 Tween ScaleTo(Ref<Object> target, Vec3 to, float seconds, TweenOptions options = {});
 // A generic tween of one named property of target: `get` reads the start value when the tween
 // starts, `set` writes each frame. The key (target id + property) decides which tween wins.
-Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get, std::function<void(Vec4)> set,
-            Vec4 to, float seconds, TweenOptions options = {});
+Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
+            std::function<void(Vec4)> set, Vec4 to, float seconds, TweenOptions options = {});
 void KillTweens(Ref<Object> target);
 // For the frame loop.
 void AdvanceTweens();
