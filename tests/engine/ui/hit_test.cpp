@@ -10,7 +10,7 @@
 namespace engine::ui::testing {
 namespace {
 
-class HitTest : public UiTest {
+class Pointing : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -39,7 +39,7 @@ class HitTest : public UiTest {
   std::vector<std::string> clicks;
 };
 
-TEST_F(HitTest, ClickNeedsPressAndReleaseOnTheButton) {
+TEST_F(Pointing, ClickNeedsPressAndReleaseOnTheButton) {
   Click({0, 0});
   EXPECT_EQ(clicks, std::vector<std::string>{"BtnMenu"});
   // Pressed on it, released outside: no click.
@@ -53,7 +53,7 @@ TEST_F(HitTest, ClickNeedsPressAndReleaseOnTheButton) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"BtnMenu", "BtnMenu", "second"}));
 }
 
-TEST_F(HitTest, DialogBlocksWhatIsUnder) {
+TEST_F(Pointing, DialogBlocksWhatIsUnder) {
   Ref<Object> dialog = OpenDialog();
   Click({0, 0});
   EXPECT_TRUE(clicks.empty()) << "the button under the dialog's backdrop was pressed";
@@ -62,7 +62,7 @@ TEST_F(HitTest, DialogBlocksWhatIsUnder) {
   EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
   // A dialog made first but sorted higher still wins over a later screen canvas.
   DestroyNow(dialog);
-  Ref<Object> high = OpenDialog(10);
+  OpenDialog(10);
   Ref<Object> later = MakeCanvas("Later");
   AddButton(later, "BtnLater", {0, 0});
   Click({0, 0});
@@ -70,7 +70,7 @@ TEST_F(HitTest, DialogBlocksWhatIsUnder) {
   EXPECT_EQ(HitTest(Pixel({0, 0}))->name(), "Backdrop");
 }
 
-TEST_F(HitTest, HiddenParentsAndSeeThroughGroupsLetThePointerPass) {
+TEST_F(Pointing, HiddenParentsAndSeeThroughGroupsLetThePointerPass) {
   Ref<Object> dialog = OpenDialog();
   dialog->SetActive(false);
   Click({0, 0});
@@ -90,7 +90,7 @@ TEST_F(HitTest, HiddenParentsAndSeeThroughGroupsLetThePointerPass) {
   EXPECT_EQ(clicks.size(), 2u);
 }
 
-TEST_F(HitTest, TextsAndDisabledButtonsDoNotClick) {
+TEST_F(Pointing, TextsAndDisabledButtonsDoNotClick) {
   // A caption over the button does not steal the press.
   Ref<Object> caption = Box(button->object(), "Text", {0, 0}, {120, 50});
   caption->Add<Label>()->set_text("メニュー");
@@ -101,7 +101,7 @@ TEST_F(HitTest, TextsAndDisabledButtonsDoNotClick) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(HitTest, ButtonDestroyingItsOwnDialogIsClean) {
+TEST_F(Pointing, ButtonDestroyingItsOwnDialogIsClean) {
   Ref<Object> dialog = OpenDialog();
   Ref<Button> ok = dialog->Find("BtnOK")->Get<Button>();
   ok->RemoveAllListeners();
@@ -126,7 +126,7 @@ TEST_F(HitTest, ButtonDestroyingItsOwnDialogIsClean) {
   EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
 }
 
-TEST_F(HitTest, DisabledSliderStillDraws) {
+TEST_F(Pointing, DisabledSliderStillDraws) {
   Ref<Object> gauge = Box(screen, "Slider", {0, 150}, {200, 20});
   Ref<Slider> slider = gauge->Add<Slider>();
   slider->set_value(0.5f);

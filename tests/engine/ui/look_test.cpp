@@ -51,8 +51,9 @@ class Look : public UiTest {
 
   Pixels Capture(const std::string& name) {
     Pixels shot = Rasterize(BuildDrawList(), kWindow);
-    if (const char* dir = std::getenv("ZELMORIX_UI_CAPTURE"))
+    if (const char* dir = std::getenv("ZELMORIX_UI_CAPTURE")) {
       EXPECT_TRUE(WritePng(shot, (std::filesystem::path(dir) / (name + ".png")).string()));
+    }
     return shot;
   }
   static const uint8_t* At(const Pixels& p, Vec2 px) { return &p.rgba[(size_t(px.y) * p.width + size_t(px.x)) * 4]; }
