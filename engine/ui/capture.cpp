@@ -20,7 +20,9 @@ cairo_surface_t* TintedSurface(const Pixels& p, Color tint) {
     for (int x = 0; x < p.width; ++x) {
       const uint8_t* in = &p.rgba[(size_t(y) * p.width + x) * 4];
       const float a = in[3] / 255.0f * std::clamp(tint.a, 0.0f, 1.0f);
-      auto channel = [&](int i, float t) { return uint32_t(std::lround(in[i] * std::clamp(t, 0.0f, 1.0f) * a)); };
+      auto channel = [&](int i, float t) {
+        return uint32_t(std::lround(in[i] * std::clamp(t, 0.0f, 1.0f) * a));
+      };
       uint32_t v = uint32_t(std::lround(a * 255)) << 24 | channel(0, tint.r) << 16 | channel(1, tint.g) << 8 |
                    channel(2, tint.b);
       std::memcpy(data + size_t(y) * stride + size_t(x) * 4, &v, 4);
@@ -85,7 +87,8 @@ Pixels Rasterize(const DrawList& list, Vec2 size_px, Color background) {
     DrawQuad(cr, list.quads[i], i < list.pixels.size() ? list.pixels[i].get() : nullptr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
-  Pixels out = FromPremultipliedArgb(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s));
+  Pixels out =
+      FromPremultipliedArgb(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s));
   cairo_surface_destroy(s);
   return out;
 }
@@ -97,9 +100,9 @@ bool WritePng(const Pixels& pixels, const std::string& path) {
     const uint32_t a = p[3];
     argb[i] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
   }
-  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
-                                                           CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
-                                                           pixels.width * 4);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
+                                          pixels.width, pixels.height, pixels.width * 4);
   const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
   if (status != CAIRO_STATUS_SUCCESS) {

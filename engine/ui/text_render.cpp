@@ -6,6 +6,12 @@
 
 #include <pango/pangocairo.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps the font patterns it hands to Pango until the process ends, by design: no leak of
+// ours, and the sanitizer build would fail every program that shapes text without this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace engine::ui {
 namespace {
 

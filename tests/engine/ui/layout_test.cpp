@@ -13,14 +13,14 @@ TEST(CanvasScale, MatchesWidthOrHeight) {
     float match;
     float scale;
   } cases[] = {
-      {{800, 450}, 0.5f, 1},       {{1280, 720}, 0.5f, 1.6f},  {{1600, 720}, 0, 2},
-      {{1600, 720}, 1, 1.6f},      {{1600, 900}, 0.5f, 2},     {{1600, 450}, 0.5f, 1.41421356f},
-      {{0, 0}, 0.5f, 1},
+      {{800, 450}, 0.5f, 1},  {{1280, 720}, 0.5f, 1.6f},        {{1600, 720}, 0, 2}, {{1600, 720}, 1, 1.6f},
+      {{1600, 900}, 0.5f, 2}, {{1600, 450}, 0.5f, 1.41421356f}, {{0, 0}, 0.5f, 1},
   };
   Canvas c;
   for (const auto& k : cases) {
     c.match = k.match;
-    EXPECT_NEAR(c.ScaleFactor(k.window), k.scale, 1e-4f) << k.window.x << "x" << k.window.y << " m" << k.match;
+    EXPECT_NEAR(c.ScaleFactor(k.window), k.scale, 1e-4f)
+        << k.window.x << "x" << k.window.y << " m" << k.match;
   }
 }
 
@@ -81,7 +81,10 @@ TEST_F(Layout, LabelShapesOnlyWhenItsLookChanges) {
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"text", [&] { label->set_text("已解锁"); }},
       {"size", [&] { label->font_size = 30; }},
-      {"colour", [&] { label->color = {0, 0, 0, 0.3f}; }},
+      {"colour",
+       [&] {
+         label->color = {0, 0, 0, 0.3f};
+       }},
       {"window", [&] { SetScreenSize(Vec2(1600, 900)); }},
   };
   int expected = 1;

@@ -17,7 +17,8 @@ namespace {
 
 class Look : public UiTest {
  protected:
-  Ref<Object> Dialog(const std::string& msg, const std::string& ok, const std::string& cancel, const char* lang) {
+  Ref<Object> Dialog(const std::string& msg, const std::string& ok, const std::string& cancel,
+                     const char* lang) {
     Ref<Object> d = MakeCanvas("Dialog");
     Ref<Object> backdrop = Box(d, "Backdrop", {0, 0}, {0, 0});
     backdrop->Get<RectTransform>()->anchor_min = {0, 0};
@@ -56,7 +57,9 @@ class Look : public UiTest {
     }
     return shot;
   }
-  static const uint8_t* At(const Pixels& p, Vec2 px) { return &p.rgba[(size_t(px.y) * p.width + size_t(px.x)) * 4]; }
+  static const uint8_t* At(const Pixels& p, Vec2 px) {
+    return &p.rgba[(size_t(px.y) * p.width + size_t(px.x)) * 4];
+  }
   // Dark letter pixels in a band of the picture.
   static int Ink(const Pixels& p, render::PixelRect band) {
     int n = 0;
@@ -73,7 +76,8 @@ TEST_F(Look, DialogsInJapaneseAndChinese) {
     const char* lang;
     std::string msg, ok, cancel;
   } cases[] = {
-      {"dialog_ja", "ja", "<color=#D2601A>ネコ</color>を<b>1,000</b>コインでアンロックしますか？", "OK", "キャンセル"},
+      {"dialog_ja", "ja", "<color=#D2601A>ネコ</color>を<b>1,000</b>コインでアンロックしますか？", "OK",
+       "キャンセル"},
       {"dialog_zh", "zh-cn", "你想解锁 <color=#D2601A>猫</color> 吗?需 <b>1,000</b> 金币?", "好的", "取消"},
   };
   // The game screen under the dialog: a gauge, a stick and a name field.

@@ -6,8 +6,8 @@ namespace engine::ui {
 namespace {
 
 struct SpanWant {
-  std::string covered;  // the shown text the span covers
-  float size = 0;       // 0: no size
+  std::string covered;        // the shown text the span covers
+  float size = 0;             // 0: no size
   unsigned rgb = 0xFFFFFFFF;  // no colour
   bool bold = false;
 };
@@ -21,17 +21,24 @@ struct TagCase {
 
 const TagCase kCases[] = {
     {"plain", "abc", "abc", {}},
-    {"nested size and colour", "<size=25><color=#FFFF00>金</color>を</size>", "金を",
+    {"nested size and colour",
+     "<size=25><color=#FFFF00>金</color>を</size>",
+     "金を",
      {{"金を", 25}, {"金", 0, 0xFFFF00}}},
     {"inner size wins inside outer", "<size=25>a<size=22>b</size>c</size>", "abc", {{"abc", 25}, {"b", 22}}},
-    {"unclosed runs to the end", "<b>太字<color=#FF0000>赤", "太字赤", {{"太字赤", 0, 0xFFFFFFFF, true}, {"赤", 0, 0xFF0000}}},
+    {"unclosed runs to the end",
+     "<b>太字<color=#FF0000>赤",
+     "太字赤",
+     {{"太字赤", 0, 0xFFFFFFFF, true}, {"赤", 0, 0xFF0000}}},
     {"unknown tags stay", "<i>x</i> <sprite=3>", "<i>x</i> <sprite=3>", {}},
     {"bad values stay", "<size=big>a<color=#GG0000>b", "<size=big>a<color=#GG0000>b", {}},
     {"stray closing tag dropped", "a</size>b</color>", "ab", {}},
     {"lone brackets", "1 < 2 > 0 <b>x</b>", "1 < 2 > 0 x", {{"x", 0, 0xFFFFFFFF, true}}},
     {"colour with alpha and case", "<COLOR=#ff000080>半</COLOR>", "半", {{"半", 0, 0xFF0000}}},
     {"percent size", "<size=150%>a</size>", "a", {{"a", 30}}},
-    {"line break kept", "<size=30>遊び方 1/5</size><size=20>\n\n本文</size>", "遊び方 1/5\n\n本文",
+    {"line break kept",
+     "<size=30>遊び方 1/5</size><size=20>\n\n本文</size>",
+     "遊び方 1/5\n\n本文",
      {{"遊び方 1/5", 30}, {"\n\n本文", 20}}},
 };
 

@@ -31,7 +31,8 @@ class ScrollList : public UiTest {
     rt->anchor_max = {1, 1};
     rt->pivot = {0.5f, 1};
     for (int i = 0; i < kRows; ++i) {
-      Ref<Object> row = Box(content, "Row" + std::to_string(i), {0, -kRowHeight / 2 - i * kRowHeight}, {360, 46});
+      Ref<Object> row =
+          Box(content, "Row" + std::to_string(i), {0, -kRowHeight / 2 - i * kRowHeight}, {360, 46});
       row->Get<RectTransform>()->anchor_min = row->Get<RectTransform>()->anchor_max = {0.5f, 1};
       row->Add<Image>()->color = kPanelCream;
       row->Add<Button>()->AddListener([this, i] { clicked.push_back(i); });
@@ -40,7 +41,9 @@ class ScrollList : public UiTest {
     }
   }
   // The top of the viewport and the centre of row i at the current scroll, in canvas units.
-  Vec2 RowCentre(int i) const { return {0, kViewSize.y / 2 - kRowHeight / 2 - i * kRowHeight + scroll->scroll()}; }
+  Vec2 RowCentre(int i) const {
+    return {0, kViewSize.y / 2 - kRowHeight / 2 - i * kRowHeight + scroll->scroll()};
+  }
 
   Ref<ScrollView> scroll;
   std::vector<int> clicked;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
@@ -44,10 +45,13 @@ class UiTest : public ::testing::Test {
     o->set_local_position({pos.x, pos.y, 0});
     return o;
   }
-  static Vec2 Pixel(Vec2 units) { return {kWindow.x / 2 + units.x * kScale, kWindow.y / 2 - units.y * kScale}; }
+  static Vec2 Pixel(Vec2 units) {
+    return {kWindow.x / 2 + units.x * kScale, kWindow.y / 2 - units.y * kScale};
+  }
 
   // One frame of the UI: feed this frame's input, run the early half, free what died.
   static void Frame(const std::function<void()>& feed = {}) {
+    time::BeginFrame();
     if (feed) feed();
     UpdateUi();
     FlushDestroyed();
