@@ -8,6 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine::ui {
@@ -18,7 +19,6 @@ constexpr float kCaretWidthUnits = 1.5f;
 constexpr double kBlinkSeconds = 0.5;  // on, then off
 
 Ref<TextField> g_focused;
-std::function<std::string()> g_clipboard;
 
 // A one-line field takes no line breaks or control characters, whatever a paste brings.
 std::string Printable(std::string_view in) {
@@ -29,8 +29,6 @@ std::string Printable(std::string_view in) {
 }
 
 }  // namespace
-
-void SetClipboardReader(std::function<std::string()> reader) { g_clipboard = std::move(reader); }
 
 Ref<TextField> TextField::Focused() { return g_focused; }
 
@@ -116,6 +114,11 @@ void TextField::Submit() {
 void TextField::TakeKeyboard() {
   using input::Key;
   if (!focused_) return;
+  // The IME shows its candidates beside the field.
+  if (Ref<RectTransform> rt = owner().Get<RectTransform>()) {
+    const auto& r = rt->pixel_rect();
+    input::SetTextInputArea({r.x, r.y}, {r.w, r.h});
+  }
   composition_ = Printable(input::Composition());
   if (!input::TypedText().empty()) Insert(input::TypedText());
   // While the IME composes, the editing keys are its own.
@@ -130,7 +133,6 @@ void TextField::TakeKeyboard() {
   if (input::Pressed(Key::Right)) caret_ = std::min(CharCount(text_), caret_ + 1);
   if (input::Pressed(Key::Home)) caret_ = 0;
   if (input::Pressed(Key::End)) caret_ = CharCount(text_);
-  if (input::Held(Key::Ctrl) && input::Pressed(Key::V) && g_clipboard) Insert(g_clipboard());
   if (input::Pressed(Key::Enter)) {
     Submit();
     Blur();

@@ -1,6 +1,7 @@
 // A one-line text entry. Focus (a press on it) turns the platform's text input on and shows the
 // keyboard or IME; a press elsewhere, Enter or Escape turns it off. The IME's composition is shown
-// underlined at the caret until it is committed. Ctrl+V pastes. The length limit counts characters.
+// underlined at the caret until it is committed. A paste arrives as typed text (the platform reads the
+// clipboard); line breaks are dropped. The length limit counts characters.
 #pragma once
 
 #include <functional>
@@ -65,8 +66,5 @@ class TextField : public Interactive {
   int pad_ = 0;
   float caret_x_px_ = 0, caret_h_px_ = 0;
 };
-
-// Where Ctrl+V reads from; the platform sets it (the desktop clipboard).
-void SetClipboardReader(std::function<std::string()> reader);
 
 }  // namespace engine::ui

@@ -397,6 +397,7 @@ void RegisterUiComponents() {
 
 void InstallUi() {
   RegisterUiComponents();
+  InstallDrawnWebView();
   WarmUpText();
   AddPhaseHook(Phase::Input, "ui.pointer", [] { Guard("ui.pointer", UpdateUi); });
   AddPhaseHook(Phase::Visibility, "ui.draw",

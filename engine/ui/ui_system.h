@@ -12,7 +12,8 @@
 
 namespace engine::ui {
 
-// Registers the UI component types, warms the fonts up and adds the two phase hooks
+// Registers the UI component types and the platform's drawn web view, warms the fonts up and adds
+// the two phase hooks
 // ("ui.pointer" to Phase::Input, "ui.draw" to Phase::Visibility). Install after the platform, whose
 // input hook must feed the frame's events first.
 void InstallUi();

@@ -1,6 +1,8 @@
 #include "engine/ui/web_view.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,11 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/platform/web_view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text_render.h"
 
 namespace engine::ui {
@@ -51,6 +58,15 @@ litehtml::context& SharedContext() {
 
 const char* Family(const std::string& lang) {
   return lang.starts_with("zh") ? "Noto Sans CJK SC" : "MotoyaLMaru, Noto Sans CJK JP";
+}
+
+// "http:", "mailto:", "app-message:": an address of its own, not relative to the page.
+bool HasScheme(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return false;
+  for (char c : url.substr(0, colon))
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
+  return true;
 }
 
 struct Font {
@@ -253,7 +269,7 @@ struct WebView::Page final : litehtml::document_container {
 
   // A link relative to the page's base address.
   std::string Resolve(const std::string& url) const {
-    if (url.find("://") != std::string::npos || url.starts_with("mailto:") || base_url.empty()) return url;
+    if (HasScheme(url) || base_url.empty()) return url;
     const size_t scheme = base_url.find("://");
     if (url.starts_with("/")) {
       size_t host_end = scheme == std::string::npos ? std::string::npos : base_url.find('/', scheme + 3);
@@ -365,6 +381,68 @@ void WebView::OnPointerUp(const PointerEvent& e, bool over_self) {
   const auto clicked = page_->clicked;
   for (const auto& url : clicked)
     if (on_link) Guard("web view link", [&] { on_link(url); });
+}
+
+namespace {
+
+constexpr float kOverlayMarginUnits = 16;
+constexpr int kOverlaySortOrder = 1000;  // above every dialog
+
+// Made again when a scene change took its objects; keeps what it was last told.
+class DrawnWebView final : public platform::WebView {
+ public:
+  ~DrawnWebView() override { DestroyNow(root_); }
+
+  void LoadHtml(std::string html, std::string base_url) override {
+    html_ = std::move(html);
+    base_url_ = std::move(base_url);
+    Ensure();
+    view_->SetHtml(html_, base_url_);
+    ReportPageStarted(base_url_);
+  }
+  void SetVisible(bool visible) override {
+    visible_ = visible;
+    Ensure();
+    root_->SetActive(visible);
+  }
+  bool Visible() const override { return visible_; }
+
+ private:
+  static Ref<Object> Stretched(const std::string& name, Ref<Object> parent, float margin) {
+    Ref<Object> o = CreateObject(name, parent);
+    Ref<RectTransform> rt = o->Add<RectTransform>();
+    rt->anchor_min = {0, 0};
+    rt->anchor_max = {1, 1};
+    rt->size_delta = Vec2(-2 * margin);
+    return o;
+  }
+
+  void Ensure() {
+    if (root_ && view_) return;
+    DestroyNow(root_);
+    root_ = CreateObject("WebViewCanvas");
+    root_->Add<Canvas>()->sort_order = kOverlaySortOrder;
+    Ref<Object> panel = Stretched("Panel", root_, kOverlayMarginUnits);
+    Ref<Image> card = panel->Add<Image>();
+    card->color = kPanelCream;
+    card->corner_radius = 12;
+    card->shadow = 6;
+    view_ = Stretched("Page", panel, kOverlayMarginUnits / 2)->Add<ui::WebView>();
+    view_->on_link = [this](const std::string& url) { FollowLink(url); };
+    if (!html_.empty()) view_->SetHtml(html_, base_url_);
+    root_->SetActive(visible_);
+  }
+
+  Ref<Object> root_;
+  Ref<ui::WebView> view_;
+  std::string html_, base_url_;
+  bool visible_ = false;
+};
+
+}  // namespace
+
+void InstallDrawnWebView() {
+  platform::InstallWebViewFactory([] { return std::make_unique<DrawnWebView>(); });
 }
 
 }  // namespace engine::ui

@@ -55,4 +55,8 @@ class WebView : public Interactive {
   float view_height_ = 0;
 };
 
+// The platform's web view (engine/platform/web_view.h), drawn by this element on a full-screen canvas
+// above the game: links go back to the platform, which turns message addresses into messages.
+void InstallDrawnWebView();
+
 }  // namespace engine::ui

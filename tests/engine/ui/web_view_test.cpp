@@ -1,5 +1,7 @@
 // A page of HTML text: Japanese wraps inside the view, and a tap on a link reports its address.
 #include "engine/ui/web_view.h"
+
+#include "engine/platform/web_view.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::testing {
@@ -30,6 +32,27 @@ TEST_F(Web, KanaWrapsAndLinksReportTheirAddress) {
   EXPECT_EQ(links, std::vector<std::string>{"http://example.invalid/game/staffroll.php?id=3"});
   Click({-150 + 20, 200 - 200});
   EXPECT_EQ(links.size(), 1u) << "text that is no link";
+}
+
+TEST_F(Web, PlatformViewIsDrawnAndItsLinksSendMessages) {
+  InstallDrawnWebView();
+  std::unique_ptr<platform::WebView> web = platform::CreateWebView();
+  std::vector<std::string> messages, started;
+  web->SetHandlers({.message = [&](const std::string& m) { messages.push_back(m); },
+                    .page_started = [&](const std::string& u) { started.push_back(u); }});
+  web->LoadHtml("<p><a href=\"" + platform::MessageAddress("close") + "\">とじる</a></p>",
+                "http://example.invalid/");
+  EXPECT_EQ(started, std::vector<std::string>{"http://example.invalid/"});
+  EXPECT_TRUE(BuildDrawList().quads.empty()) << "hidden until shown";
+  web->SetVisible(true);
+  EXPECT_FALSE(BuildDrawList().quads.empty());
+  // The page's first line, inside the overlay's margins (16 + 8 units) and the body's 8.
+  Click({-400 + 24 + 8 + 10, 225 - 24 - 8 - 10});
+  EXPECT_EQ(messages, std::vector<std::string>{"close"});
+  // A scene change takes the overlay's objects; the view comes back on the next call.
+  DestroyAllObjects();
+  web->SetVisible(true);
+  EXPECT_FALSE(BuildDrawList().quads.empty());
 }
 
 }  // namespace
