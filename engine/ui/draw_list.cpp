@@ -22,6 +22,16 @@ render::Texture MakeTexture(const Pixels& pixels) {
   return render::Texture::FromPixels(pixels.width, pixels.height, pixels.rgba.data());
 }
 
+void Upload(render::Texture& texture, const Pixels& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0) {
+    texture = {};
+  } else if (texture) {
+    texture.Update(pixels.width, pixels.height, pixels.rgba.data());
+  } else {
+    texture = MakeTexture(pixels);
+  }
+}
+
 Pixels FromPremultipliedArgb(const uint8_t* data, int width, int height, int stride) {
   Pixels out;
   out.width = width;

@@ -54,6 +54,8 @@ bool Contains(const render::PixelRect& r, Vec2 pixel);
 
 // Pixels to a texture; an empty image gives no texture.
 render::Texture MakeTexture(const Pixels& pixels);
+// Puts new pixels into a texture, reusing it when there is one (no new GPU object per re-render).
+void Upload(render::Texture& texture, const Pixels& pixels);
 // From premultiplied native-endian 32-bit ARGB rows (what Cairo draws into).
 Pixels FromPremultipliedArgb(const uint8_t* data, int width, int height, int stride);
 

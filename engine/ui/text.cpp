@@ -93,7 +93,7 @@ void Text::Draw(const DrawContext& ctx) {
     TextImage image = RenderText(ParseTags(text_, font_size), style);
     pad_ = image.pad;
     pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
-    texture_ = MakeTexture(*pixels_);
+    Upload(texture_, *pixels_);
     ++render_count_;
   }
   if (!pixels_ || pixels_->width == 0) return;

@@ -171,7 +171,7 @@ void TextField::Draw(const DrawContext& ctx) {
     TextImage image = RenderText(shown, style);
     pad_ = image.pad;
     pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
-    texture_ = MakeTexture(*pixels_);
+    Upload(texture_, *pixels_);
     CaretBox caret = CaretAt(empty ? RichText{} : shown, style, empty ? 0 : caret_byte);
     caret_x_px_ = caret.x;
     caret_h_px_ = caret.height;
