@@ -89,8 +89,11 @@ Ref<Clip> CurrentMusic();
 // The play log: what the scripted player asks about. True when a clip of that name started since
 // the last time this name was asked about (or since the start).
 bool PlayedSinceLastCheck(std::string_view clip_name);
-// Every clip name started, oldest first (the newest few thousand).
+// Every clip name started since the last take, oldest first (the newest few thousand).
 std::vector<std::string> PlayLog();
+// The same, emptying the list; the checks above keep their own marks.
+std::vector<std::string> TakePlayLog();
+// Forgets every play and every check.
 void ClearPlayLog();
 
 // One playing thing: a clip, a volume, looping or not. Move-only; destroying it stops it.

@@ -83,7 +83,7 @@ TEST_F(AudioTest, SilentOutputTimesVoicesAndLogsPlays) {
   Init(Output::Silent);
   Ref<Clip> hit = LoadClip("sound/SE_hit1.ogg");
   ASSERT_TRUE(hit);
-  PlayedSinceLastCheck("SE_hit1");  // forget earlier tests
+  ClearPlayLog();  // forget earlier tests
   Voice once, looping;
   once.SetClip(hit);
   looping.SetClip(hit);
@@ -105,7 +105,9 @@ TEST_F(AudioTest, SilentOutputTimesVoicesAndLogsPlays) {
   empty.Play();
   EXPECT_FALSE(empty.IsPlaying());
   PlayOneShot(hit);
-  EXPECT_TRUE(PlayedSinceLastCheck("SE_hit1"));
+  EXPECT_EQ(TakePlayLog().size(), 3u);
+  EXPECT_TRUE(TakePlayLog().empty());
+  EXPECT_TRUE(PlayedSinceLastCheck("SE_hit1"));  // taking the list leaves the checks alone
   EXPECT_FALSE(PlayedSinceLastCheck("SE_nothing"));
 }
 
