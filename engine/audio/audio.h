@@ -30,7 +30,7 @@ class Clip : public Entity {
   Clip(std::string name, std::string path, std::vector<int16_t> samples, int channels, int rate);
   ~Clip() override;
 
-  // The file name without its extension: what the play log and the game call it ("SE_hit1").
+  // The file name without its extension: what the play log and content call it ("door_open").
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
   int channels() const { return channels_; }
@@ -49,7 +49,7 @@ class Clip : public Entity {
   int channels_, rate_;
 };
 
-// "sound/SE_hit1.ogg", without regard to case; cached by path. A missing or unreadable file gives
+// "sound/door_open.ogg", without regard to case; cached by path. A missing or unreadable file gives
 // null, one message and a missing-content report.
 Ref<Clip> LoadClip(std::string_view resource_path);
 // A clip made in code (tests, generated tones). Mono or stereo, interleaved.

@@ -1,6 +1,6 @@
 // The persistent key-value store: typed values under any UTF-8 key, kept in SQLite. Reads and writes
 // hit memory; everything one frame wrote is committed in one transaction at the end of that frame,
-// so a kill between frames never keeps half of a purchase.
+// so a kill between frames never keeps half of what one action changed.
 #pragma once
 
 #include <cstdint>
