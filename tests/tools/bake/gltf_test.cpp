@@ -29,7 +29,8 @@ Model SkinnedArm() {
   Shape s;
   s.Capsule({0, 1, 0}, {0.2f, 1, 0}, 0.04f, {.colour = 0x3e4c8a, .joint = 0});
   s.Capsule({0.2f, 1, 0}, {0.4f, 1, 0}, 0.035f, {.colour = 0xffe6d2, .joint = 1, .blend = 0.01f});
-  const Decal decal{[](const Vertex& v) { return std::optional<vec2>(vec2(v.position.x / 0.5f, 0.5f)); }, {0, 0, 1}};
+  const Decal decal{[](const Vertex& v) { return std::optional<vec2>(vec2(v.position.x / 0.5f, 0.5f)); },
+                    {0, 0, 1}};
   m.AddDense(SurfaceNet(s, {.cell = 0.005f, .joints = 2}), 1, &decal);
   m.clips.push_back(SampleClip("wave", 1, 10, sk, [](float t) {
     Pose p;

@@ -18,8 +18,7 @@ class Runner : public ::testing::Test {
     fs::create_directories(root_ / "src" / "scenes");
     Write("src/notes.txt", "one");
     for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
-      recipes_.push_back({std::string("out/") + name, "1", {},
-                          [this, name](const RecipeInputs&) {
+      recipes_.push_back({std::string("out/") + name, "1", {}, [this, name](const RecipeInputs&) {
                             runs_[name]++;
                             return Bytes{1, 2, 3};
                           }});
@@ -52,8 +51,8 @@ TEST_F(Runner, RebakesOnlyWhatChanged) {
   EXPECT_EQ(r.baked, 0);
   EXPECT_EQ(r.up_to_date, 4);
 
-  recipes_[1].version = "2";     // b's code changed
-  Write("src/notes.txt", "two");  // notes' input changed
+  recipes_[1].version = "2";                    // b's code changed
+  Write("src/notes.txt", "two");                // notes' input changed
   fs::remove(root_ / "out" / "out" / "c.bin");  // c's output was lost
   r = Run();
   EXPECT_EQ(r.baked, 3);

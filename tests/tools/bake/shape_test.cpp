@@ -52,7 +52,8 @@ TEST(SurfaceNet, ShapesStayClosed) {
       {"blended capsule and box",
        [](Shape& s) {
          s.Capsule({0, 0, 0}, {0.2f, 0.1f, 0}, 0.05f, {.colour = 0x00ff00});
-         s.RoundedBox({0.1f, 0, 0}, {0.08f, 0.04f, 0.06f}, 0.01f, {.colour = 0x0000ff, .blend = 0.03f}, {0, 30, 10});
+         s.RoundedBox({0.1f, 0, 0}, {0.08f, 0.04f, 0.06f}, 0.01f, {.colour = 0x0000ff, .blend = 0.03f},
+                      {0, 30, 10});
        }},
       {"carved ellipsoid",
        [](Shape& s) {
@@ -104,7 +105,8 @@ TEST(Lods, TriangleCountsFallAndStayNearTheSurface) {
   s.Capsule({0, 0, 0}, {0.3f, 0.2f, 0}, 0.05f, {.colour = 0x3e4c8a, .blend = 0.03f});
   Model model;
   model.AddDense(SurfaceNet(s, {.cell = 0.005f}));
-  for (int l = 1; l < kLodCount; l++) EXPECT_LT(model.lods[l].Triangles(), model.lods[l - 1].Triangles() * 0.7);
+  for (int l = 1; l < kLodCount; l++)
+    EXPECT_LT(model.lods[l].Triangles(), model.lods[l - 1].Triangles() * 0.7);
   EXPECT_GT(model.lods[kLodCount - 1].Triangles(), 50u);
   for (const auto& v : model.lods[kLodCount - 1].vertices) EXPECT_LT(std::abs(s.Distance(v.position)), 0.01f);
 }

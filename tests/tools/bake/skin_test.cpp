@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-
-
 #include "tools/bake/kit/clip.h"
 #include "tools/bake/kit/shape.h"
 #include "tools/bake/kit/skeleton.h"
@@ -66,10 +64,10 @@ TEST(Skeleton, RestAndModelledPoses) {
   v.position = wrist;
   v.joints = glm::u16vec4(lower, 0, 0, 0);
   const Vertex at_bind = Skinned(v, sk.SkinMatrices(LocalRotations(sk, [&] {
-                                                      Pose p;
-                                                      p.rotations["upper_arm.L"] = bind;
-                                                      return p;
-                                                    }())));
+    Pose p;
+    p.rotations["upper_arm.L"] = bind;
+    return p;
+  }())));
   EXPECT_LT(glm::distance(at_bind.position, wrist), 1e-5f);
   const Vertex at_rest = Skinned(v, sk.SkinMatrices(std::vector<quat>(sk.Size(), quat(1, 0, 0, 0))));
   EXPECT_LT(glm::distance(at_rest.position, shoulder + vec3(0.4f, 0, 0)), 1e-5f);

@@ -14,9 +14,7 @@ constexpr glm::vec3 kWallTint{0.80f, 0.79f, 0.91f};
 constexpr glm::vec3 kGrassTint{0.58f, 0.70f, 0.88f};
 }  // namespace
 
-glm::vec3 Hex(uint32_t rgb) {
-  return glm::vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255) / 255.f;
-}
+glm::vec3 Hex(uint32_t rgb) { return glm::vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255) / 255.f; }
 
 uint32_t ToHex(glm::vec3 c) {
   const glm::ivec3 b = glm::ivec3(glm::round(glm::clamp(c, 0.f, 1.f) * 255.f));
@@ -32,12 +30,18 @@ float SmoothStep(float edge0, float edge1, float x) {
 
 glm::vec3 ShadeOf(glm::vec3 albedo, Tone tone) {
   switch (tone) {
-    case Tone::kCool: return albedo * kCoolTint;
-    case Tone::kWarm: return albedo * kWarmTint;
-    case Tone::kFace: return albedo * kFaceTint;
-    case Tone::kWall: return albedo * kWallTint;
-    case Tone::kGrass: return albedo * kGrassTint;
-    case Tone::kAuto: break;
+    case Tone::kCool:
+      return albedo * kCoolTint;
+    case Tone::kWarm:
+      return albedo * kWarmTint;
+    case Tone::kFace:
+      return albedo * kFaceTint;
+    case Tone::kWall:
+      return albedo * kWallTint;
+    case Tone::kGrass:
+      return albedo * kGrassTint;
+    case Tone::kAuto:
+      break;
   }
   const float warmth = SmoothStep(0, 0.15f, albedo.r - albedo.b);
   return albedo * glm::mix(kCoolTint, kWarmTint, warmth);

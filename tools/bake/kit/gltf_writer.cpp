@@ -88,8 +88,8 @@ class GlbBuilder {
           Accessor(joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, kArrayBuffer);
       p.attributes["WEIGHTS_0"] = Accessor(weights, kFloat, TINYGLTF_TYPE_VEC4, kArrayBuffer);
     }
-    p.indices = Accessor(m.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
-                         kElementArrayBuffer);
+    p.indices =
+        Accessor(m.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, kElementArrayBuffer);
     tinygltf::Mesh mesh;
     mesh.primitives.push_back(p);
     model_.meshes.push_back(mesh);
@@ -167,8 +167,7 @@ int AddSkin(GlbBuilder& b, const Skeleton& skeleton, int root, std::vector<int>&
   skin.name = "skin";
   skin.joints = joint_nodes;
   skin.skeleton = joint_nodes[0];
-  skin.inverseBindMatrices =
-      b.Accessor(inverse_bind, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 0);
+  skin.inverseBindMatrices = b.Accessor(inverse_bind, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 0);
   b.Model().skins.push_back(skin);
   return static_cast<int>(b.Model().skins.size()) - 1;
 }
@@ -183,8 +182,8 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
     const int joint = skeleton.Find(track.joint);
     if (joint < 0) throw std::runtime_error("clip " + clip.name + " names no joint " + track.joint);
     const float t0 = track.times.front(), t1 = track.times.back();
-    const int times = b.Accessor(track.times, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR, 0, false,
-                                 {t0}, {t1});
+    const int times =
+        b.Accessor(track.times, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR, 0, false, {t0}, {t1});
     auto add = [&](int output, const char* path) {
       tinygltf::AnimationSampler s;
       s.input = times;
@@ -201,7 +200,8 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
     for (const quat& q : track.rotations) rotations.emplace_back(q.x, q.y, q.z, q.w);  // glTF order xyzw
     add(b.Accessor(rotations, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, 0), "rotation");
     if (!track.translations.empty())
-      add(b.Accessor(track.translations, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 0), "translation");
+      add(b.Accessor(track.translations, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 0),
+          "translation");
   }
   b.Model().animations.push_back(anim);
 }

@@ -56,7 +56,8 @@ Mesh MakeLoft(const Loft& loft) {
     const vec3 tangent = glm::normalize(Spline(loft.path, t + 0.01f) - Spline(loft.path, t - 0.01f));
     vec3 out = c - loft.centre;
     vec3 side = glm::cross(tangent, out);
-    side = glm::length(side) > 1e-6f ? glm::normalize(side) : glm::normalize(glm::cross(tangent, vec3(0, 0, 1)));
+    side =
+        glm::length(side) > 1e-6f ? glm::normalize(side) : glm::normalize(glm::cross(tangent, vec3(0, 0, 1)));
     out = glm::cross(side, tangent);
     const vec2 s = loft.size(t);
     const float a = u * glm::two_pi<float>();

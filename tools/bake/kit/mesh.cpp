@@ -47,8 +47,8 @@ void Mesh::Optimize() {
     return;
   }
   meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertices.size());
-  vertices.resize(meshopt_optimizeVertexFetch(vertices.data(), indices.data(), indices.size(), vertices.data(),
-                                              vertices.size(), sizeof(Vertex)));
+  vertices.resize(meshopt_optimizeVertexFetch(vertices.data(), indices.data(), indices.size(),
+                                              vertices.data(), vertices.size(), sizeof(Vertex)));
 }
 
 Bounds Mesh::ComputeBounds() const {

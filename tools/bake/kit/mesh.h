@@ -21,8 +21,8 @@ constexpr vec2 kNoDecal{0.999f, 0.999f};
 
 struct Vertex {
   vec3 position{0};
-  vec3 normal{0, 1, 0};   // shading normal, may be bent away from the true one
-  vec3 outline{0};        // the outline's push direction: the true normal
+  vec3 normal{0, 1, 0};     // shading normal, may be bent away from the true one
+  vec3 outline{0};          // the outline's push direction: the true normal
   float outline_width = 1;  // 0 (no ink, e.g. at the nose) .. 1 (full width)
   vec3 albedo{1};
   vec3 shade{1};

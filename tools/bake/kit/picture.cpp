@@ -20,7 +20,9 @@ Picture::~Picture() {
 }
 
 Picture::Picture(Picture&& o) noexcept
-    : width_(o.width_), height_(o.height_), surface_(std::exchange(o.surface_, nullptr)),
+    : width_(o.width_),
+      height_(o.height_),
+      surface_(std::exchange(o.surface_, nullptr)),
       cairo_(std::exchange(o.cairo_, nullptr)) {}
 
 Picture& Picture::operator=(Picture&& o) noexcept {
@@ -59,7 +61,8 @@ Bytes Picture::Png() const {
 }
 
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0, alpha);
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,
+                        alpha);
 }
 
 void Fill(cairo_t* cr, uint32_t rgb, double alpha) {

@@ -62,7 +62,8 @@ class Rasterizer {
     return s * s * vec3(0.5f, 0.42f, 0.5f) + vec3(0.06f, 0.03f, 0.06f);
   }
 
-  vec3 Shaded(const Projected& a, const Projected& b, const Projected& c, float wa, float wb, float wc) const {
+  vec3 Shaded(const Projected& a, const Projected& b, const Projected& c, float wa, float wb,
+              float wc) const {
     const vec3 n = glm::normalize(a.v.normal * wa + b.v.normal * wb + c.v.normal * wc);
     vec3 albedo = a.v.albedo * wa + b.v.albedo * wb + c.v.albedo * wc;
     vec3 shade = a.v.shade * wa + b.v.shade * wb + c.v.shade * wc;
@@ -86,7 +87,8 @@ class Rasterizer {
 
   void Put(int x, int y, vec3 c) {
     const glm::ivec3 b = glm::ivec3(glm::clamp(c, 0.f, 1.f) * 255.f + 0.5f);
-    pixels_[size_t(y + vp_.y) * stride_ + x + vp_.x] = 0xff000000u | uint32_t(b.r) << 16 | uint32_t(b.g) << 8 | uint32_t(b.b);
+    pixels_[size_t(y + vp_.y) * stride_ + x + vp_.x] =
+        0xff000000u | uint32_t(b.r) << 16 | uint32_t(b.g) << 8 | uint32_t(b.b);
   }
 
   Picture& target_;
@@ -108,26 +110,52 @@ void DrawPreview(Picture& target, const Mesh& mesh, const View& view, const Pict
   const mat4 vp_matrix = proj * cam;
   // Metres a pixel covers at distance 1, for the outline's constant on-screen width.
   const float pixel_at_1m = 2 * std::tan(glm::radians(view.fov_degrees) / 2) / vp.height;
-  auto project = [&](const Vertex& v, bool ink) {
-    Projected p{vec3(0), v};
+  // Corners are pushed for the outline, taken to clip space, clipped against the near plane (big
+  // floors reach behind the camera) and then to pixels.
+  struct Corner {
+    vec4 clip;
+    Vertex v;
+  };
+  auto corner = [&](const Vertex& v, bool ink) {
     vec3 pos = v.position;
     if (ink) {
       const float d = glm::distance(pos, view.eye);
       pos += v.outline * v.outline_width * std::min(d * pixel_at_1m * kOutlinePixels, kOutlineCap);
     }
-    const vec4 clip = vp_matrix * vec4(pos, 1);
-    const vec3 ndc = vec3(clip) / clip.w;
-    p.screen = vec3((ndc.x * 0.5f + 0.5f) * vp.width, (0.5f - ndc.y * 0.5f) * vp.height, ndc.z * 0.5f + 0.5f);
-    return p;
+    return Corner{vp_matrix * vec4(pos, 1), v};
+  };
+  auto to_screen = [&](const Corner& c) {
+    const vec3 ndc = vec3(c.clip) / c.clip.w;
+    return Projected{
+        vec3((ndc.x * 0.5f + 0.5f) * vp.width, (0.5f - ndc.y * 0.5f) * vp.height, ndc.z * 0.5f + 0.5f), c.v};
+  };
+  auto lerp = [](const Corner& a, const Corner& b, float t) {
+    Corner c{glm::mix(a.clip, b.clip, t), a.v};
+    c.v.normal = glm::mix(a.v.normal, b.v.normal, t);
+    c.v.albedo = glm::mix(a.v.albedo, b.v.albedo, t);
+    c.v.shade = glm::mix(a.v.shade, b.v.shade, t);
+    c.v.uv = glm::mix(a.v.uv, b.v.uv, t);
+    return c;
   };
   Rasterizer r(target, vp, decal);
   for (bool ink : {false, true}) {
     if (ink && !outline) break;
-    std::vector<Projected> p;
-    p.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) p.push_back(project(v, ink));
-    for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3)
-      r.Triangle(p[mesh.indices[k]], p[mesh.indices[k + 1]], p[mesh.indices[k + 2]], ink, ink);
+    std::vector<Corner> corners;
+    corners.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices) corners.push_back(corner(v, ink));
+    for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
+      const Corner* tri[3] = {&corners[mesh.indices[k]], &corners[mesh.indices[k + 1]],
+                              &corners[mesh.indices[k + 2]]};
+      std::vector<Corner> poly;
+      for (int j = 0; j < 3; j++) {
+        const Corner &a = *tri[j], &b = *tri[(j + 1) % 3];
+        const float da = a.clip.z + a.clip.w, db = b.clip.z + b.clip.w;  // inside the near plane when >= 0
+        if (da >= 0) poly.push_back(a);
+        if ((da >= 0) != (db >= 0)) poly.push_back(lerp(a, b, da / (da - db)));
+      }
+      for (size_t j = 1; j + 1 < poly.size(); j++)
+        r.Triangle(to_screen(poly[0]), to_screen(poly[j]), to_screen(poly[j + 1]), ink, ink);
+    }
   }
 }
 

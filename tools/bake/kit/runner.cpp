@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -63,7 +65,9 @@ bool Selected(const Recipe& r, const RunOptions& o) {
 
 }  // namespace
 
-std::string RecipeInputs::Read(const std::string& relative_path) const { return ReadFile(source_ / relative_path); }
+std::string RecipeInputs::Read(const std::string& relative_path) const {
+  return ReadFile(source_ / relative_path);
+}
 
 void WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
@@ -113,11 +117,13 @@ RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& optio
     for (size_t i; (i = next++) < jobs.size();) {
       const Job& job = jobs[i];
       std::string error;
+      const auto start = std::chrono::steady_clock::now();
       try {
         WriteFileAtomically(options.out / job.recipe->output, job.recipe->bake(inputs));
       } catch (const std::exception& e) {
         error = e.what();
       }
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       std::lock_guard guard(lock);
       finished++;
       if (error.empty()) {
@@ -127,7 +133,8 @@ RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& optio
         report.errors.push_back(job.recipe->output + ": " + error);
       }
       if (options.log)
-        *options.log << "[" << finished << "/" << jobs.size() << "] " << job.recipe->output
+        *options.log << "[" << finished << "/" << jobs.size() << "] " << job.recipe->output << " ("
+                     << std::fixed << std::setprecision(2) << seconds << " s)"
                      << (error.empty() ? "" : " FAILED") << std::endl;
     }
   };

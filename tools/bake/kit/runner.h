@@ -27,8 +27,8 @@ class RecipeInputs {
 };
 
 struct Recipe {
-  std::string output;   // relative to the output folder, e.g. "models/doll.glb"
-  std::string version;  // change it whenever the recipe's code changes what it makes
+  std::string output;               // relative to the output folder, e.g. "models/doll.glb"
+  std::string version;              // change it whenever the recipe's code changes what it makes
   std::vector<std::string> inputs;  // files under the content source folder that it reads
   std::function<Bytes(const RecipeInputs&)> bake;
   bool preview = false;  // a picture to look at, baked only on request
@@ -37,10 +37,10 @@ struct Recipe {
 struct RunOptions {
   fs::path out;
   fs::path source;
-  int jobs = 0;                     // 0: every core
-  std::vector<std::string> only;    // outputs to consider; empty: all
+  int jobs = 0;                   // 0: every core
+  std::vector<std::string> only;  // outputs to consider; empty: all
   bool previews = false;
-  std::ostream* log = nullptr;      // progress lines; null: silent
+  std::ostream* log = nullptr;  // progress lines; null: silent
 };
 
 struct RunReport {

@@ -75,7 +75,9 @@ Primitive& Shape::Sphere(vec3 centre, float radius, const Part& part) {
   return Cone(centre, centre, radius, radius, part);
 }
 
-Primitive& Shape::Capsule(vec3 a, vec3 b, float radius, const Part& part) { return Cone(a, b, radius, radius, part); }
+Primitive& Shape::Capsule(vec3 a, vec3 b, float radius, const Part& part) {
+  return Cone(a, b, radius, radius, part);
+}
 
 Primitive& Shape::Cone(vec3 a, vec3 b, float radius_a, float radius_b, const Part& part) {
   Primitive p;
@@ -98,7 +100,8 @@ Primitive& Shape::Ellipsoid(vec3 centre, vec3 radii, const Part& part, vec3 eule
   return Push(p);
 }
 
-Primitive& Shape::RoundedBox(vec3 centre, vec3 half_size, float corner, const Part& part, vec3 euler_degrees) {
+Primitive& Shape::RoundedBox(vec3 centre, vec3 half_size, float corner, const Part& part,
+                             vec3 euler_degrees) {
   Primitive p;
   p.kind = Primitive::Kind::kRoundedBox;
   p.a = centre;
@@ -115,12 +118,15 @@ void Shape::PaintEllipsoid(vec3 centre, vec3 radii, uint32_t colour) {
   paints_.push_back({false, centre, radii, colour});
 }
 
-void Shape::PaintBelow(float y, uint32_t colour) { paints_.push_back({true, vec3(0, y, 0), vec3(0), colour}); }
+void Shape::PaintBelow(float y, uint32_t colour) {
+  paints_.push_back({true, vec3(0, y, 0), vec3(0), colour});
+}
 
 float Shape::Distance(vec3 p) const {
   float d = 1e9f;
   for (const auto& q : primitives_)
-    d = q.part.carve ? -SmoothMin(-d, q.Distance(p), q.part.blend) : SmoothMin(d, q.Distance(p), q.part.blend);
+    d = q.part.carve ? -SmoothMin(-d, q.Distance(p), q.part.blend)
+                     : SmoothMin(d, q.Distance(p), q.part.blend);
   for (const auto& c : cuts_) d = -SmoothMin(-d, -glm::dot(p - c.point, c.normal), c.k);
   return adjust ? adjust(p, d) : d;
 }
@@ -128,8 +134,8 @@ float Shape::Distance(vec3 p) const {
 vec3 Shape::Gradient(vec3 p, float e) const {
   // Tetrahedral differences: four evaluations instead of six.
   const vec3 a(1, -1, -1), b(-1, -1, 1), c(-1, 1, -1), d(1, 1, 1);
-  const vec3 g = a * Distance(p + a * e) + b * Distance(p + b * e) + c * Distance(p + c * e) +
-                 d * Distance(p + d * e);
+  const vec3 g =
+      a * Distance(p + a * e) + b * Distance(p + b * e) + c * Distance(p + c * e) + d * Distance(p + d * e);
   const float len = glm::length(g);
   return len > 1e-12f ? g / len : vec3(0, 1, 0);
 }
@@ -207,7 +213,8 @@ Field SampleField(const Shape& shape, float cell) {
 
 // One vertex per cell that the surface crosses, at the mean of its edge crossings, then pulled onto the
 // surface; one quad per crossed grid edge.
-Mesh NetFromField(const Shape& shape, const Field& f, const NetOptions& options, std::vector<uint32_t>& colours) {
+Mesh NetFromField(const Shape& shape, const Field& f, const NetOptions& options,
+                  std::vector<uint32_t>& colours) {
   Mesh m;
   std::vector<int> id(f.values.size(), -1);
   for (int z = 0; z < f.size.z - 1; z++)
@@ -250,7 +257,8 @@ Mesh NetFromField(const Shape& shape, const Field& f, const NetOptions& options,
           u[e1] = 1;
           w[e2] = 1;
           auto a = static_cast<uint32_t>(id[f.Index(p)]), b = static_cast<uint32_t>(id[f.Index(p - u)]),
-               c = static_cast<uint32_t>(id[f.Index(p - u - w)]), d = static_cast<uint32_t>(id[f.Index(p - w)]);
+               c = static_cast<uint32_t>(id[f.Index(p - u - w)]),
+               d = static_cast<uint32_t>(id[f.Index(p - w)]);
           if (corner[0] >= 0) std::swap(b, d);
           m.Triangle(a, b, c);
           m.Triangle(a, c, d);
@@ -329,7 +337,8 @@ class BorderSplitter {
 
   void Emit(uint32_t colour, uint32_t a, uint32_t b, uint32_t c) {
     for (uint32_t k : {a, b, c}) {
-      auto [it, fresh] = emitted_.try_emplace(PairKey(colour, k), static_cast<uint32_t>(out_.vertices.size()));
+      auto [it, fresh] =
+          emitted_.try_emplace(PairKey(colour, k), static_cast<uint32_t>(out_.vertices.size()));
       if (fresh) {
         Vertex v = dense_.vertices[k];
         v.albedo = Hex(colour);

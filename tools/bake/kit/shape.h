@@ -23,9 +23,9 @@ struct Part {
 struct Primitive {
   enum class Kind { kCone, kEllipsoid, kRoundedBox };
   Kind kind = Kind::kCone;
-  vec3 a{0}, b{0};          // cone: the two ends; ellipsoid and box: centre and radii / half size
-  float ra = 0, rb = 0;     // cone: radius at each end; box: corner radius
-  mat3 rotation{1};         // world to local for ellipsoids and boxes
+  vec3 a{0}, b{0};       // cone: the two ends; ellipsoid and box: centre and radii / half size
+  float ra = 0, rb = 0;  // cone: radius at each end; box: corner radius
+  mat3 rotation{1};      // world to local for ellipsoids and boxes
   Part part;
   float Distance(vec3 p) const;
   Bounds ComputeBounds() const;
@@ -81,9 +81,9 @@ class Shape {
 };
 
 struct NetOptions {
-  float cell = 0.005f;          // metres; the look uses 4-8 mm for people
-  float outline_width = 1;      // 0..1 for every vertex of this shell
-  int joints = 0;               // joints to weigh; 0 leaves the mesh unskinned
+  float cell = 0.005f;      // metres; the look uses 4-8 mm for people
+  float outline_width = 1;  // 0..1 for every vertex of this shell
+  int joints = 0;           // joints to weigh; 0 leaves the mesh unskinned
   // Triangles deeper than kHiddenDepth inside any of these shells are dropped (legs inside a coat).
   std::vector<const Shape*> hide;
 };

@@ -21,7 +21,7 @@ quat Euler(vec3 degrees);
 struct Joint {
   std::string id;  // rig-independent id, also the node name ("hips", "upper_arm.L", ...)
   int parent = -1;
-  vec3 bind_position{0};   // pivot in model space, in the modelled pose
+  vec3 bind_position{0};           // pivot in model space, in the modelled pose
   quat bind_rotation{1, 0, 0, 0};  // local rotation in the modelled pose
 };
 

@@ -22,12 +22,12 @@ void AddQuad(Mesh& mesh, vec3 a, vec3 b, vec3 c, vec3 d, vec3 bottom, vec3 top, 
 
 void AddBox(Mesh& m, vec3 l, vec3 h, const Finish& f) {
   const vec3 top = Hex(f.colour), foot = top * f.bottom;
-  AddQuad(m, {l.x, l.y, h.z}, {h.x, l.y, h.z}, h, {l.x, h.y, h.z}, foot, top, f.tone);                // +z
-  AddQuad(m, {h.x, l.y, l.z}, l, {l.x, h.y, l.z}, {h.x, h.y, l.z}, foot, top, f.tone);                // -z
-  AddQuad(m, {h.x, l.y, h.z}, {h.x, l.y, l.z}, {h.x, h.y, l.z}, h, foot, top, f.tone);                // +x
-  AddQuad(m, l, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, foot, top, f.tone);                // -x
-  AddQuad(m, {l.x, h.y, h.z}, h, {h.x, h.y, l.z}, {l.x, h.y, l.z}, top, top, f.tone);                 // top
-  AddQuad(m, l, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, foot, foot, f.tone);               // bottom
+  AddQuad(m, {l.x, l.y, h.z}, {h.x, l.y, h.z}, h, {l.x, h.y, h.z}, foot, top, f.tone);   // +z
+  AddQuad(m, {h.x, l.y, l.z}, l, {l.x, h.y, l.z}, {h.x, h.y, l.z}, foot, top, f.tone);   // -z
+  AddQuad(m, {h.x, l.y, h.z}, {h.x, l.y, l.z}, {h.x, h.y, l.z}, h, foot, top, f.tone);   // +x
+  AddQuad(m, l, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, foot, top, f.tone);   // -x
+  AddQuad(m, {l.x, h.y, h.z}, h, {h.x, h.y, l.z}, {l.x, h.y, l.z}, top, top, f.tone);    // top
+  AddQuad(m, l, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, foot, foot, f.tone);  // bottom
 }
 
 void AddPrism(Mesh& m, const std::vector<vec2>& outline, vec3 origin, vec3 u, vec3 v, float depth,

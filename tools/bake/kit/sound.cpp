@@ -123,11 +123,12 @@ Audio DecodeAudio(const Bytes& bytes) {
 
 std::string FindSoundFont() {
   // Debian's General MIDI fonts; the small one is enough for our short tunes.
-  for (const char* path : {"/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
-                           "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/sounds/sf3/default-GM.sf3",
-                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+  for (const char* path :
+       {"/usr/share/sounds/sf3/MuseScore_General_Lite.sf3", "/usr/share/sounds/sf3/MuseScore_General.sf3",
+        "/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
     if (std::filesystem::exists(path)) return path;
-  throw std::runtime_error("no General MIDI sound font is installed (package musescore-general-soundfont-small)");
+  throw std::runtime_error(
+      "no General MIDI sound font is installed (package musescore-general-soundfont-small)");
 }
 
 namespace {
@@ -181,7 +182,9 @@ Score ParseScore(std::string_view text) {
       int channel = std::stoi(first), velocity = 90;
       double start = 0, beats = 0;
       std::string note;
-      if (!(words >> start >> beats >> note)) throw std::runtime_error("score line " + std::to_string(number) + ": expected channel, start, beats, note");
+      if (!(words >> start >> beats >> note))
+        throw std::runtime_error("score line " + std::to_string(number) +
+                                 ": expected channel, start, beats, note");
       words >> velocity;
       const int key = KeyOf(note, number);
       s.events.push_back({start, channel, key, std::clamp(velocity, 1, 127)});
@@ -214,7 +217,8 @@ Audio RenderScore(std::string_view text, const std::string& sound_font, int rate
   for (auto [channel, program] : score.programs) fluid_synth_program_change(synth, channel, program);
 
   const double seconds_per_beat = 60.0 / score.tempo;
-  const double end_beat = score.length > 0 ? score.length : (score.events.empty() ? 0 : score.events.back().beat + 2);
+  const double end_beat =
+      score.length > 0 ? score.length : (score.events.empty() ? 0 : score.events.back().beat + 2);
   const auto total = static_cast<size_t>(end_beat * seconds_per_beat * rate);
   Audio audio;
   audio.rate = rate;

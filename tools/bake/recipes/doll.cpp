@@ -30,14 +30,26 @@ constexpr uint32_t kCuff = 0xfafaff;
 constexpr uint32_t kNeck = 0xf2bfae;
 constexpr uint32_t kSole = 0x33242c;
 
-const vec3 kHead(0, 1.405f, 0.005f);      // head centre
+const vec3 kHead(0, 1.405f, 0.005f);  // head centre
 const vec3 kHairCentre = kHead + vec3(0, 0.006f, -0.006f);
 const vec3 kHairRadii(0.133f, 0.137f, 0.138f);
 
 enum JointIndex : int {
-  kHips, kSpine, kChest, kNeckJoint, kHeadJoint,
-  kUpperArmL, kLowerArmL, kUpperArmR, kLowerArmR,
-  kUpperLegL, kLowerLegL, kFootL, kUpperLegR, kLowerLegR, kFootR,
+  kHips,
+  kSpine,
+  kChest,
+  kNeckJoint,
+  kHeadJoint,
+  kUpperArmL,
+  kLowerArmL,
+  kUpperArmR,
+  kLowerArmR,
+  kUpperLegL,
+  kLowerLegL,
+  kFootL,
+  kUpperLegR,
+  kLowerLegR,
+  kFootR,
   kJointCount
 };
 
@@ -67,10 +79,12 @@ Shape HeadShape() {
   head.tone = Tone::kFace;
   const Part skin{.colour = palette::kSkin, .joint = kHeadJoint, .blend = 0.01f};
   head.Ellipsoid(kHead + vec3(0, 0.003f, -0.005f), {0.116f, 0.12f, 0.118f}, skin);
-  head.Ellipsoid(kHead + vec3(0, -0.052f, 0.022f), {0.093f, 0.066f, 0.084f}, {palette::kSkin, kHeadJoint, 0.025f});
+  head.Ellipsoid(kHead + vec3(0, -0.052f, 0.022f), {0.093f, 0.066f, 0.084f},
+                 {palette::kSkin, kHeadJoint, 0.025f});
   head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f, 0.064f), 0.064f, 0.02f,
             {palette::kSkin, kHeadJoint, 0.03f});
-  head.Ellipsoid(kHead + vec3(0, -0.07f, 0.107f), {0.005f, 0.007f, 0.007f}, {palette::kSkin, kHeadJoint, 0.012f});
+  head.Ellipsoid(kHead + vec3(0, -0.07f, 0.107f), {0.005f, 0.007f, 0.007f},
+                 {palette::kSkin, kHeadJoint, 0.012f});
   return head;
 }
 
@@ -79,8 +93,8 @@ void FlattenFace(Mesh& head) {
   for (auto& v : head.vertices) {
     const vec3 round = glm::normalize((v.position - kHead) * vec3(1, 0.25f, 1));
     v.normal = glm::normalize(glm::mix(round, vec3(0, 0.25f, 1), v.position.z > kHead.z ? 0.45f : 0.f));
-    const bool nose = v.position.z > kHead.z + 0.085f && std::abs(v.position.x) < 0.04f &&
-                      v.position.y > kHead.y - 0.11f;
+    const bool nose =
+        v.position.z > kHead.z + 0.085f && std::abs(v.position.x) < 0.04f && v.position.y > kHead.y - 0.11f;
     if (nose) v.outline_width *= 0.02f;
   }
 }
@@ -150,8 +164,10 @@ Shape ShoesShape() {
   Shape shoes;
   for (const Side& side : kSides) {
     const vec3 an = Ankle(side.s);
-    shoes.Ellipsoid(an + vec3(0, -0.04f, 0.002f), {0.033f, 0.048f, 0.042f}, {palette::kShoe, side.foot, 0.02f});
-    shoes.Ellipsoid(an + vec3(0, -0.052f, 0.07f), {0.038f, 0.036f, 0.068f}, {palette::kShoe, side.foot, 0.03f});
+    shoes.Ellipsoid(an + vec3(0, -0.04f, 0.002f), {0.033f, 0.048f, 0.042f},
+                    {palette::kShoe, side.foot, 0.02f});
+    shoes.Ellipsoid(an + vec3(0, -0.052f, 0.07f), {0.038f, 0.036f, 0.068f},
+                    {palette::kShoe, side.foot, 0.03f});
   }
   shoes.Cut({0, 0, 0}, {0, -1, 0}, 0.006f);
   shoes.PaintBelow(0.013f, kSole);
@@ -181,7 +197,8 @@ Shape Bow() {
   for (float s : {-1.f, 1.f}) {
     bow.Ellipsoid({s * 0.026f, 1.178f, 0.069f}, {0.025f, 0.016f, 0.009f}, {palette::kBow, kChest, 0.004f},
                   {-25, s * 12, s * 8});
-    bow.Cone({0, 1.18f, 0.078f}, {s * 0.022f, 1.135f, 0.087f}, 0.005f, 0.009f, {palette::kBow, kChest, 0.003f});
+    bow.Cone({0, 1.18f, 0.078f}, {s * 0.022f, 1.135f, 0.087f}, 0.005f, 0.009f,
+             {palette::kBow, kChest, 0.003f});
   }
   bow.Ellipsoid({0, 1.178f, 0.075f}, {0.009f, 0.01f, 0.01f}, {Scaled(palette::kBow, 0.85f), kChest, 0.002f});
   return bow;
@@ -190,7 +207,8 @@ Shape Bow() {
 // A point on the hair ellipsoid by azimuth (0 at the face, +90 at the doll's left) and polar angle.
 vec3 OnHair(float azimuth, float polar, float k = 1) {
   const float az = glm::radians(azimuth), po = glm::radians(polar);
-  return kHairCentre + kHairRadii * k * vec3(std::sin(az) * std::sin(po), std::cos(po), std::cos(az) * std::sin(po));
+  return kHairCentre +
+         kHairRadii * k * vec3(std::sin(az) * std::sin(po), std::cos(po), std::cos(az) * std::sin(po));
 }
 
 constexpr int kClumpSegments[kLodCount] = {10, 6, 4};
@@ -211,7 +229,9 @@ Mesh Clump(const std::vector<vec3>& path, float half_width, float half_thickness
     const float t = static_cast<float>(k / row) / loft.segments;
     // Lighter towards the tips; shading follows the skull so the clumps shade as one mass, while the
     // outline keeps the true normal and fades to nothing at the roots.
-    v.albedo = glm::mix(Hex(kHairColour), Hex(kHairLight), 0.35f * SmoothStep(kHead.y, kHead.y - 0.35f, v.position.y)) * tone;
+    v.albedo = glm::mix(Hex(kHairColour), Hex(kHairLight),
+                        0.35f * SmoothStep(kHead.y, kHead.y - 0.35f, v.position.y)) *
+               tone;
     v.shade = ShadeOf(v.albedo);
     v.outline_width = 0.95f * SmoothStep(0.1f, 0.45f, t);
     v.normal = glm::normalize(glm::mix(v.normal, glm::normalize(v.position - kHairCentre), 0.72f));
@@ -228,9 +248,10 @@ Mesh Hair(int lod) {
   const float bang_end[] = {101, 93, 92, 98, 91, 94, 101};
   for (int k = 0; k < 7; k++) {
     const float a = bang_azimuth[k];
-    m.Append(Clump({OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
-                    OnHair(a * 1.04f, 79, 1.02f), OnHair(a * 1.02f + (a > 0 ? 2 : -3), bang_end[k], 0.96f)},
-                   0.026f, 0.008f, lod, 1 + 0.03f * ((k * 5) % 3 - 1)));
+    m.Append(Clump(
+        {OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
+         OnHair(a * 1.04f, 79, 1.02f), OnHair(a * 1.02f + (a > 0 ? 2 : -3), bang_end[k], 0.96f)},
+        0.026f, 0.008f, lod, 1 + 0.03f * ((k * 5) % 3 - 1)));
   }
   for (float s : {-1.f, 1.f})
     m.Append(Clump({OnHair(s * 60, 8), OnHair(s * 62, 45, 1.05f), OnHair(s * 64, 85, 1.03f),
@@ -252,7 +273,8 @@ Mesh Collar(int lod, const Shape& top) {
     const float a = glm::mix(0.1f + 0.42f * (1 - t), glm::two_pi<float>() - 0.1f - 0.42f * (1 - t), u);
     const float front = std::pow(std::max(0.f, std::cos(a)), 2.f);
     Vertex v;
-    v.position = vec3(std::sin(a) * glm::mix(0.056f, 0.035f, t), glm::mix(1.236f - 0.04f * front, 1.262f - 0.03f * front, t),
+    v.position = vec3(std::sin(a) * glm::mix(0.056f, 0.035f, t),
+                      glm::mix(1.236f - 0.04f * front, 1.262f - 0.03f * front, t),
                       -0.008f + std::cos(a) * glm::mix(0.056f + 0.026f * front, 0.038f + 0.008f * front, t));
     for (int k = 0; k < 6; k++) {
       const float d = top.Distance(v.position);
@@ -268,7 +290,8 @@ Mesh Collar(int lod, const Shape& top) {
 }
 
 Mesh Net(const Shape& shape, float cell, float outline, std::vector<const Shape*> hide = {}) {
-  return SurfaceNet(shape, {.cell = cell, .outline_width = outline, .joints = kJointCount, .hide = std::move(hide)});
+  return SurfaceNet(shape,
+                    {.cell = cell, .outline_width = outline, .joints = kJointCount, .hide = std::move(hide)});
 }
 
 void ScaleModel(Model& m, float k) {
@@ -306,7 +329,8 @@ Pose Walk(const Skeleton& sk, float phase) {
   for (const Side& side : kSides) {
     const float s = side.s, a = ph + (s > 0 ? 0 : glm::pi<float>());
     p.FromModelled(sk, sk[side.upper_leg].id, {-22 * std::sin(a) - 4, 0, -s * 1.5f});
-    p.FromModelled(sk, sk[side.lower_leg].id, {5 + 48 * std::pow(std::max(0.f, std::cos(a + 0.5f)), 2.f), 0, 0});
+    p.FromModelled(sk, sk[side.lower_leg].id,
+                   {5 + 48 * std::pow(std::max(0.f, std::cos(a + 0.5f)), 2.f), 0, 0});
     p.FromModelled(sk, sk[side.foot].id, {6 * std::sin(a) - 2, 0, 0});
     p.FromModelled(sk, sk[side.upper_arm].id, {24 * std::sin(a), 0, -s * 24});
     p.FromModelled(sk, sk[side.lower_arm].id, {-20 + 10 * std::sin(a), -s * 10, 0});
@@ -445,8 +469,8 @@ Picture DollFace() {
 Model Doll() {
   Model m;
   Skeleton sk = HumanSkeleton();
-  const Shape head = HeadShape(), top = TopShape(), shorts = ShortsShape(), legs = LegsShape(), arms = ArmsShape(),
-              shoes = ShoesShape(), neck = NeckShape(), cap = HairCap(), bow = Bow();
+  const Shape head = HeadShape(), top = TopShape(), shorts = ShortsShape(), legs = LegsShape(),
+              arms = ArmsShape(), shoes = ShoesShape(), neck = NeckShape(), cap = HairCap(), bow = Bow();
 
   Mesh head_mesh = Net(head, 0.005f, 0.8f);
   FlattenFace(head_mesh);
@@ -473,12 +497,13 @@ Model Doll() {
 
   ScaleModel(m, kHumanScale);
   Skeleton scaled;
-  for (const Joint& j : sk.Joints()) scaled.Add(j.id, j.parent, j.bind_position * kHumanScale, j.bind_rotation);
+  for (const Joint& j : sk.Joints())
+    scaled.Add(j.id, j.parent, j.bind_position * kHumanScale, j.bind_rotation);
   m.skeleton = scaled;
-  m.clips.push_back(SampleClip("idle", kIdleSeconds, kKeysPerSecond, scaled,
-                               [&](float t) { return Idle(scaled, t); }));
-  m.clips.push_back(SampleClip("walk", kWalkSeconds, kKeysPerSecond, scaled,
-                               [&](float t) { return Walk(scaled, t); }));
+  m.clips.push_back(
+      SampleClip("idle", kIdleSeconds, kKeysPerSecond, scaled, [&](float t) { return Idle(scaled, t); }));
+  m.clips.push_back(
+      SampleClip("walk", kWalkSeconds, kKeysPerSecond, scaled, [&](float t) { return Walk(scaled, t); }));
   m.texture_png = DollFace().Png();
   m.Finish();
   return m;

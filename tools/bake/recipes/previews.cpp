@@ -26,7 +26,8 @@ Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
       while (k + 2 < t.times.size() && t.times[k + 1] <= time) k++;
       const float f = std::clamp((time - t.times[k]) / (t.times[k + 1] - t.times[k]), 0.f, 1.f);
       rotations[j] = glm::slerp(t.rotations[k], t.rotations[k + 1], f);
-      if (!t.translations.empty()) offset = glm::mix(t.translations[k], t.translations[k + 1], f) - sk.RestTranslation(j);
+      if (!t.translations.empty())
+        offset = glm::mix(t.translations[k], t.translations[k + 1], f) - sk.RestTranslation(j);
     }
   }
   const auto skin = sk.SkinMatrices(rotations, offset);
@@ -68,13 +69,14 @@ Bytes DollSheet() {
     const Clip* clip;
     float time, yaw;
   };
-  const Shot top[] = {{0, idle, 0, 0}, {0, idle, 1.5f, 35}, {0, idle, 0.7f, 90}, {0, idle, 2.2f, 180},
-                      {0, nullptr, 0, 0}, {1, idle, 0, 20}, {2, idle, 0, 20}};
+  const Shot top[] = {{0, idle, 0, 0},    {0, idle, 1.5f, 35}, {0, idle, 0.7f, 90}, {0, idle, 2.2f, 180},
+                      {0, nullptr, 0, 0}, {1, idle, 0, 20},    {2, idle, 0, 20}};
   for (int k = 0; k < 7; k++)
     DrawPreview(sheet, Turned(Posed(doll, top[k].lod, top[k].clip, top[k].time), top[k].yaw), body, &face,
                 {k * kCell, 0, kCell, kRow});
   for (int k = 0; k < 7; k++)
-    DrawPreview(sheet, Turned(Posed(doll, 0, walk, k / 7.f), 90), body, &face, {k * kCell, kRow, kCell, kRow});
+    DrawPreview(sheet, Turned(Posed(doll, 0, walk, k / 7.f), 90), body, &face,
+                {k * kCell, kRow, kCell, kRow});
   const View close{{0, 1.45f, 1.3f}, {0, 1.45f, 0}, 22};
   DrawPreview(sheet, Turned(Posed(doll, 0, idle, 0), 15), close, &face, {7 * kCell, 0, kCell, kRow});
   DrawPreview(sheet, Turned(Posed(doll, 0, walk, 0.25f), 0), body, &face, {7 * kCell, kRow, kCell, kRow});
@@ -86,7 +88,8 @@ Bytes SceneView() {
   Mesh world;
   world.Append(Floor().lods[0]);
   // The flight turned to climb away from the camera.
-  world.Append(Stairs().lods[0], glm::rotate(glm::translate(mat4(1), vec3(1.8f, 0, 0.5f)), glm::pi<float>(), vec3(0, 1, 0)));
+  world.Append(Stairs().lods[0],
+               glm::rotate(glm::translate(mat4(1), vec3(1.8f, 0, 0.5f)), glm::pi<float>(), vec3(0, 1, 0)));
   for (vec3 at : {vec3(-1.4f, 0, 0.4f), vec3(-2.0f, 0, -0.5f), vec3(-1.7f, 0.5f, -0.05f)})
     world.Append(Crate().lods[0], glm::rotate(glm::translate(mat4(1), at), at.x * 0.7f, vec3(0, 1, 0)));
   Picture pic(1280, 720);
@@ -94,19 +97,23 @@ Bytes SceneView() {
   const View view{{0.5f, 2.4f, 6.5f}, {0, 0.8f, -1}, 38};
   DrawPreview(pic, world, view, nullptr, {}, false);
   const Picture face = DollFace();
-  DrawPreview(pic, Turned(Posed(doll, 0, FindClip(doll, "walk"), 0.3f), -20, vec3(0.2f, 0, 1.2f)), view, &face);
+  DrawPreview(pic, Turned(Posed(doll, 0, FindClip(doll, "walk"), 0.3f), -20, vec3(0.2f, 0, 1.2f)), view,
+              &face);
   return pic.Png();
 }
 
 }  // namespace
 
 void AddPreviews(std::vector<Recipe>& table) {
-  table.push_back({"previews/doll.png", "doll sheet 1", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
-  table.push_back({"previews/test_scene.png", "scene 1", {}, [](const RecipeInputs&) { return SceneView(); }, true});
+  table.push_back(
+      {"previews/doll.png", "doll sheet 3", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
+  table.push_back(
+      {"previews/test_scene.png", "scene 3", {}, [](const RecipeInputs&) { return SceneView(); }, true});
 }
 
 void AddDoll(std::vector<Recipe>& table) {
-  table.push_back({"models/doll.glb", "doll 1", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
+  table.push_back(
+      {"models/doll.glb", "doll 1", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
 }
 
 }  // namespace bake::recipes

@@ -35,7 +35,7 @@ Bytes Jingle(const RecipeInputs& in) {
 
 void AddSounds(std::vector<Recipe>& table) {
   table.push_back({"sounds/test_click.ogg", "click 1", {}, [](const RecipeInputs&) { return Click(); }});
-  table.push_back({"music/test_jingle.ogg", "jingle 1", {"music/test_jingle.score"}, Jingle});
+  table.push_back({"music/test_jingle.ogg", "jingle 2", {"music/test_jingle.score"}, Jingle});
 }
 
 }  // namespace bake::recipes

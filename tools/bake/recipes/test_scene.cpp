@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFloorSize = 24;     // metres a side
 constexpr float kTile = 0.6f;        // paving stone, metres
-constexpr float kGrout = 0.02f;     // gap between stones
+constexpr float kGrout = 0.02f;      // gap between stones
 constexpr float kFloorDepth = 0.2f;  // the floor is a slab, so nothing falls through its edge
 
 constexpr int kSteps = 6;
@@ -74,14 +74,19 @@ Model Stairs() {
   const float length = kSteps * kRun + kLanding, height = kSteps * kRise;
   for (float x : {-w - 0.08f, w}) {
     AddPrism(mesh,
-             {{0, 0}, {length, 0}, {length, height + 0.1f}, {kSteps * kRun, height + 0.1f}, {kRun, kRise + 0.1f},
+             {{0, 0},
+              {length, 0},
+              {length, height + 0.1f},
+              {kSteps * kRun, height + 0.1f},
+              {kRun, kRise + 0.1f},
               {0, 0.1f}},
              {x, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.08f, {.colour = palette::kWall});
     AddBox(mesh, {x - 0.01f, height + 0.75f, 0}, {x + 0.09f, height + 0.8f, length},
            {.colour = palette::kWood, .bottom = 0.9f});
     for (float z = 0.1f; z < length; z += 0.9f) {
       const float y = z < kSteps * kRun ? (std::floor(z / kRun) + 1) * kRise : height;
-      AddBox(mesh, {x + 0.02f, y, z}, {x + 0.06f, height + 0.76f, z + 0.04f}, {.colour = 0x3c6868, .bottom = 1});
+      AddBox(mesh, {x + 0.02f, y, z}, {x + 0.06f, height + 0.76f, z + 0.04f},
+             {.colour = 0x3c6868, .bottom = 1});
     }
   }
   m.material = "scenery";
@@ -111,7 +116,8 @@ Model Crate() {
   for (int side = 0; side < 4; side++) {
     const mat4 turn = glm::rotate(mat4(1), glm::radians(90.f * side), vec3(0, 1, 0));
     Mesh brace;
-    AddPrism(brace, {{-h + rim, rim}, {-h + 2 * rim, rim}, {h - rim, kCrate - rim}, {h - 2 * rim, kCrate - rim}},
+    AddPrism(brace,
+             {{-h + rim, rim}, {-h + 2 * rim, rim}, {h - rim, kCrate - rim}, {h - 2 * rim, kCrate - rim}},
              {0, 0, h + 0.005f}, {1, 0, 0}, {0, 1, 0}, 0.02f, frame);
     mesh.Append(brace, turn);
   }
@@ -123,9 +129,15 @@ Model Crate() {
 }
 
 void AddTestScene(std::vector<Recipe>& table) {
-  table.push_back({"models/test_floor.glb", "floor 1", {}, [](const RecipeInputs&) { return WriteGlb(Floor(), "test_floor"); }});
-  table.push_back({"models/test_stairs.glb", "stairs 1", {}, [](const RecipeInputs&) { return WriteGlb(Stairs(), "test_stairs"); }});
-  table.push_back({"models/test_crate.glb", "crate 1", {}, [](const RecipeInputs&) { return WriteGlb(Crate(), "test_crate"); }});
+  table.push_back({"models/test_floor.glb", "floor 2", {}, [](const RecipeInputs&) {
+                     return WriteGlb(Floor(), "test_floor");
+                   }});
+  table.push_back({"models/test_stairs.glb", "stairs 1", {}, [](const RecipeInputs&) {
+                     return WriteGlb(Stairs(), "test_stairs");
+                   }});
+  table.push_back({"models/test_crate.glb", "crate 1", {}, [](const RecipeInputs&) {
+                     return WriteGlb(Crate(), "test_crate");
+                   }});
 }
 
 }  // namespace bake::recipes
