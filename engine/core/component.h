@@ -14,13 +14,13 @@ class Collider;
 
 // One touch between two bodies, told to both sides after the physics step.
 struct Contact {
-  Ref<Object> other;          // the other side's object (the one carrying its collider)
+  Ref<Object> other;  // the other side's object (the one carrying its collider)
   Ref<Collider> other_collider;
   Ref<Collider> own_collider;
-  Vec3 point{0};              // world space, averaged over the manifold
-  Vec3 normal{0};             // from the other side towards this one
+  Vec3 point{0};   // world space, averaged over the manifold
+  Vec3 normal{0};  // from the other side towards this one
   float impulse = 0;
-  bool trigger = false;       // either side is a trigger: no response, only events
+  bool trigger = false;  // either side is a trigger: no response, only events
 };
 
 class Component : public Entity {
@@ -38,11 +38,11 @@ class Component : public Entity {
   virtual std::string type_name() const { return "Component"; }
 
   // Life, in the order the engine calls them.
-  virtual void OnCreated() {}   // when added, or for a loaded scene after all its objects exist
-  virtual void OnStart() {}     // before its first frame, after every OnCreated of the scene
+  virtual void OnCreated() {}  // when added, or for a loaded scene after all its objects exist
+  virtual void OnStart() {}    // before its first frame, after every OnCreated of the scene
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  virtual void OnDestroy() {}   // once, when destroyed (at once or at the end of the frame)
+  virtual void OnDestroy() {}  // once, when destroyed (at once or at the end of the frame)
 
   // Per frame and per fixed step (0.02 s of game time).
   virtual void OnFrame() {}
@@ -66,12 +66,15 @@ class Component : public Entity {
   void Bind(Ref<Object> o) { object_ = o; }
   bool started() const { return started_; }
   void mark_started() { started_ = true; }
+  bool created() const { return created_; }
+  void mark_created() { created_ = true; }
   void MarkDestroyed() { MarkDead(); }
 
  private:
   Ref<Object> object_;
   bool enabled_ = true;
   bool started_ = false;
+  bool created_ = false;
 };
 
 }  // namespace engine

@@ -9,12 +9,13 @@ namespace engine {
 
 enum class Phase {
   Input,
-  Physics,       // runs the due fixed steps: step handlers, then the world step, each step
-  Contacts,      // delivers the queued begins and ends
-  Frame,         // component frame handlers (and starts pending components first)
+  Physics,   // the physics hook owns the fixed-step accumulator: per due step it calls
+             // DispatchStep() (component step handlers) and then steps the world
+  Contacts,  // delivers the queued begins and ends
+  Frame,     // component frame handlers (and starts pending components first)
   TimersTweens,
   Animation,
-  Late,          // component late handlers
+  Late,  // component late handlers
   Visibility,
   Draw,
   Destruction,

@@ -142,6 +142,7 @@ class Object final : public Entity {
   void AttachComponent(std::unique_ptr<Component> c);
   void DetachChild(Object* child);
   void MarkDestroyed();
+  void PropagateActive(bool was_active);
   std::vector<std::unique_ptr<Component>>& mutable_components() { return components_; }
 
  private:
@@ -188,6 +189,11 @@ std::vector<Ref<T>> FindComponents(bool include_hidden = false) {
       for (auto& c : r->GetAllInChildren<T>(include_hidden)) out.push_back(c);
   return out;
 }
+
+// While a batch is open (a scene or template being built), "created" handlers wait; closing the
+// outermost batch runs them in creation order, so every handler sees the whole new tree.
+void BeginCreationBatch();
+void EndCreationBatch();
 
 // Frees what was destroyed; the frame loop calls it once, in its destruction phase.
 void FlushDestroyed();

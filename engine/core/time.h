@@ -10,11 +10,11 @@ namespace engine::time {
 constexpr double kFixedStep = 0.02;  // seconds of game time per physics step
 
 // Seconds since process start, the same for every read within one frame.
-double Game();          // scaled
+double Game();  // scaled
 double Unscaled();
-double Delta();         // game seconds this frame (0 while the time scale is 0)
+double Delta();  // game seconds this frame (0 while the time scale is 0)
 double UnscaledDelta();
-double FixedDelta();    // kFixedStep, for step handlers
+double FixedDelta();  // kFixedStep, for step handlers
 // Fraction between the last two fixed steps, for drawing.
 double StepAlpha();
 float Scale();

@@ -14,13 +14,13 @@ struct PixelRect {
 };
 
 struct UiQuad {
-  Texture texture;          // none: a flat colour
-  PixelRect rect;           // where, in window pixels
-  PixelRect uv{0, 0, 1, 1}; // which part of the texture
-  Color color;              // multiplies the texture; alpha fades
+  Texture texture;               // none: a flat colour
+  PixelRect rect;                // where, in window pixels
+  PixelRect uv{0, 0, 1, 1};      // which part of the texture
+  Color color;                   // multiplies the texture; alpha fades
   PixelRect clip{0, 0, -1, -1};  // scissor in window pixels; negative size: none
-  float rotation = 0;       // degrees about the rect's centre, clockwise on screen
-  float corner_radius = 0;  // pixels; rounded panels without a texture
+  float rotation = 0;            // degrees about the rect's centre, clockwise on screen
+  float corner_radius = 0;       // pixels; rounded panels without a texture
 };
 
 // Replaces the list drawn by the next Draw phase.

@@ -26,11 +26,13 @@ class Timer {
 };
 
 enum class Clock { Unscaled, Game };
+// Now, in seconds, on that clock.
+double ClockSeconds(Clock clock);
 
 struct TimerOptions {
   Clock clock = Clock::Unscaled;
-  int repeat = 0;        // extra firings after the first; -1 forever
-  float interval = -1;   // between repeats; defaults to the delay
+  int repeat = 0;       // extra firings after the first; -1 forever
+  float interval = -1;  // between repeats; defaults to the delay
 };
 
 Timer After(float seconds, std::function<void()> fn, TimerOptions options = {});

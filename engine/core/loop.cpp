@@ -1,0 +1,119 @@
+#include "engine/core/loop.h"
+
+#include <array>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/guard.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+struct Hook {
+  std::string name;
+  std::function<void()> fn;
+};
+
+struct Loop {
+  std::array<std::vector<Hook>, size_t(Phase::Count)> hooks;
+  bool quit = false;
+};
+
+Loop& L() {
+  static Loop l;
+  return l;
+}
+
+void RunHooks(Phase phase) {
+  auto hooks = L().hooks[size_t(phase)];  // a hook may add hooks
+  for (auto& h : hooks) Guard(h.name, h.fn);
+}
+
+template <class Fn>
+void ForEachStarted(const char* what, Fn call) {
+  auto list = detail::AllComponents();  // handlers may add or destroy components
+  for (auto& ref : list) {
+    Component* c = ref.get_or_null();
+    if (!c || !c->started() || !c->active()) continue;
+    Guard(fmt::format("{} of {} on {}", what, c->type_name(), c->owner().name()), [&] { call(*c); });
+  }
+}
+
+}  // namespace
+
+void AddPhaseHook(Phase phase, std::string name, std::function<void()> fn) {
+  L().hooks[size_t(phase)].push_back({std::move(name), std::move(fn)});
+}
+
+void ClearPhaseHooks() {
+  for (auto& h : L().hooks) h.clear();
+}
+
+void RequestQuit() { L().quit = true; }
+bool QuitRequested() { return L().quit; }
+
+void StartPendingComponents() {
+  auto& pending = detail::PendingStart();
+  // Starting may create components that must start this frame too, so loop until no progress.
+  for (bool progress = true; progress;) {
+    progress = false;
+    auto list = pending;
+    for (auto& ref : list) {
+      Component* c = ref.get_or_null();
+      if (!c || c->started() || !c->created() || !c->active()) continue;
+      c->mark_started();
+      progress = true;
+      Guard(fmt::format("start handler of {} on {}", c->type_name(), c->owner().name()),
+            [&] { c->OnStart(); });
+      if (c->alive() && c->handles_pause())
+        Guard(fmt::format("pause handler of {}", c->type_name()), [&] { c->OnPause(false); });
+    }
+    std::erase_if(pending, [](const Ref<Component>& r) { return !r || r->started(); });
+  }
+}
+
+void DispatchFrame() {
+  ForEachStarted("frame handler", [](Component& c) { c.OnFrame(); });
+}
+void DispatchStep() {
+  ForEachStarted("step handler", [](Component& c) { c.OnStep(); });
+}
+void DispatchLate() {
+  ForEachStarted("late handler", [](Component& c) { c.OnLateFrame(); });
+}
+
+void DispatchPause(bool paused) {
+  ForEachStarted("pause handler", [paused](Component& c) {
+    if (c.handles_pause()) c.OnPause(paused);
+  });
+}
+
+void RunFrame() {
+  time::BeginFrame();
+  for (size_t i = 0; i < size_t(Phase::Count); ++i) {
+    auto phase = Phase(i);
+    if (phase == Phase::Frame) {
+      StartPendingComponents();
+      RunHooks(phase);
+      DispatchFrame();
+      continue;
+    }
+    if (phase == Phase::Late) {
+      RunHooks(phase);
+      DispatchLate();
+      continue;
+    }
+    if (phase == Phase::Destruction) {
+      RunHooks(phase);
+      FlushDestroyed();
+      continue;
+    }
+    RunHooks(phase);
+  }
+}
+
+}  // namespace engine

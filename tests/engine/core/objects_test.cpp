@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/component.h"
+#include "engine/core/guard.h"
+#include "engine/core/loop.h"
+#include "engine/core/object.h"
+
+namespace engine {
+namespace {
+
+struct Recorder : Component {
+  std::vector<std::string>* log = nullptr;
+  std::string tag;
+  bool destroy_self_on_frame = false;
+  void Note(const char* what) {
+    if (log) log->push_back(tag + what);  // created handlers may run before the test sets log
+  }
+  void OnCreated() override { Note(":created"); }
+  void OnStart() override { Note(":start"); }
+  void OnFrame() override {
+    Note(":frame");
+    if (destroy_self_on_frame) DestroyNow(object());
+  }
+  void OnDestroy() override { Note(":destroy"); }
+};
+
+class ObjectsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { DestroyAllObjects(); }
+  std::vector<std::string> log;  // outlives the objects, whose destroy handlers write to it
+};
+
+TEST_F(ObjectsTest, RefTurnsFalseAtOnceAndThrowsOnUse) {
+  Ref<Object> a = CreateObject("a");
+  Ref<Object> copy = a;
+  ASSERT_TRUE(a);
+  DestroyNow(a);
+  EXPECT_FALSE(copy);
+  EXPECT_THROW(copy->name(), DeadRef);
+  EXPECT_TRUE(copy == a);
+  Destroy(Ref<Object>());  // destroying nothing is harmless
+  DestroyNow(copy);
+  FlushDestroyed();
+  // The slot may be reused; the old Ref must not see the new object.
+  Ref<Object> b = CreateObject("b");
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(b);
+}
+
+TEST_F(ObjectsTest, EndOfFrameDestroyKeepsObjectAliveUntilFlush) {
+  Ref<Object> a = CreateObject("a");
+  Destroy(a);
+  EXPECT_TRUE(a);
+  FlushDestroyed();
+  EXPECT_FALSE(a);
+}
+
+TEST_F(ObjectsTest, FindingFollowsShownHiddenAndRootRules) {
+  Ref<Object> root = CreateObject("GameRoot");
+  Ref<Object> ui = CreateObject("UI", root);
+  Ref<Object> panel = CreateObject("Panel v1.2", ui);
+  Ref<Object> button = CreateObject("Btn", panel);
+  ui->SetActive(false);
+
+  EXPECT_FALSE(Find("Btn")) << "a bare name finds shown objects only";
+  EXPECT_EQ(Find("/GameRoot/UI/Panel v1.2/Btn"), button) << "a rooted path reaches hidden ones";
+  EXPECT_EQ(Find("/GameRoot/UI/Panel v1.2/"), panel) << "a trailing slash is allowed";
+  EXPECT_EQ(root->Find("UI/Panel v1.2/Btn"), button) << "a child look-up sees hidden ones";
+  ui->SetActive(true);
+  EXPECT_EQ(Find("Btn"), button);
+  EXPECT_EQ(Find("Panel v1.2/Btn"), button) << "a relative path may start anywhere";
+  EXPECT_FALSE(Find("/UI")) << "a rooted path starts at a root";
+
+  // Names repeat: the first depth-first wins, deterministically.
+  Ref<Object> other = CreateObject("Btn", root);
+  EXPECT_EQ(Find("Btn"), button);
+  EXPECT_EQ(FindAll("Btn").size(), 2u);
+  EXPECT_EQ(FindAll("Btn")[1], other);
+}
+
+TEST_F(ObjectsTest, ReparentingKeepsWorldPoseAndScale) {
+  Ref<Object> a = CreateObject("a");
+  a->set_local_position({1, 2, 3});
+  a->set_local_euler({0, 90, 0});
+  a->set_local_scale({2, 2, 2});
+  Ref<Object> b = CreateObject("b");
+  b->set_position({5, 0, 5});
+  b->set_euler({10, 20, 30});
+  Vec3 wp = b->position();
+  Quat wr = b->rotation();
+  b->SetParent(a);
+  EXPECT_NEAR(glm::distance(b->position(), wp), 0, 1e-4);
+  EXPECT_NEAR(std::abs(glm::dot(b->rotation(), wr)), 1, 1e-5);
+  EXPECT_NEAR(b->lossy_scale().x, 1, 1e-5);
+  EXPECT_NEAR(b->local_scale().x, 0.5f, 1e-5);
+}
+
+TEST_F(ObjectsTest, ZeroScaleGivesNoNaN) {
+  Ref<Object> a = CreateObject("a");
+  a->set_local_scale({0, 0, 0});
+  Ref<Object> b = CreateObject("b", a);
+  b->set_position({1, 1, 1});
+  Vec3 p = b->local_position();
+  EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
+  a->set_local_rotation(Quat(0, 0, 0, 0));
+  EXPECT_FALSE(std::isnan(a->rotation().w));
+}
+
+TEST_F(ObjectsTest, CreatedThenStartThenFramesAndSelfDestroyIsClean) {
+  Ref<Object> a = CreateObject("a");
+  BeginCreationBatch();
+  auto r1 = a->Add<Recorder>();
+  r1->log = &log;
+  r1->tag = "one";
+  auto r2 = a->Add<Recorder>();
+  r2->log = &log;
+  r2->tag = "two";
+  r2->destroy_self_on_frame = true;
+  EndCreationBatch();
+  RunFrame();
+  RunFrame();
+  std::vector<std::string> want = {"one:created", "two:created", "one:start",   "two:start",
+                                   "one:frame",   "two:frame",   "one:destroy", "two:destroy"};
+  EXPECT_EQ(log, want);
+  EXPECT_FALSE(a);
+}
+
+TEST_F(ObjectsTest, HiddenObjectsWaitForCreatedAndStart) {
+  Ref<Object> parent = CreateObject("p");
+  parent->SetActive(false);
+  Ref<Object> a = CreateObject("a", parent);
+  auto r = a->Add<Recorder>();
+  r->log = &log;
+  r->tag = "r";
+  RunFrame();
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"r:created", "r:start", "r:frame"}));
+}
+
+struct Thrower : Component {
+  void OnFrame() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(ObjectsTest, ThrowingHandlerIsCountedAndTheFrameGoesOn) {
+  Ref<Object> a = CreateObject("a");
+  a->Add<Thrower>();
+  auto r = a->Add<Recorder>();
+  r->log = &log;
+  r->tag = "after";
+  size_t before = GuardedErrorCount();
+  RunFrame();
+  EXPECT_EQ(GuardedErrorCount(), before + 1);
+  EXPECT_NE(LastGuardedError().find("boom"), std::string::npos);
+  EXPECT_EQ(log.back(), "after:frame");
+}
+
+}  // namespace
+}  // namespace engine
