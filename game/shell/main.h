@@ -68,7 +68,7 @@ std::optional<AnimalBoxCollider> GetAnimalBoxCollider(std::string_view name);
 // scene load's own progress; null when no load is running yet.
 float NextLoadPercent(float percent, const engine::SceneLoad* load);
 // The loading text: msg, then the percentage with one decimal, then the update notes from the second
-// school day on (updates empty: none).
-std::string LoadingText(std::string_view msg, float percent, std::string_view updates);
+// school day on (none before).
+std::string LoadingText(std::string_view msg, float percent, std::optional<std::string_view> updates);
 
 }  // namespace Main
