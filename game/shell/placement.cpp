@@ -17,7 +17,7 @@ void SetLocal(const engine::Ref<engine::Object>& m, int axis, float v) {
 
 // The size of the world bounds along one axis.
 float BoundsSize(const engine::Ref<engine::Object>& m, int axis) {
-  engine::Ref<engine::MeshRenderer> r = GetRenderer(m);
+  engine::Ref<engine::render::MeshRenderer> r = GetRenderer(m);
   if (!r) return 1;
   engine::Vec3 lo, hi;
   r->WorldBounds(lo, hi);
@@ -50,15 +50,15 @@ void SC(engine::Ref<engine::Object> m, float scale) {
   if (m) m->set_local_scale(engine::Vec3(scale));
 }
 
-engine::Ref<engine::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m) {
+engine::Ref<engine::render::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m) {
   if (!m) return {};
-  if (auto r = m->Get<engine::MeshRenderer>()) return r;
+  if (auto r = m->Get<engine::render::MeshRenderer>()) return r;
   for (const engine::Ref<engine::Object>& child : m->children()) {
     if (!child) continue;
-    if (auto r = child->Get<engine::MeshRenderer>()) return r;
+    if (auto r = child->Get<engine::render::MeshRenderer>()) return r;
     for (const engine::Ref<engine::Object>& grandchild : child->children())
       if (grandchild)
-        if (auto r = grandchild->Get<engine::MeshRenderer>()) return r;
+        if (auto r = grandchild->Get<engine::render::MeshRenderer>()) return r;
   }
   return {};
 }

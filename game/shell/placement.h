@@ -6,7 +6,9 @@
 #include "engine/core/object.h"
 
 namespace engine {
+namespace render {
 class MeshRenderer;
+}
 namespace ui {
 class Image;
 class Text;
@@ -27,7 +29,7 @@ void XY2(engine::Ref<engine::Object> g, float x, float y);
 void SC(engine::Ref<engine::Object> m, float scale);
 
 // The first renderer on m, then on each child and that child's children: two levels, no deeper.
-engine::Ref<engine::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m);
+engine::Ref<engine::render::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m);
 // The world bounds' size along x, y and z of GetRenderer's renderer; 1 without one.
 float GetW(engine::Ref<engine::Object> m);
 float GetH(engine::Ref<engine::Object> m);
