@@ -16,6 +16,10 @@ namespace Com {
 namespace {
 
 constexpr size_t kCharsPerStep = 7;
+// A name label is smaller than the notice its template also serves, and sits on its character.
+constexpr float kNameSize = 18;
+constexpr engine::Vec2 kNameBox{260, 40};
+constexpr engine::Color kNameInk{1, 1, 1, 1};
 constexpr float kGrowPerStep = 0.25f;
 constexpr float kGaugeRise = 80;
 // Where ShowFukidasi puts the label: beside and above the model's feet, in metres.
@@ -67,6 +71,10 @@ engine::Ref<engine::ui::Text> InitFoverName(std::string_view name, engine::Ref<e
   engine::Ref<engine::Object> box = FindChild(m, "TextName");
   engine::Ref<engine::ui::Text> label = box ? box->GetInChildren<engine::ui::Text>(true) : nullptr;
   if (!label) return {};
+  box->set_local_position(engine::Vec3(0));
+  if (auto rect = box->Get<engine::ui::RectTransform>()) rect->size_delta = kNameBox;
+  label->font_size = kNameSize;
+  label->color = kNameInk;
   label->align = engine::ui::HAlign::Center;
   label->valign = engine::ui::VAlign::Middle;
   label->outline_color = outlineColor;

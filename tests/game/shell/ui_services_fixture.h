@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/resources.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/shell/com.h"
 #include "shell_fixture.h"
@@ -19,6 +20,8 @@ class UiServicesTest : public ShellTest {
     ShellTest::SetUp();
     engine::ui::RegisterUiComponents();
     engine::ui::SetScreenSize(kWindow);
+    // Bubbles find their pixel through the camera, which asks the renderer for the window size.
+    engine::render::Resize(int(kWindow.x), int(kWindow.y));
     engine::resources::SetRoot(std::filesystem::current_path() / "content");
     Com::_resourcesMap.clear();
     Com::_AddAnimeTxtArray.clear();
