@@ -1,0 +1,113 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_internal.h"
+
+namespace engine {
+
+namespace {
+float NonNegative(float v) { return v < 0 ? 0 : v; }
+}  // namespace
+
+Collider::Collider() { physics::detail::Register(this); }
+Collider::~Collider() { physics::detail::Unregister(this); }
+
+void Collider::set_center(Vec3 c) {
+  if (c == center_) return;
+  center_ = c;
+  Touch();
+}
+
+void Collider::set_trigger(bool t) {
+  if (t == trigger_) return;
+  trigger_ = t;
+  Touch();
+}
+
+Ref<Rigidbody> Collider::attached_rigidbody() const {
+  const Object* o = object().get_or_null();
+  return o ? o->GetInParent<Rigidbody>() : Ref<Rigidbody>();
+}
+
+void Collider::LoadCommon(const Props& p) {
+  set_center(p.GetVec3("center", center_));
+  set_trigger(p.Bool("isTrigger", trigger_));
+  set_enabled(p.Bool("enabled", enabled()));
+}
+
+void Collider::OnDestroy() { physics::detail::Forget(this); }
+void Collider::OnDisable() { physics::detail::Forget(this); }
+
+void BoxCollider::set_size(Vec3 s) {
+  s = glm::max(s, Vec3(0));
+  if (s == size_) return;
+  size_ = s;
+  Touch();
+}
+
+void BoxCollider::Load(const Props& p) {
+  LoadCommon(p);
+  set_size(p.GetVec3("size", size_));
+}
+
+void SphereCollider::set_radius(float r) {
+  r = NonNegative(r);
+  if (r == radius_) return;
+  radius_ = r;
+  Touch();
+}
+
+void SphereCollider::Load(const Props& p) {
+  LoadCommon(p);
+  set_radius(p.Float("radius", radius_));
+}
+
+void CapsuleCollider::set_radius(float r) {
+  r = NonNegative(r);
+  if (r == radius_) return;
+  radius_ = r;
+  Touch();
+}
+
+void CapsuleCollider::set_height(float h) {
+  h = NonNegative(h);
+  if (h == height_) return;
+  height_ = h;
+  Touch();
+}
+
+void CapsuleCollider::set_direction(int axis) {
+  axis = std::clamp(axis, int(kX), int(kZ));
+  if (axis == direction_) return;
+  direction_ = axis;
+  Touch();
+}
+
+void CapsuleCollider::Load(const Props& p) {
+  LoadCommon(p);
+  set_radius(p.Float("radius", radius_));
+  set_height(p.Float("height", height_));
+  set_direction(p.Int("direction", direction_));
+}
+
+void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<uint32_t> indices) {
+  vertices_ = std::move(vertices);
+  indices_ = std::move(indices);
+  Touch();
+}
+
+void MeshCollider::Load(const Props& p) {
+  LoadCommon(p);
+  std::vector<Vec3> verts;
+  std::vector<uint32_t> idx;
+  if (Props v = p["vertices"]; v.valid())
+    for (size_t i = 0; i + 2 < v.size(); i += 3)
+      verts.emplace_back(float(v[i].AsNumber()), float(v[i + 1].AsNumber()), float(v[i + 2].AsNumber()));
+  if (Props n = p["indices"]; n.valid())
+    for (size_t i = 0; i < n.size(); ++i) idx.push_back(uint32_t(std::max(0.0, n[i].AsNumber())));
+  SetMesh(std::move(verts), std::move(idx));
+}
+
+}  // namespace engine

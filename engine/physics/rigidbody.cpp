@@ -1,0 +1,208 @@
+#include "engine/physics/rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/world_internal.h"
+
+namespace engine {
+
+using physics::detail::BodyOf;
+using physics::detail::FromBt;
+using physics::detail::ToBt;
+
+Rigidbody::Rigidbody() { physics::detail::Register(this); }
+Rigidbody::~Rigidbody() { physics::detail::Unregister(this); }
+
+void Rigidbody::Load(const Props& p) {
+  set_mass(p.Float("mass", mass_));
+  set_drag(p.Float("drag", drag_));
+  set_angular_drag(p.Float("angularDrag", angular_drag_));
+  set_use_gravity(p.Bool("useGravity", use_gravity_));
+  set_kinematic(p.Bool("isKinematic", kinematic_));
+  set_continuous(p.Bool("continuous", continuous_));
+  set_reports_all_contacts(p.Bool("reportAllContacts", report_all_));
+  uint32_t c = constraints_;
+  const uint32_t position_bits[] = {kFreezePositionX, kFreezePositionY, kFreezePositionZ};
+  const uint32_t rotation_bits[] = {kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ};
+  for (auto [key, bits] : {std::pair{"freezePosition", position_bits}, std::pair{"freezeRotation", rotation_bits}}) {
+    Props axes = p[key];
+    if (!axes.valid()) continue;
+    for (size_t i = 0; i < 3 && i < axes.size(); ++i) {
+      if (axes[i].AsNumber() != 0)
+        c |= bits[i];
+      else
+        c &= ~bits[i];
+    }
+  }
+  set_constraints(c);
+}
+
+void Rigidbody::set_mass(float kg) {
+  kg = std::max(kg, 0.0f);
+  if (kg == mass_) return;
+  mass_ = kg;
+  Changed();
+}
+
+void Rigidbody::set_drag(float d) {
+  d = std::max(d, 0.0f);
+  if (d == drag_) return;
+  drag_ = d;
+  Changed();
+}
+
+void Rigidbody::set_angular_drag(float d) {
+  d = std::max(d, 0.0f);
+  if (d == angular_drag_) return;
+  angular_drag_ = d;
+  Changed();
+}
+
+void Rigidbody::set_use_gravity(bool g) {
+  if (g == use_gravity_) return;
+  use_gravity_ = g;
+  Changed();
+  pending_.wake = true;
+}
+
+void Rigidbody::set_kinematic(bool k) {
+  if (k == kinematic_) return;
+  kinematic_ = k;
+  Changed();
+}
+
+void Rigidbody::set_constraints(uint32_t c) {
+  if (c == constraints_) return;
+  constraints_ = c;
+  Changed();
+}
+
+void Rigidbody::set_continuous(bool c) {
+  if (c == continuous_) return;
+  continuous_ = c;
+  Changed();
+}
+
+void Rigidbody::set_reports_all_contacts(bool r) { report_all_ = r; }
+
+Vec3 Rigidbody::velocity() const {
+  if (btRigidBody* b = BodyOf(*this)) return FromBt(b->getLinearVelocity());
+  return pending_.velocity;
+}
+
+void Rigidbody::set_velocity(Vec3 v) {
+  if (btRigidBody* b = BodyOf(*this)) {
+    b->setLinearVelocity(ToBt(v));
+    if (v != Vec3(0)) b->activate(true);
+    return;
+  }
+  pending_.has_velocity = true;
+  pending_.velocity = v;
+}
+
+Vec3 Rigidbody::angular_velocity() const {
+  if (btRigidBody* b = BodyOf(*this)) return FromBt(b->getAngularVelocity());
+  return pending_.angular;
+}
+
+void Rigidbody::set_angular_velocity(Vec3 w) {
+  if (btRigidBody* b = BodyOf(*this)) {
+    b->setAngularVelocity(ToBt(w));
+    if (w != Vec3(0)) b->activate(true);
+    return;
+  }
+  pending_.has_angular = true;
+  pending_.angular = w;
+}
+
+void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+  if (follows_transform()) return;  // nothing moves a follower but its transform
+  float m = std::max(mass_, 1e-3f);
+  btRigidBody* b = BodyOf(*this);
+  switch (mode) {
+    case ForceMode::Acceleration:
+      force *= m;
+      [[fallthrough]];
+    case ForceMode::Force:
+      if (b)
+        b->applyCentralForce(ToBt(force));
+      else
+        pending_.force += force;
+      break;
+    case ForceMode::VelocityChange:
+      force *= m;
+      [[fallthrough]];
+    case ForceMode::Impulse:
+      if (b)
+        b->applyCentralImpulse(ToBt(force));
+      else
+        pending_.impulse += force;
+      break;
+  }
+  if (b && force != Vec3(0)) b->activate(true);
+}
+
+void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
+  if (follows_transform()) return;
+  btRigidBody* b = BodyOf(*this);
+  // Acceleration and velocity change ignore mass: scale by the inertia about each axis.
+  if ((mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) && b) {
+    btVector3 inv = b->getInvInertiaDiagLocal();
+    for (int i = 0; i < 3; ++i) torque[i] = inv[i] > 0 ? torque[i] / inv[i] : 0;
+  }
+  bool at_once = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+  if (b) {
+    if (at_once)
+      b->applyTorqueImpulse(ToBt(torque));
+    else
+      b->applyTorque(ToBt(torque));
+    if (torque != Vec3(0)) b->activate(true);
+  } else if (at_once) {
+    pending_.angular_impulse += torque;
+  } else {
+    pending_.torque += torque;
+  }
+}
+
+void Rigidbody::AddExplosionForce(float force, Vec3 position, float radius, float upwards, ForceMode mode) {
+  const Object* o = object().get_or_null();
+  if (!o) return;
+  Vec3 centre = o->position();
+  Vec3 from = position - Vec3(0, upwards, 0);
+  Vec3 away = centre - from;
+  float distance = glm::length(centre - position);
+  if (radius > 0 && distance > radius) return;
+  float falloff = radius > 0 ? 1 - distance / radius : 1;
+  // At the very centre there is no direction: throw it straight up.
+  Vec3 dir = glm::length(away) > 1e-6f ? away / glm::length(away) : Vec3(0, 1, 0);
+  AddForce(dir * (force * falloff), mode);
+}
+
+bool Rigidbody::IsSleeping() const {
+  btRigidBody* b = BodyOf(*this);
+  return b ? b->getActivationState() == ISLAND_SLEEPING : pending_.sleep;
+}
+
+void Rigidbody::Sleep() {
+  if (btRigidBody* b = BodyOf(*this)) {
+    b->setLinearVelocity(btVector3(0, 0, 0));
+    b->setAngularVelocity(btVector3(0, 0, 0));
+    b->forceActivationState(ISLAND_SLEEPING);
+    return;
+  }
+  pending_.sleep = true;
+  pending_.wake = false;
+}
+
+void Rigidbody::WakeUp() {
+  if (btRigidBody* b = BodyOf(*this)) {
+    b->activate(true);
+    return;
+  }
+  pending_.sleep = false;
+  pending_.wake = true;
+}
+
+}  // namespace engine
