@@ -26,6 +26,8 @@ class Timer {
 };
 
 enum class Clock { Unscaled, Game };
+// Now, in seconds, on that clock.
+double ClockSeconds(Clock clock);
 
 struct TimerOptions {
   Clock clock = Clock::Unscaled;

@@ -37,6 +37,7 @@ struct TweenOptions {
   int loops = 0;      // extra runs; -1 forever
   bool yoyo = false;  // loops run back and forth
   std::function<void()> on_complete;
+  std::function<void()> on_update;  // after every write
 };
 
 class Tween {
@@ -44,7 +45,11 @@ class Tween {
   Tween() = default;
   explicit Tween(uint64_t id) : id_(id) {}
   bool alive() const;
+  // complete: jump to the end value and run on_complete.
   void Kill(bool complete = false);
+  // The tween holds still while paused; its remaining time is kept.
+  void Pause();
+  void Resume();
   uint64_t id() const { return id_; }
 
  private:
@@ -54,7 +59,13 @@ class Tween {
 Tween MoveLocal(Ref<Object> target, Vec3 to, float seconds, TweenOptions options = {});
 Tween Move(Ref<Object> target, Vec3 world_to, float seconds, TweenOptions options = {});
 Tween RotateLocal(Ref<Object> target, Vec3 euler_to, float seconds, TweenOptions options = {});
+Tween Rotate(Ref<Object> target, Vec3 world_euler_to, float seconds, TweenOptions options = {});
 Tween ScaleTo(Ref<Object> target, Vec3 to, float seconds, TweenOptions options = {});
+// The local scale swings about its start value by up to `punch`, `vibrato` times over the duration,
+// dying away, and settles back on the start. Elasticity 1 swings as far below as above, 0 not at all.
+// A punch runs linearly and does not yoyo, whatever the options say.
+Tween PunchScale(Ref<Object> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1,
+                 TweenOptions options = {});
 // A generic tween of one named property of target: `get` reads the start value when the tween
 // starts, `set` writes each frame. The key (target id + property) decides which tween wins.
 Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
@@ -62,5 +73,8 @@ Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
 void KillTweens(Ref<Object> target);
 // For the frame loop.
 void AdvanceTweens();
+// Registers timers, then tweens, in Phase::TimersTweens. Call once after the frame loop's hooks
+// are cleared or first set up.
+void InstallTweenHooks();
 
 }  // namespace engine
