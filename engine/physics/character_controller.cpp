@@ -18,6 +18,8 @@ constexpr int kRecoverIterations = 8;  // pushes out of overlaps per move
 constexpr float kMinMove = 1e-5f;      // metres; shorter moves are not swept
 constexpr float kFacingEpsilon = 1e-3f;
 constexpr float kRecoverSlop = 1e-4f;  // overlaps shallower than this are left alone
+constexpr float kEdgeProbeReach = 0.02f;  // metres beyond a stair's edge where its top is looked for
+constexpr float kEdgeProbeRise = 0.05f;
 
 bool IsWithin(const Object* o, const Object* root) {
   for (; o; o = o->parent().get_or_null())
@@ -108,6 +110,25 @@ SweepHit Sweep(const Mover& m, Vec3 from, Vec3 to) {
   return out;
 }
 
+// Whether a steep hit is the rounded edge of walkable ground (a stair's nose): a short ray down just
+// beyond the edge, away from the mover, finds a walkable top there. A steep ramp finds itself.
+bool IsEdgeOfWalkable(const Mover& m, Vec3 point, Vec3 center, float walkable) {
+  Vec3 away = point - center;
+  away.y = 0;
+  away = SafeNormalize(away);
+  btVector3 from = ToBt(point + away * kEdgeProbeReach + Vec3(0, kEdgeProbeRise, 0));
+  btVector3 to = from - btVector3(0, 2 * kEdgeProbeRise, 0);
+  struct Ray final : btCollisionWorld::ClosestRayResultCallback {
+    Ray(const Mover& m, btVector3 a, btVector3 b) : ClosestRayResultCallback(a, b), mover(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return mover.Blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    const Mover& mover;
+  } ray(m, from, to);
+  Bullet().rayTest(from, to, ray);
+  return ray.hasHit() && ray.m_hitNormalWorld.y() >= walkable;
+}
+
 }  // namespace
 
 void CharacterController::Load(const Props& p) {
@@ -134,7 +155,6 @@ void CharacterController::set_height(float h) {
 }
 
 uint32_t CharacterController::Move(Vec3 delta) {
-  bool was_grounded = is_grounded();
   flags_ = kCollidedNone;
   hits_.clear();
   StaticRec* rec = ControllerRec(*this);
@@ -173,7 +193,7 @@ uint32_t CharacterController::Move(Vec3 delta) {
     pos += FromBt(cb.push) * (cb.deepest + skin_);
   }
 
-  auto slide = [&](Vec3 move) {
+  auto slide = [&](Vec3 move, bool level) {
     Vec3 remaining = move;
     for (int i = 0; i < kSlideIterations; ++i) {
       float len = glm::length(remaining);
@@ -188,7 +208,10 @@ uint32_t CharacterController::Move(Vec3 delta) {
       pos += dir * travel;
       record(h);
       Vec3 rest = remaining - dir * travel;
-      rest -= h.normal * glm::dot(rest, h.normal);
+      // Walking into something too steep to stand on slides along it, never up it.
+      Vec3 n = h.normal;
+      if (level && n.y < walkable) n = SafeNormalize(Vec3(n.x, 0, n.z));
+      rest -= n * glm::dot(rest, n);
       // Turning back would jitter in a corner: stop instead.
       if (glm::dot(rest, move) <= 0) break;
       remaining = rest;
@@ -198,10 +221,12 @@ uint32_t CharacterController::Move(Vec3 delta) {
   Vec3 horizontal(delta.x, 0, delta.z);
   float rise = std::max(delta.y, 0.0f);
   float fall = std::max(-delta.y, 0.0f);
-  bool stepping = was_grounded && glm::length(horizontal) > kMinMove && step_offset_ > 0;
+  // Walking (not jumping) lifts by the step height, so the move below clears a stair; a falling
+  // mover lifts too and drops it again below, so a ledge within a step is mounted in the air too.
+  bool stepping = rise == 0 && glm::length(horizontal) > kMinMove && step_offset_ > 0;
 
-  // Up: the jump, plus the step height when walking, so the move below clears a stair.
-  float lift = rise + (stepping ? step_offset_ : 0);
+  // Up: the jump or the step. A stair exactly step_offset high is cleared by the skin beyond it.
+  float lift = rise + (stepping ? step_offset_ + 2 * skin_ : 0);
   float lifted = 0;
   if (lift > 0) {
     SweepHit h = Sweep(m, pos, pos + Vec3(0, lift, 0));
@@ -210,7 +235,7 @@ uint32_t CharacterController::Move(Vec3 delta) {
     pos.y += lifted;
   }
 
-  slide(horizontal);
+  slide(horizontal, true);
 
   // Down: back off the step height and fall, landing on whatever is below. A short probe beyond
   // keeps standing characters grounded without moving them.
@@ -224,12 +249,14 @@ uint32_t CharacterController::Move(Vec3 delta) {
       float travel = std::max(0.0f, h.fraction * (drop + probe) - skin_);
       pos.y -= std::min(travel, drop + probe);
       record(h);
-      if (h.normal.y < walkable) {
+      if (h.normal.y < walkable && stepping && IsEdgeOfWalkable(m, h.point, pos, walkable)) {
+        flags_ |= kCollidedBelow;  // on a stair's nose: the next move carries us onto its top
+      } else if (h.normal.y < walkable) {
         // Too steep to stand on: slide down along it with what is left of the fall.
         float left = std::max(0.0f, drop - travel);
         Vec3 rest = Vec3(0, -left, 0);
         rest -= h.normal * glm::dot(rest, h.normal);
-        slide(rest);
+        slide(rest, false);
       }
     }
   }
