@@ -17,7 +17,7 @@ constexpr int kSlideIterations = 4;    // wall, corner, second corner, and what 
 constexpr int kRecoverIterations = 8;  // pushes out of overlaps per move
 constexpr float kMinMove = 1e-5f;      // metres; shorter moves are not swept
 constexpr float kFacingEpsilon = 1e-3f;
-constexpr float kRecoverSlop = 1e-4f;  // overlaps shallower than this are left alone
+constexpr float kRecoverSlop = 1e-4f;     // overlaps shallower than this are left alone
 constexpr float kEdgeProbeReach = 0.02f;  // metres beyond a stair's edge where its top is looked for
 constexpr float kEdgeProbeRise = 0.05f;
 
@@ -60,8 +60,9 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
     return mover_.Blocks(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
-    btVector3 n = normal_in_world ? r.m_hitNormalLocal
-                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normal_in_world
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Surfaces we move along or away from do not stop us (we may start touching them).
     if (n.dot(dir_) > -kFacingEpsilon) return 1;
     return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);

@@ -58,7 +58,8 @@ void Build(JointRec& rec, ConeTwistJoint& j, btRigidBody& a, btRigidBody& b, con
   btTransform frame_a = JointFrame(j, glm::abs(j.owner().lossy_scale()));
   // The connected frame matches the current pose, so the joint starts at rest.
   btTransform frame_b = b.getWorldTransform().inverse() * a.getWorldTransform() * frame_a;
-  if (!j.auto_connected_anchor()) frame_b.setOrigin(ToBt(j.connected_anchor() * glm::abs(other.lossy_scale())));
+  if (!j.auto_connected_anchor())
+    frame_b.setOrigin(ToBt(j.connected_anchor() * glm::abs(other.lossy_scale())));
   auto c = std::make_unique<btConeTwistConstraint>(a, b, frame_a, frame_b);
   float twist = std::max(0.0f, (j.high_twist() - j.low_twist()) * 0.5f) * kDegToRad;
   c->setLimit(std::max(0.0f, j.swing1()) * kDegToRad, std::max(0.0f, j.swing2()) * kDegToRad, twist);

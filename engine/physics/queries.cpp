@@ -1,5 +1,6 @@
 #include "engine/physics/queries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -52,7 +53,9 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
 
 class ClosestRay final : public btCollisionWorld::RayResultCallback {
  public:
-  ClosestRay(const QueryOptions& q, btVector3 from, btVector3 to) : q_(q), from_(from), to_(to) {}
+  ClosestRay(const QueryOptions& q, btVector3 from, btVector3 to) : q_(q), from_(from), to_(to) {
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on boxes, not within a margin
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return SeesProxy(q_, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
     int child = r.m_collisionObject->getCollisionShape()->isCompound() ? ChildOf(r.m_localShapeInfo) : -1;
@@ -74,7 +77,10 @@ class ClosestRay final : public btCollisionWorld::RayResultCallback {
 
 class AllRay final : public btCollisionWorld::RayResultCallback {
  public:
-  AllRay(const QueryOptions& q, Vec3 from, Vec3 dir, float length) : q_(q), from_(from), dir_(dir), len_(length) {}
+  AllRay(const QueryOptions& q, Vec3 from, Vec3 dir, float length)
+      : q_(q), from_(from), dir_(dir), len_(length) {
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return SeesProxy(q_, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
     int child = r.m_collisionObject->getCollisionShape()->isCompound() ? ChildOf(r.m_localShapeInfo) : -1;
@@ -96,7 +102,8 @@ class AllRay final : public btCollisionWorld::RayResultCallback {
 
 class ClosestSphere final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  ClosestSphere(const QueryOptions& q, btVector3 from, btVector3 to) : ClosestConvexResultCallback(from, to), q_(q) {}
+  ClosestSphere(const QueryOptions& q, btVector3 from, btVector3 to)
+      : ClosestConvexResultCallback(from, to), q_(q) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return SeesProxy(q_, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
     int child = r.m_hitCollisionObject->getCollisionShape()->isCompound() ? ChildOf(r.m_localShapeInfo) : -1;
@@ -177,8 +184,9 @@ bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, floa
   ClosestSphere cb(options, from.getOrigin(), to.getOrigin());
   Bullet().convexSweepTest(&sphere, from, to, cb, 0);
   if (!cb.hasHit()) return false;
-  if (hit) *hit = MakeHit(cb.m_hitCollisionObject, cb.child_, FromBt(cb.m_hitPointWorld), FromBt(cb.m_hitNormalWorld),
-                          cb.m_closestHitFraction * len);
+  if (hit)
+    *hit = MakeHit(cb.m_hitCollisionObject, cb.child_, FromBt(cb.m_hitPointWorld),
+                   FromBt(cb.m_hitNormalWorld), cb.m_closestHitFraction * len);
   return true;
 }
 

@@ -26,7 +26,8 @@ void Rigidbody::Load(const Props& p) {
   uint32_t c = constraints_;
   const uint32_t position_bits[] = {kFreezePositionX, kFreezePositionY, kFreezePositionZ};
   const uint32_t rotation_bits[] = {kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ};
-  for (auto [key, bits] : {std::pair{"freezePosition", position_bits}, std::pair{"freezeRotation", rotation_bits}}) {
+  for (auto [key, bits] :
+       {std::pair{"freezePosition", position_bits}, std::pair{"freezeRotation", rotation_bits}}) {
     Props axes = p[key];
     if (!axes.valid()) continue;
     for (size_t i = 0; i < 3 && i < axes.size(); ++i) {

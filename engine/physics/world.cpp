@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -36,7 +37,7 @@ constexpr float kMinHalfExtent = 5e-4f;
 constexpr float kMaxMargin = 0.04f;
 constexpr float kSplitImpulseErp = 0.1f;  // share of an overlap undone per step: overlaps part gently
 constexpr float kMinMass = 1e-3f;
-constexpr float kCcdMotionShare = 0.5f;   // CCD starts once a step moves half the smallest extent
+constexpr float kCcdMotionShare = 0.5f;  // CCD starts once a step moves half the smallest extent
 constexpr float kCcdSphereShare = 0.4f;
 constexpr int kStillStepsBeforeRest = 2;  // a follower that stopped moving rests after this
 constexpr int kMaxDeliveryRounds = 8;     // handlers that destroy things queue ends; deliver those too
@@ -47,6 +48,7 @@ struct PairKey {
 };
 
 struct Touch {
+  PairKey key;
   Ref<Collider> a, b;  // a has the lower id
   Ref<Object> oa, ob;
   Vec3 point_sum{0};
@@ -101,6 +103,8 @@ struct World {
   std::map<PairKey, Pair> pairs;
   std::vector<Event> queue;
   std::map<uint64_t, std::vector<Relay>> relays;  // by watched object id
+  // Sides that never heard a begin because the other side was destroyed first: they hear no end.
+  std::set<std::pair<PairKey, bool>> untold;
 
   uint64_t steps = 0;
   double stepped_until = -1;
@@ -267,6 +271,7 @@ void Observe(TouchMap& seen, Collider* c0, Collider* c1, Vec3 point, Vec3 normal
   }
   Touch& t = seen[{c0->id(), c1->id()}];
   if (t.points == 0) {
+    t.key = {c0->id(), c1->id()};
     t.a = Ref<Collider>(c0);
     t.b = Ref<Collider>(c1);
     t.oa = c0->object();
@@ -489,7 +494,9 @@ void RebuildCompound(BodyRec& rec, const std::vector<Collider*>& parts) {
     shapes.push_back(std::move(h));
     rec.parts.emplace_back(c);
   }
-  rec.body->setCollisionShape(compound.get());
+  // A lone shape centred on its body goes in bare: Bullet's CCD sweeps only convex bodies.
+  bool bare = shapes.size() == 1 && compound->getChildTransform(0) == btTransform::getIdentity();
+  rec.body->setCollisionShape(bare ? shapes[0].shape.get() : compound.get());
   rec.compound = std::move(compound);
   rec.child_shapes = std::move(shapes);
   rec.settings_revision = 0;  // mass and inertia follow the new shape
@@ -502,8 +509,8 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
   rec.follower = follower;
   rec.fixed = follower;
 
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags = body.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (follower) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   bool all_triggers = !rec.parts.empty();
   for (auto& p : rec.parts)
@@ -516,7 +523,7 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
   } else {
     float mass = std::max(rb.mass(), kMinMass);
     btVector3 inertia(0, 0, 0);
-    rec.compound->calculateLocalInertia(mass, inertia);
+    body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
   }
   body.updateInertiaTensor();
@@ -524,13 +531,13 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
                                  : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body.setDamping(DragToDamping(rb.drag()), DragToDamping(rb.angular_drag()));
   uint32_t k = rb.constraints();
-  body.setLinearFactor(btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1,
-                                 k & kFreezePositionZ ? 0 : 1));
-  body.setAngularFactor(btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1,
-                                  k & kFreezeRotationZ ? 0 : 1));
+  body.setLinearFactor(
+      btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
+  body.setAngularFactor(
+      btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
   if (rb.continuous() && !follower) {
     btVector3 lo, hi;
-    rec.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 extent = hi - lo;
     float smallest = std::min({extent.x(), extent.y(), extent.z()});
     body.setCcdMotionThreshold(smallest * kCcdMotionShare);
@@ -744,9 +751,13 @@ btVector3 ToBt(Vec3 v) { return btVector3(v.x, v.y, v.z); }
 Vec3 FromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
 btQuaternion ToBt(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-btTransform PoseOf(const Object& o) { return btTransform(ToBt(SafeNormalize(o.rotation())), ToBt(o.position())); }
+btTransform PoseOf(const Object& o) {
+  return btTransform(ToBt(SafeNormalize(o.rotation())), ToBt(o.position()));
+}
 
-const Rec* RecOf(const btCollisionObject* o) { return o ? static_cast<const Rec*>(o->getUserPointer()) : nullptr; }
+const Rec* RecOf(const btCollisionObject* o) {
+  return o ? static_cast<const Rec*>(o->getUserPointer()) : nullptr;
+}
 
 Collider* ColliderOf(const btCollisionObject* o, int child_index) {
   const Rec* rec = RecOf(o);
@@ -842,8 +853,16 @@ void DeliverContacts() {
     auto events = std::move(w.queue);
     w.queue.clear();
     for (auto& e : events) {
-      DeliverSide(e.begin, e.touch, true);
-      DeliverSide(e.begin, e.touch, false);
+      for (bool side_a : {true, false}) {
+        std::pair<PairKey, bool> side{e.touch.key, side_a};
+        if (!e.begin && w.untold.erase(side)) continue;
+        // A handler on the first side may have destroyed the second's collider, or the reverse.
+        if (e.begin && !(side_a ? e.touch.b : e.touch.a)) {
+          w.untold.insert(side);
+          continue;
+        }
+        DeliverSide(e.begin, e.touch, side_a);
+      }
     }
   }
   w.delivering = false;

@@ -24,7 +24,11 @@ struct MoverCase {
 void ThinWall(float face) { PhysicsTest::Box("Wall", {face + 0.05f, 1, 0}, {0.1f, 4, 20}); }
 
 const MoverCase kCases[] = {
-    {"stands on ground", [] { PhysicsTest::Ground(); }, {0, 0.5f, 0}, {0, kFall, 0}, 1,
+    {"stands on ground",
+     [] { PhysicsTest::Ground(); },
+     {0, 0.5f, 0},
+     {0, kFall, 0},
+     1,
      [](const Object& p, uint32_t flags) {
        EXPECT_NEAR(p.position().y, 0, 0.02f);
        EXPECT_TRUE(flags & kCollidedBelow);
@@ -38,7 +42,9 @@ const MoverCase kCases[] = {
          PhysicsTest::Box("Stair", {(from + 10) / 2, top / 2, 0}, {10 - from, top, 2});
        }
      },
-     {0, 0, 0}, {2, kFall, 0}, 3,
+     {0, 0, 0},
+     {2, kFall, 0},
+     3,
      [](const Object& p, uint32_t flags) {
        EXPECT_GT(p.position().x, 3.5f);
        EXPECT_NEAR(p.position().y, 1.5f, 0.03f);
@@ -49,7 +55,9 @@ const MoverCase kCases[] = {
        PhysicsTest::Ground();
        PhysicsTest::Box("Wall", {2, 1, 0}, {0.2f, 2, 20}, {0, 45, 0});
      },
-     {0, 0, 0}, {3, kFall, 0}, 2,
+     {0, 0, 0},
+     {3, kFall, 0},
+     2,
      [](const Object& p, uint32_t) {
        // The wall runs through (2, 0) at 45 degrees; the mover keeps to its side and slides along.
        Vec3 n = SafeNormalize(Vec3(-1, 0, 1));
@@ -57,15 +65,26 @@ const MoverCase kCases[] = {
        EXPECT_GT(side, 0.1f + kRadius - 0.01f);
        EXPECT_GT(p.position().z, 1.5f);
      }},
-    {"never tunnels through a 0.1 m wall at 54 m/s", [] { PhysicsTest::Ground(); ThinWall(3); },
-     {0, 0, 0}, {54, kFall, 0}, 1,
+    {"never tunnels through a 0.1 m wall at 54 m/s",
+     [] {
+       PhysicsTest::Ground();
+       ThinWall(3);
+     },
+     {0, 0, 0},
+     {54, kFall, 0},
+     1,
      [](const Object& p, uint32_t flags) {
        EXPECT_LT(p.position().x, 3 - kRadius + 0.001f);
        EXPECT_GT(p.position().x, 3 - kRadius - 0.05f);
        EXPECT_TRUE(flags & kCollidedSides);
      }},
     {"never tunnels through a 0.1 m floor falling at 54 m/s",
-     [] { PhysicsTest::Box("Slab", {0, -0.05f, 0}, {4, 0.1f, 4}); }, {0, 20, 0}, {0, -54, 0}, 1,
+     [] {
+       PhysicsTest::Box("Slab", {0, -0.05f, 0}, {4, 0.1f, 4});
+     },
+     {0, 20, 0},
+     {0, -54, 0},
+     1,
      [](const Object& p, uint32_t flags) {
        EXPECT_NEAR(p.position().y, 0, 0.02f);
        EXPECT_TRUE(flags & kCollidedBelow);
@@ -75,11 +94,13 @@ const MoverCase kCases[] = {
        PhysicsTest::Ground();
        PhysicsTest::Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
      },
-     {0.2f, 0.1f, 0.1f}, {0, kFall, 0}, 0.5f,
+     {0.2f, 0.1f, 0.1f},
+     {0, kFall, 0},
+     0.5f,
      [](const Object& p, uint32_t) {
        Vec3 at = p.position();
-       bool outside = std::abs(at.x) >= 0.5f + kRadius - 0.002f || std::abs(at.z) >= 0.5f + kRadius - 0.002f ||
-                      at.y >= 1 - 0.002f;
+       bool outside = std::abs(at.x) >= 0.5f + kRadius - 0.002f ||
+                      std::abs(at.z) >= 0.5f + kRadius - 0.002f || at.y >= 1 - 0.002f;
        EXPECT_TRUE(outside) << at.x << " " << at.y << " " << at.z;
      }},
     {"walks through what is on a layer that does not collide with it",
@@ -88,7 +109,10 @@ const MoverCase kCases[] = {
        SetLayersCollide(28, kPlayerLayer, false);
        PhysicsTest::Box("Ghost", {2, 1, 0}, {0.5f, 2, 4})->set_layer(28);
      },
-     {0, 0, 0}, {3, kFall, 0}, 1, [](const Object& p, uint32_t) { EXPECT_GT(p.position().x, 2.9f); }},
+     {0, 0, 0},
+     {3, kFall, 0},
+     1,
+     [](const Object& p, uint32_t) { EXPECT_GT(p.position().x, 2.9f); }},
 };
 
 class MoverTest : public PhysicsTest, public ::testing::WithParamInterface<MoverCase> {};
