@@ -158,8 +158,9 @@ void CharacterController::set_height(float h) {
 uint32_t CharacterController::Move(Vec3 delta) {
   flags_ = kCollidedNone;
   hits_.clear();
+  if (!active()) return flags_;
   StaticRec* rec = ControllerRec(*this);
-  if (!rec || !active()) return flags_;
+  if (!rec) return flags_;
   Object& o = owner();
   Vec3 offset = center() * rec->scale;
   Mover m{static_cast<btConvexShape*>(rec->shape.shape.get()), rec->obj.get(), rec, &o};

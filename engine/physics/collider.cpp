@@ -37,8 +37,15 @@ void Collider::LoadCommon(const Props& p) {
   set_enabled(p.Bool("enabled", enabled()));
 }
 
-void Collider::OnDestroy() { physics::detail::Forget(this); }
-void Collider::OnDisable() { physics::detail::Forget(this); }
+void Collider::OnEnable() { cache_.live = true; }
+void Collider::OnDestroy() {
+  cache_.live = false;
+  physics::detail::Forget(this);
+}
+void Collider::OnDisable() {
+  cache_.live = false;
+  physics::detail::Forget(this);
+}
 
 void BoxCollider::set_size(Vec3 s) {
   s = glm::max(s, Vec3(0));

@@ -41,11 +41,18 @@ class Collider : public Component {
   void OnDestroy() override;
   void OnDisable() override;
 
-  // Internal to the world: which body this collider joined, and when that was worked out.
+  void OnEnable() override;
+
+  // Internal to the world: where it keeps this collider, which body it joined and when that was
+  // worked out, and whether the collider is enabled on a shown object (told by the handlers above).
   struct WorldCache {
+    size_t index = 0;
     uint64_t version = 0;
     uint64_t generation = 0;
     Rigidbody* body = nullptr;
+    void* body_rec = nullptr;
+    void* static_rec = nullptr;
+    bool live = false;
   };
   WorldCache& world_cache() { return cache_; }
 

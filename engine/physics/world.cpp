@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -93,9 +94,9 @@ struct World {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   LayerFilter filter;
 
-  std::map<uint64_t, Collider*> colliders;
+  std::vector<Collider*> colliders;  // in registration order, removed by swapping with the last
   std::map<uint64_t, Rigidbody*> bodies;
-  std::map<uint64_t, std::unique_ptr<StaticRec>> statics;  // by collider id
+  std::unordered_map<uint64_t, std::unique_ptr<StaticRec>> statics;  // by collider id
   std::map<uint64_t, std::unique_ptr<BodyRec>> body_recs;  // by rigidbody id
   uint64_t generation = 1;  // bumped whenever a body comes or goes: colliders re-find theirs
   uint64_t matrix_version = 0;
@@ -261,7 +262,10 @@ void EndPairsOf(uint64_t collider_id) {
   }
 }
 
-using TouchMap = std::map<PairKey, Touch>;
+struct PairHash {
+  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9e3779b97f4a7c15ull ^ k.hi); }
+};
+using TouchMap = std::unordered_map<PairKey, Touch, PairHash>;
 
 void Observe(TouchMap& seen, Collider* c0, Collider* c1, Vec3 point, Vec3 normal_towards_0, float impulse) {
   if (!c0 || !c1 || c0 == c1 || IsController(c0) || IsController(c1)) return;
@@ -325,16 +329,20 @@ void CollectContacts() {
     w.world.contactTest(rec->body.get(), cb);
   }
 
+  std::vector<const Touch*> begun;
   for (auto& [key, t] : seen) {
     auto it = w.pairs.find(key);
     if (it == w.pairs.end()) {
       w.pairs.emplace(key, Pair{t, 0});
-      w.queue.push_back({true, t});
+      begun.push_back(&t);
     } else {
       it->second.last = t;
       it->second.apart = 0;
     }
   }
+  // Begins go out in pair order, not in the hash table's.
+  std::sort(begun.begin(), begun.end(), [](const Touch* a, const Touch* b) { return a->key < b->key; });
+  for (const Touch* t : begun) w.queue.push_back({true, *t});
   for (auto it = w.pairs.begin(); it != w.pairs.end();) {
     if (seen.count(it->first)) {
       ++it;
@@ -388,27 +396,31 @@ void DeliverSide(bool begin, const Touch& t, bool side_a) {
 
 // ---- Sync of components into Bullet
 
-Rigidbody* BodyFor(Collider& c) {
+BodyRec* BodyFor(Collider& c) {
   auto& cache = c.world_cache();
   uint64_t version = c.owner().world_version();
   if (cache.generation != W().generation || cache.version != version) {
     Ref<Rigidbody> rb = c.attached_rigidbody();
     cache.body = rb && rb->active() ? rb.get() : nullptr;
+    auto it = cache.body ? W().body_recs.find(cache.body->id()) : W().body_recs.end();
+    cache.body_rec = it == W().body_recs.end() ? nullptr : it->second.get();
     cache.generation = W().generation;
     cache.version = version;
   }
-  return cache.body;
+  return static_cast<BodyRec*>(cache.body_rec);
 }
 
-void DropStatic(uint64_t collider_id) {
-  auto& statics = W().statics;
-  auto it = statics.find(collider_id);
-  if (it == statics.end()) return;
-  RemoveFromWorld(*it->second, *it->second->obj);
-  statics.erase(it);
+void DropStatic(Collider& c) {
+  auto& cache = c.world_cache();
+  if (!cache.static_rec) return;
+  auto* rec = static_cast<StaticRec*>(cache.static_rec);
+  RemoveFromWorld(*rec, *rec->obj);
+  cache.static_rec = nullptr;
+  W().statics.erase(c.id());
 }
 
 StaticRec& EnsureStatic(Collider& c) {
+  if (c.world_cache().static_rec) return *static_cast<StaticRec*>(c.world_cache().static_rec);
   auto& slot = W().statics[c.id()];
   if (!slot) {
     slot = std::make_unique<StaticRec>();
@@ -417,6 +429,7 @@ StaticRec& EnsureStatic(Collider& c) {
     slot->obj = std::make_unique<btCollisionObject>();
     slot->obj->setUserPointer(static_cast<Rec*>(slot.get()));
   }
+  c.world_cache().static_rec = slot.get();
   return *slot;
 }
 
@@ -667,25 +680,26 @@ void SyncBeforeStep() {
   for (auto& [id, rb] : w.bodies)
     if (rb->alive() && rb->object() && rb->active()) EnsureBody(*rb);
 
-  std::map<uint64_t, std::vector<Collider*>> parts_of;
-  for (auto& [id, c] : w.colliders) {
+  for (auto& [id, rec] : w.body_recs) rec->gathered.clear();
+  for (Collider* c : w.colliders) {
     if (!c->alive() || !c->object()) continue;
-    if (!c->active()) {
-      DropStatic(id);
+    if (!c->world_cache().live) {
+      DropStatic(*c);
       continue;
     }
     bool can_join = c->shape() != Collider::Shape::Mesh && c->shape() != Collider::Shape::Controller;
-    if (Rigidbody* rb = can_join ? BodyFor(*c) : nullptr) {
-      DropStatic(id);
-      parts_of[rb->id()].push_back(c);
+    if (BodyRec* body = can_join ? BodyFor(*c) : nullptr) {
+      DropStatic(*c);
+      body->gathered.push_back(c);
       continue;
     }
     SyncStatic(EnsureStatic(*c));
   }
-  static const std::vector<Collider*> kNone;
   for (auto& [id, rec] : w.body_recs) {
-    auto found = parts_of.find(id);
-    SyncBody(*rec, *rec->rb.get(), found == parts_of.end() ? kNone : found->second);
+    // Colliders in a stable order, whatever the order of registration.
+    std::sort(rec->gathered.begin(), rec->gathered.end(),
+              [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+    SyncBody(*rec, *rec->rb.get(), rec->gathered);
   }
 }
 
@@ -770,10 +784,19 @@ Collider* ColliderOf(const btCollisionObject* o, int child_index) {
 
 bool LayersAllow(const Rec& a, const Rec& b) { return LayersCollide(a.layer, b.layer); }
 
-void Register(Collider* c) { W().colliders[c->id()] = c; }
+void Register(Collider* c) {
+  c->world_cache().index = W().colliders.size();
+  W().colliders.push_back(c);
+}
 void Unregister(Collider* c) {
-  W().colliders.erase(c->id());
-  DropStatic(c->id());
+  auto& list = W().colliders;
+  size_t i = c->world_cache().index;
+  if (i < list.size() && list[i] == c) {
+    list[i] = list.back();
+    list[i]->world_cache().index = i;
+    list.pop_back();
+  }
+  DropStatic(*c);
 }
 void Register(Rigidbody* rb) {
   W().bodies[rb->id()] = rb;
@@ -786,7 +809,7 @@ void Unregister(Rigidbody* rb) {
 }
 
 void Forget(Collider* c) {
-  DropStatic(c->id());
+  DropStatic(*c);
   EndPairsOf(c->id());
   W().generation++;
 }

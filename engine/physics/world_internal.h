@@ -69,6 +69,7 @@ struct BodyRec : Rec {
   std::unique_ptr<btCollisionShape> compound;
   std::vector<ShapeHolder> child_shapes;
   std::vector<Ref<Collider>> parts;  // in the compound's child order
+  std::vector<Collider*> gathered;   // this step's colliders, before they become parts
   uint64_t parts_signature = 0;
   uint64_t written_version = 0;
   uint64_t settings_revision = 0;

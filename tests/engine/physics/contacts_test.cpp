@@ -45,6 +45,17 @@ TEST_F(ContactsTest, StandingAgainstAFrozenBodyGivesOneBeginAndWalkingOffOneEnd)
   EXPECT_LT(first_begin, relay_begin);
 }
 
+TEST_F(ContactsTest, ThePlayersBoxPushesLooseThings) {
+  Ground();
+  auto crate = Box("Crate", {1, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  Body(crate, 1);
+  auto player = Player({0, 0, 0});
+  auto own = player->Add<Counter>();
+  Walk(player, {1.5f, -2, 0}, 2);
+  EXPECT_GT(crate->position().x, 1.5f);
+  EXPECT_EQ(own->begins["Crate"], 1);
+}
+
 TEST_F(ContactsTest, FlickerKeepsOnePairUntilApartForSeveralSteps) {
   auto wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
   auto seen = wall->Add<Counter>();
