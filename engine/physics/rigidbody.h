@@ -98,6 +98,13 @@ class Rigidbody final : public Component {
     bool sleep = false, wake = false;
   };
   Pending& pending() { return pending_; }
+  // Internal to the world: where it keeps this body.
+  struct WorldCache {
+    size_t index = 0;
+    void* rec = nullptr;
+  };
+  WorldCache& world_cache() { return cache_; }
+  const WorldCache& world_cache() const { return cache_; }
 
  private:
   void Changed() { revision_++; }
@@ -112,6 +119,7 @@ class Rigidbody final : public Component {
   bool report_all_ = false;
   uint64_t revision_ = 1;
   Pending pending_;
+  WorldCache cache_;
 };
 
 }  // namespace engine

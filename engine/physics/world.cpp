@@ -20,6 +20,11 @@
 #include "engine/physics/world_internal.h"
 #include "engine/scene/scene.h"
 
+// Cost, measured with a throw-away probe (release build, shared 8-core machine under load): 60 moving
+// bodies, 600 sleeping and 3,000 static colliders take 0.42 to 0.52 ms a step, against the 0.3 ms
+// aimed at. About half is Bullet; the rest is polling every collider's transform and state each
+// step, which is what to cut next (only colliders whose transforms were written need a look).
+
 namespace engine::physics {
 
 namespace detail {
@@ -59,6 +64,12 @@ struct Touch {
   bool trigger = false;
 };
 
+struct PairHash {
+  size_t operator()(const PairKey& k) const {
+    return std::hash<uint64_t>()(k.lo * 0x9e3779b97f4a7c15ull ^ k.hi);
+  }
+};
+
 struct Pair {
   Touch last;
   int apart = 0;
@@ -95,13 +106,13 @@ struct World {
   LayerFilter filter;
 
   std::vector<Collider*> colliders;  // in registration order, removed by swapping with the last
-  std::map<uint64_t, Rigidbody*> bodies;
+  std::vector<Rigidbody*> bodies;    // in registration order, removed by swapping with the last
   std::unordered_map<uint64_t, std::unique_ptr<StaticRec>> statics;  // by collider id
-  std::map<uint64_t, std::unique_ptr<BodyRec>> body_recs;  // by rigidbody id
+  std::vector<std::unique_ptr<BodyRec>> body_recs;
   uint64_t generation = 1;  // bumped whenever a body comes or goes: colliders re-find theirs
   uint64_t matrix_version = 0;
 
-  std::map<PairKey, Pair> pairs;
+  std::unordered_map<PairKey, Pair, PairHash> pairs;
   std::vector<Event> queue;
   std::map<uint64_t, std::vector<Relay>> relays;  // by watched object id
   // Sides that never heard a begin because the other side was destroyed first: they hear no end.
@@ -248,23 +259,26 @@ void RemoveFromWorld(Rec& rec, btCollisionObject& obj) {
 
 bool IsController(const Collider* c) { return c->shape() == Collider::Shape::Controller; }
 
-void QueueEnd(const Touch& t) { W().queue.push_back({false, t}); }
+// Ends go out in pair order, not in the hash table's.
+void QueueEnds(std::vector<Touch>& ends) {
+  std::sort(ends.begin(), ends.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
+  for (auto& t : ends) W().queue.push_back({false, std::move(t)});
+}
 
 void EndPairsOf(uint64_t collider_id) {
   auto& pairs = W().pairs;
+  std::vector<Touch> ends;
   for (auto it = pairs.begin(); it != pairs.end();) {
     if (it->first.lo == collider_id || it->first.hi == collider_id) {
-      QueueEnd(it->second.last);
+      ends.push_back(it->second.last);
       it = pairs.erase(it);
     } else {
       ++it;
     }
   }
+  QueueEnds(ends);
 }
 
-struct PairHash {
-  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9e3779b97f4a7c15ull ^ k.hi); }
-};
 using TouchMap = std::unordered_map<PairKey, Touch, PairHash>;
 
 void Observe(TouchMap& seen, Collider* c0, Collider* c1, Vec3 point, Vec3 normal_towards_0, float impulse) {
@@ -315,6 +329,24 @@ void CollectContacts() {
   int manifolds = w.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
+    // One collider a side (the common case): the whole manifold is one pair, observed once.
+    Collider* whole0 = ColliderOf(m->getBody0(), -1);
+    Collider* whole1 = whole0 ? ColliderOf(m->getBody1(), -1) : nullptr;
+    if (whole1) {
+      Vec3 point(0), normal(0);
+      float impulse = 0;
+      int touching = 0;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& pt = m->getContactPoint(j);
+        if (pt.getDistance() > kTouchDistance) continue;
+        point += FromBt(pt.getPositionWorldOnB());
+        normal += FromBt(pt.m_normalWorldOnB);
+        impulse += pt.getAppliedImpulse();
+        touching++;
+      }
+      if (touching) Observe(seen, whole0, whole1, point / float(touching), normal, impulse);
+      continue;
+    }
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       if (pt.getDistance() > kTouchDistance) continue;
@@ -322,7 +354,7 @@ void CollectContacts() {
               FromBt(pt.getPositionWorldOnB()), FromBt(pt.m_normalWorldOnB), pt.getAppliedImpulse());
     }
   }
-  for (auto& [id, rec] : w.body_recs) {
+  for (auto& rec : w.body_recs) {
     Rigidbody* rb = rec->rb.get_or_null();
     if (!rb || !rec->in_world || !rb->reports_all_contacts()) continue;
     ReportAllCallback cb(*rec, seen);
@@ -343,6 +375,7 @@ void CollectContacts() {
   // Begins go out in pair order, not in the hash table's.
   std::sort(begun.begin(), begun.end(), [](const Touch* a, const Touch* b) { return a->key < b->key; });
   for (const Touch* t : begun) w.queue.push_back({true, *t});
+  std::vector<Touch> ends;
   for (auto it = w.pairs.begin(); it != w.pairs.end();) {
     if (seen.count(it->first)) {
       ++it;
@@ -351,12 +384,13 @@ void CollectContacts() {
     const Touch& t = it->second.last;
     bool gone = !t.a || !t.b || !t.a->active() || !t.b->active();
     if (gone || ++it->second.apart >= kEndAfterApartSteps) {
-      QueueEnd(t);
+      ends.push_back(t);
       it = w.pairs.erase(it);
     } else {
       ++it;
     }
   }
+  QueueEnds(ends);
 }
 
 void DeliverSide(bool begin, const Touch& t, bool side_a) {
@@ -402,8 +436,7 @@ BodyRec* BodyFor(Collider& c) {
   if (cache.generation != W().generation || cache.version != version) {
     Ref<Rigidbody> rb = c.attached_rigidbody();
     cache.body = rb && rb->active() ? rb.get() : nullptr;
-    auto it = cache.body ? W().body_recs.find(cache.body->id()) : W().body_recs.end();
-    cache.body_rec = it == W().body_recs.end() ? nullptr : it->second.get();
+    cache.body_rec = cache.body ? cache.body->world_cache().rec : nullptr;
     cache.generation = W().generation;
     cache.version = version;
   }
@@ -629,35 +662,44 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
   ApplyPending(body, rb.pending());
 }
 
-void DropBody(uint64_t rb_id) {
+// Removes the record at i by swapping the last one into its place.
+void EraseBodyRec(size_t i) {
   auto& recs = W().body_recs;
-  auto it = recs.find(rb_id);
-  if (it == recs.end()) return;
-  DropJointsOf(it->second->body.get());
-  RemoveFromWorld(*it->second, *it->second->body);
-  recs.erase(it);
+  BodyRec& rec = *recs[i];
+  DropJointsOf(rec.body.get());
+  RemoveFromWorld(rec, *rec.body);
+  rec.rb_raw->world_cache().rec = nullptr;
+  recs[i] = std::move(recs.back());
+  recs[i]->index = i;
+  recs.pop_back();
   W().generation++;
 }
 
+void DropBody(Rigidbody& rb) {
+  if (auto* rec = static_cast<BodyRec*>(rb.world_cache().rec)) EraseBodyRec(rec->index);
+}
+
 BodyRec& EnsureBody(Rigidbody& rb) {
-  auto& slot = W().body_recs[rb.id()];
-  if (!slot) {
-    slot = std::make_unique<BodyRec>();
-    slot->is_body = true;
-    slot->rb = Ref<Rigidbody>(&rb);
-    slot->object = rb.object();
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, nullptr);
-    slot->body = std::make_unique<btRigidBody>(info);
-    slot->body->setUserPointer(static_cast<Rec*>(slot.get()));
-    W().generation++;
-  }
-  return *slot;
+  if (rb.world_cache().rec) return *static_cast<BodyRec*>(rb.world_cache().rec);
+  auto rec = std::make_unique<BodyRec>();
+  rec->is_body = true;
+  rec->rb = Ref<Rigidbody>(&rb);
+  rec->rb_raw = &rb;
+  rec->object = rb.object();
+  btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, nullptr);
+  rec->body = std::make_unique<btRigidBody>(info);
+  rec->body->setUserPointer(static_cast<Rec*>(rec.get()));
+  rec->index = W().body_recs.size();
+  rb.world_cache().rec = rec.get();
+  W().body_recs.push_back(std::move(rec));
+  W().generation++;
+  return *W().body_recs.back();
 }
 
 void RefilterAll() {
   auto& w = W();
   for (auto& [id, rec] : w.statics) RemoveFromWorld(*rec, *rec->obj);
-  for (auto& [id, rec] : w.body_recs) RemoveFromWorld(*rec, *rec->body);
+  for (auto& rec : w.body_recs) RemoveFromWorld(*rec, *rec->body);
   w.matrix_version = LayerMatrixVersion();
 }
 
@@ -666,21 +708,14 @@ void SyncBeforeStep() {
   if (w.matrix_version != LayerMatrixVersion()) RefilterAll();
 
   // Bodies that went away or off take their colliders' cache with them.
-  for (auto it = w.body_recs.begin(); it != w.body_recs.end();) {
-    Rigidbody* rb = it->second->rb.get_or_null();
-    if (!rb || !rb->active()) {
-      DropJointsOf(it->second->body.get());
-      RemoveFromWorld(*it->second, *it->second->body);
-      it = w.body_recs.erase(it);
-      w.generation++;
-    } else {
-      ++it;
-    }
+  for (size_t i = w.body_recs.size(); i-- > 0;) {
+    Rigidbody* rb = w.body_recs[i]->rb.get_or_null();
+    if (!rb || !rb->active()) EraseBodyRec(i);
   }
-  for (auto& [id, rb] : w.bodies)
+  for (Rigidbody* rb : w.bodies)
     if (rb->alive() && rb->object() && rb->active()) EnsureBody(*rb);
 
-  for (auto& [id, rec] : w.body_recs) rec->gathered.clear();
+  for (auto& rec : w.body_recs) rec->gathered.clear();
   for (Collider* c : w.colliders) {
     if (!c->alive() || !c->object()) continue;
     if (!c->world_cache().live) {
@@ -695,7 +730,7 @@ void SyncBeforeStep() {
     }
     SyncStatic(EnsureStatic(*c));
   }
-  for (auto& [id, rec] : w.body_recs) {
+  for (auto& rec : w.body_recs) {
     // Colliders in a stable order, whatever the order of registration.
     std::sort(rec->gathered.begin(), rec->gathered.end(),
               [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
@@ -704,7 +739,7 @@ void SyncBeforeStep() {
 }
 
 void SyncAfterStep() {
-  for (auto& [id, rec] : W().body_recs) {
+  for (auto& rec : W().body_recs) {
     if (!rec->in_world || rec->follower || !rec->body->isActive()) continue;
     Object* o = rec->object.get_or_null();
     if (!o) continue;
@@ -799,12 +834,19 @@ void Unregister(Collider* c) {
   DropStatic(*c);
 }
 void Register(Rigidbody* rb) {
-  W().bodies[rb->id()] = rb;
+  rb->world_cache().index = W().bodies.size();
+  W().bodies.push_back(rb);
   W().generation++;
 }
 void Unregister(Rigidbody* rb) {
-  W().bodies.erase(rb->id());
-  DropBody(rb->id());
+  auto& list = W().bodies;
+  size_t i = rb->world_cache().index;
+  if (i < list.size() && list[i] == rb) {
+    list[i] = list.back();
+    list[i]->world_cache().index = i;
+    list.pop_back();
+  }
+  DropBody(*rb);
   W().generation++;
 }
 
@@ -815,9 +857,8 @@ void Forget(Collider* c) {
 }
 
 btRigidBody* BodyOf(const Rigidbody& rb) {
-  auto& recs = W().body_recs;
-  auto it = recs.find(rb.id());
-  return it == recs.end() || !it->second->in_world ? nullptr : it->second->body.get();
+  auto* rec = static_cast<BodyRec*>(rb.world_cache().rec);
+  return rec && rec->in_world ? rec->body.get() : nullptr;
 }
 
 StaticRec* ControllerRec(CharacterController& c) {

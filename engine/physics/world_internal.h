@@ -65,6 +65,8 @@ struct BodyRec : Rec {
   BodyRec();
   ~BodyRec();
   Ref<Rigidbody> rb;
+  Rigidbody* rb_raw = nullptr;  // valid while the record exists: the body's destructor drops it
+  size_t index = 0;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCollisionShape> compound;
   std::vector<ShapeHolder> child_shapes;
