@@ -142,17 +142,10 @@ void CharacterController::Load(const Props& p) {
 }
 
 void CharacterController::set_radius(float r) {
-  r = std::max(r, 0.001f);
-  if (r == radius_) return;
-  radius_ = r;
-  Touch();
+  if (Assign(radius_, std::max(r, 0.001f))) Touch();
 }
-
 void CharacterController::set_height(float h) {
-  h = std::max(h, 0.0f);
-  if (h == height_) return;
-  height_ = h;
-  Touch();
+  if (Assign(height_, std::max(h, 0.0f))) Touch();
 }
 
 uint32_t CharacterController::Move(Vec3 delta) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+using physics::detail::Assign;
+
 namespace {
 float NonNegative(float v) { return v < 0 ? 0 : v; }
 }  // namespace
@@ -15,15 +17,11 @@ Collider::Collider() { physics::detail::Register(this); }
 Collider::~Collider() { physics::detail::Unregister(this); }
 
 void Collider::set_center(Vec3 c) {
-  if (c == center_) return;
-  center_ = c;
-  Touch();
+  if (Assign(center_, c)) Touch();
 }
 
 void Collider::set_trigger(bool t) {
-  if (t == trigger_) return;
-  trigger_ = t;
-  Touch();
+  if (Assign(trigger_, t)) Touch();
 }
 
 Ref<Rigidbody> Collider::attached_rigidbody() const {
@@ -48,10 +46,7 @@ void Collider::OnDisable() {
 }
 
 void BoxCollider::set_size(Vec3 s) {
-  s = glm::max(s, Vec3(0));
-  if (s == size_) return;
-  size_ = s;
-  Touch();
+  if (Assign(size_, glm::max(s, Vec3(0)))) Touch();
 }
 
 void BoxCollider::Load(const Props& p) {
@@ -60,10 +55,7 @@ void BoxCollider::Load(const Props& p) {
 }
 
 void SphereCollider::set_radius(float r) {
-  r = NonNegative(r);
-  if (r == radius_) return;
-  radius_ = r;
-  Touch();
+  if (Assign(radius_, NonNegative(r))) Touch();
 }
 
 void SphereCollider::Load(const Props& p) {
@@ -72,24 +64,15 @@ void SphereCollider::Load(const Props& p) {
 }
 
 void CapsuleCollider::set_radius(float r) {
-  r = NonNegative(r);
-  if (r == radius_) return;
-  radius_ = r;
-  Touch();
+  if (Assign(radius_, NonNegative(r))) Touch();
 }
 
 void CapsuleCollider::set_height(float h) {
-  h = NonNegative(h);
-  if (h == height_) return;
-  height_ = h;
-  Touch();
+  if (Assign(height_, NonNegative(h))) Touch();
 }
 
 void CapsuleCollider::set_direction(int axis) {
-  axis = std::clamp(axis, int(kX), int(kZ));
-  if (axis == direction_) return;
-  direction_ = axis;
-  Touch();
+  if (Assign(direction_, std::clamp(axis, int(kX), int(kZ)))) Touch();
 }
 
 void CapsuleCollider::Load(const Props& p) {

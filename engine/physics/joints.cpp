@@ -137,50 +137,35 @@ void ConeTwistJoint::Load(const Props& p) {
 }
 
 void ConeTwistJoint::set_connected_body(Ref<Rigidbody> body) {
-  connected_ = body;
-  Changed();
+  if (Assign(connected_, body)) Changed();
 }
-
 void ConeTwistJoint::set_anchor(Vec3 a) {
-  anchor_ = a;
-  Changed();
+  if (Assign(anchor_, a)) Changed();
+}
+void ConeTwistJoint::set_auto_connected_anchor(bool a) {
+  if (Assign(auto_anchor_, a)) Changed();
+}
+void ConeTwistJoint::set_axis(Vec3 a) {
+  if (Assign(axis_, a)) Changed();
+}
+void ConeTwistJoint::set_swing_axis(Vec3 a) {
+  if (Assign(swing_axis_, a)) Changed();
+}
+void ConeTwistJoint::set_swing1(float degrees) {
+  if (Assign(swing1_, degrees)) Changed();
+}
+void ConeTwistJoint::set_swing2(float degrees) {
+  if (Assign(swing2_, degrees)) Changed();
 }
 
 void ConeTwistJoint::set_connected_anchor(Vec3 a) {
-  connected_anchor_ = a;
-  auto_anchor_ = false;
-  Changed();
-}
-
-void ConeTwistJoint::set_auto_connected_anchor(bool a) {
-  auto_anchor_ = a;
-  Changed();
-}
-
-void ConeTwistJoint::set_axis(Vec3 a) {
-  axis_ = a;
-  Changed();
-}
-
-void ConeTwistJoint::set_swing_axis(Vec3 a) {
-  swing_axis_ = a;
-  Changed();
+  if (Assign(connected_anchor_, a)) Changed();
+  if (Assign(auto_anchor_, false)) Changed();
 }
 
 void ConeTwistJoint::set_twist_limits(float low_degrees, float high_degrees) {
-  low_twist_ = std::min(low_degrees, high_degrees);
-  high_twist_ = std::max(low_degrees, high_degrees);
-  Changed();
-}
-
-void ConeTwistJoint::set_swing1(float degrees) {
-  swing1_ = degrees;
-  Changed();
-}
-
-void ConeTwistJoint::set_swing2(float degrees) {
-  swing2_ = degrees;
-  Changed();
+  if (Assign(low_twist_, std::min(low_degrees, high_degrees))) Changed();
+  if (Assign(high_twist_, std::max(low_degrees, high_degrees))) Changed();
 }
 
 }  // namespace engine

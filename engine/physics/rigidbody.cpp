@@ -8,6 +8,8 @@
 
 namespace engine {
 
+using physics::detail::Assign;
+
 using physics::detail::BodyOf;
 using physics::detail::FromBt;
 using physics::detail::ToBt;
@@ -41,49 +43,33 @@ void Rigidbody::Load(const Props& p) {
 }
 
 void Rigidbody::set_mass(float kg) {
-  kg = std::max(kg, 0.0f);
-  if (kg == mass_) return;
-  mass_ = kg;
-  Changed();
+  if (Assign(mass_, std::max(kg, 0.0f))) Changed();
 }
 
 void Rigidbody::set_drag(float d) {
-  d = std::max(d, 0.0f);
-  if (d == drag_) return;
-  drag_ = d;
-  Changed();
+  if (Assign(drag_, std::max(d, 0.0f))) Changed();
 }
 
 void Rigidbody::set_angular_drag(float d) {
-  d = std::max(d, 0.0f);
-  if (d == angular_drag_) return;
-  angular_drag_ = d;
-  Changed();
+  if (Assign(angular_drag_, std::max(d, 0.0f))) Changed();
 }
 
 void Rigidbody::set_use_gravity(bool g) {
   if (g == use_gravity_) return;
-  use_gravity_ = g;
-  Changed();
+  if (Assign(use_gravity_, g)) Changed();
   pending_.wake = true;
 }
 
 void Rigidbody::set_kinematic(bool k) {
-  if (k == kinematic_) return;
-  kinematic_ = k;
-  Changed();
+  if (Assign(kinematic_, k)) Changed();
 }
 
 void Rigidbody::set_constraints(uint32_t c) {
-  if (c == constraints_) return;
-  constraints_ = c;
-  Changed();
+  if (Assign(constraints_, c)) Changed();
 }
 
 void Rigidbody::set_continuous(bool c) {
-  if (c == continuous_) return;
-  continuous_ = c;
-  Changed();
+  if (Assign(continuous_, c)) Changed();
 }
 
 void Rigidbody::set_reports_all_contacts(bool r) { report_all_ = r; }
@@ -93,14 +79,21 @@ Vec3 Rigidbody::velocity() const {
   return pending_.velocity;
 }
 
-void Rigidbody::set_velocity(Vec3 v) {
-  if (btRigidBody* b = BodyOf(*this)) {
-    b->setLinearVelocity(ToBt(v));
-    if (v != Vec3(0)) b->activate(true);
+namespace {
+// Sets a velocity now, or keeps it for when the body is built.
+void SetVelocity(btRigidBody* b, void (btRigidBody::*set)(const btVector3&), Vec3 v, bool& has, Vec3& kept) {
+  if (!b) {
+    has = true;
+    kept = v;
     return;
   }
-  pending_.has_velocity = true;
-  pending_.velocity = v;
+  (b->*set)(ToBt(v));
+  if (v != Vec3(0)) b->activate(true);
+}
+}  // namespace
+
+void Rigidbody::set_velocity(Vec3 v) {
+  SetVelocity(BodyOf(*this), &btRigidBody::setLinearVelocity, v, pending_.has_velocity, pending_.velocity);
 }
 
 Vec3 Rigidbody::angular_velocity() const {
@@ -109,13 +102,7 @@ Vec3 Rigidbody::angular_velocity() const {
 }
 
 void Rigidbody::set_angular_velocity(Vec3 w) {
-  if (btRigidBody* b = BodyOf(*this)) {
-    b->setAngularVelocity(ToBt(w));
-    if (w != Vec3(0)) b->activate(true);
-    return;
-  }
-  pending_.has_angular = true;
-  pending_.angular = w;
+  SetVelocity(BodyOf(*this), &btRigidBody::setAngularVelocity, w, pending_.has_angular, pending_.angular);
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {

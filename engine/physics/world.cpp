@@ -819,33 +819,33 @@ Collider* ColliderOf(const btCollisionObject* o, int child_index) {
 
 bool LayersAllow(const Rec& a, const Rec& b) { return LayersCollide(a.layer, b.layer); }
 
-void Register(Collider* c) {
-  c->world_cache().index = W().colliders.size();
-  W().colliders.push_back(c);
+// Registries keep their members in a vector; each member knows its index, so leaving is O(1).
+template <class T>
+void Enlist(std::vector<T*>& list, T* item) {
+  item->world_cache().index = list.size();
+  list.push_back(item);
 }
+
+template <class T>
+void Delist(std::vector<T*>& list, T* item) {
+  size_t i = item->world_cache().index;
+  if (i >= list.size() || list[i] != item) return;
+  list[i] = list.back();
+  list[i]->world_cache().index = i;
+  list.pop_back();
+}
+
+void Register(Collider* c) { Enlist(W().colliders, c); }
 void Unregister(Collider* c) {
-  auto& list = W().colliders;
-  size_t i = c->world_cache().index;
-  if (i < list.size() && list[i] == c) {
-    list[i] = list.back();
-    list[i]->world_cache().index = i;
-    list.pop_back();
-  }
+  Delist(W().colliders, c);
   DropStatic(*c);
 }
 void Register(Rigidbody* rb) {
-  rb->world_cache().index = W().bodies.size();
-  W().bodies.push_back(rb);
+  Enlist(W().bodies, rb);
   W().generation++;
 }
 void Unregister(Rigidbody* rb) {
-  auto& list = W().bodies;
-  size_t i = rb->world_cache().index;
-  if (i < list.size() && list[i] == rb) {
-    list[i] = list.back();
-    list[i]->world_cache().index = i;
-    list.pop_back();
-  }
+  Delist(W().bodies, rb);
   DropBody(*rb);
   W().generation++;
 }

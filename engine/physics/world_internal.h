@@ -27,6 +27,14 @@ class ConeTwistJoint;
 
 namespace engine::physics::detail {
 
+// Setters bump a revision only when the value really changes, so the world rebuilds only then.
+template <class T>
+bool Assign(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 // A shape with what it leans on (a scaled mesh wraps an unscaled one, which reads copied arrays).
 struct ShapeHolder {
   ShapeHolder();
