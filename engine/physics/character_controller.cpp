@@ -152,6 +152,7 @@ uint32_t CharacterController::Move(Vec3 delta) {
   flags_ = kCollidedNone;
   hits_.clear();
   if (!active()) return flags_;
+  SyncForQueries();
   StaticRec* rec = ControllerRec(*this);
   if (!rec) return flags_;
   Object& o = owner();

@@ -35,7 +35,10 @@ void Collider::LoadCommon(const Props& p) {
   set_enabled(p.Bool("enabled", enabled()));
 }
 
-void Collider::OnEnable() { cache_.live = true; }
+void Collider::OnEnable() {
+  cache_.live = true;
+  physics::detail::MarkDirty();
+}
 void Collider::OnDestroy() {
   cache_.live = false;
   physics::detail::Forget(this);

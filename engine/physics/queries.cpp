@@ -148,6 +148,7 @@ bool Ray(Vec3 origin, Vec3 direction, float max_distance, Vec3* dir, float* len)
 }  // namespace
 
 bool Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float max_distance, QueryOptions options) {
+  SyncForQueries();
   Vec3 dir;
   float len;
   if (!Ray(origin, direction, max_distance, &dir, &len)) return false;
@@ -163,6 +164,7 @@ bool Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float max_distance, Q
 }
 
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float max_distance, QueryOptions options) {
+  SyncForQueries();
   Vec3 dir;
   float len;
   if (!Ray(origin, direction, max_distance, &dir, &len)) return {};
@@ -175,6 +177,7 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float max_distan
 
 bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float max_distance,
                 QueryOptions options) {
+  SyncForQueries();
   Vec3 dir;
   float len;
   if (!Ray(origin, direction, max_distance, &dir, &len) || !(radius > 0)) return false;
@@ -191,6 +194,7 @@ bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, floa
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryOptions options) {
+  SyncForQueries();
   if (!(radius > 0) || !std::isfinite(center.x + center.y + center.z)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;

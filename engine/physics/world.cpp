@@ -122,6 +122,7 @@ struct World {
   double stepped_until = -1;
   Vec3 gravity{0, -9.81f, 0};
   bool delivering = false;
+  bool dirty = false;  // colliders or bodies came or woke since the last sync
 
   World() {
     world.setForceUpdateAllAabbs(false);
@@ -651,8 +652,6 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
     if (moved && !added) {
       body.forceActivationState(ACTIVE_TAG);
       W().world.updateSingleAabb(&body);
-    } else if (++rec.still_steps == kStillStepsBeforeRest) {
-      body.forceActivationState(ISLAND_SLEEPING);
     }
   } else if (moved && !added) {
     body.activate(true);
@@ -705,6 +704,7 @@ void RefilterAll() {
 
 void SyncBeforeStep() {
   auto& w = W();
+  w.dirty = false;
   if (w.matrix_version != LayerMatrixVersion()) RefilterAll();
 
   // Bodies that went away or off take their colliders' cache with them.
@@ -740,6 +740,8 @@ void SyncBeforeStep() {
 
 void SyncAfterStep() {
   for (auto& rec : W().body_recs) {
+    if (rec->in_world && rec->follower && ++rec->still_steps == kStillStepsBeforeRest)
+      rec->body->forceActivationState(ISLAND_SLEEPING);
     if (!rec->in_world || rec->follower || !rec->body->isActive()) continue;
     Object* o = rec->object.get_or_null();
     if (!o) continue;
@@ -835,13 +837,21 @@ void Delist(std::vector<T*>& list, T* item) {
   list.pop_back();
 }
 
-void Register(Collider* c) { Enlist(W().colliders, c); }
+void Register(Collider* c) {
+  Enlist(W().colliders, c);
+  W().dirty = true;
+}
+void MarkDirty() { W().dirty = true; }
+void SyncForQueries() {
+  if (W().dirty) SyncBeforeStep();
+}
 void Unregister(Collider* c) {
   Delist(W().colliders, c);
   DropStatic(*c);
 }
 void Register(Rigidbody* rb) {
   Enlist(W().bodies, rb);
+  W().dirty = true;
   W().generation++;
 }
 void Unregister(Rigidbody* rb) {

@@ -110,6 +110,10 @@ void Register(ConeTwistJoint* j);
 void Unregister(ConeTwistJoint* j);
 // A collider left the world (destroyed or disabled): drop its Bullet object now and end its pairs.
 void Forget(Collider* c);
+// Something new joined: the next query brings the world up to date first, so that what a start
+// handler creates can be hit at once. Transforms written since the last step are not looked at.
+void MarkDirty();
+void SyncForQueries();
 void ForgetJoint(ConeTwistJoint* j);
 
 // The Bullet body of rb, null until the world has built it.

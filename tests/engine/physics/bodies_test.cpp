@@ -188,8 +188,8 @@ TEST_F(BodiesTest, QueriesSeeWhatTheirMaskAllows) {
   auto ball = CreateObject("Ball");
   ball->set_position({6, 3, 0});
   ball->Add<SphereCollider>()->set_radius(0.5f);
-  Steps(1);
 
+  // No step yet: what was just made is seen at once.
   RaycastHit hit;
   ASSERT_TRUE(Raycast({0, 0, 0}, {1, 0, 0}, &hit));
   EXPECT_EQ(hit.object->name(), "Near");
