@@ -14,6 +14,19 @@ using physics::detail::BodyOf;
 using physics::detail::FromBt;
 using physics::detail::ToBt;
 
+namespace {
+// One entry of "freezePosition" or "freezeRotation": true or false (1 or 0 are read too).
+bool AxisFrozen(const Props& entry) {
+  std::string text = entry.AsString();
+  if (text == "true" || text == "false") return text == "true";
+  try {
+    return entry.AsNumber() != 0;
+  } catch (const ContentError&) {
+    throw ContentError(entry.Where() + ": expected true or false");
+  }
+}
+}  // namespace
+
 Rigidbody::Rigidbody() { physics::detail::Register(this); }
 Rigidbody::~Rigidbody() { physics::detail::Unregister(this); }
 
@@ -33,7 +46,7 @@ void Rigidbody::Load(const Props& p) {
     Props axes = p[key];
     if (!axes.valid()) continue;
     for (size_t i = 0; i < 3 && i < axes.size(); ++i) {
-      if (axes[i].AsNumber() != 0)
+      if (AxisFrozen(axes[i]))
         c |= bits[i];
       else
         c &= ~bits[i];
