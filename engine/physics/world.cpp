@@ -21,7 +21,7 @@
 #include "engine/scene/scene.h"
 
 // Cost, measured with a throw-away probe (release build, shared 8-core machine under load): 60 moving
-// bodies, 600 sleeping and 3,000 static colliders take 0.42 to 0.52 ms a step, against the 0.3 ms
+// bodies, 600 sleeping and 3,000 static colliders take 0.4 to 0.6 ms a step, against the 0.3 ms
 // aimed at. About half is Bullet; the rest is polling every collider's transform and state each
 // step, which is what to cut next (only colliders whose transforms were written need a look).
 
@@ -431,9 +431,9 @@ void DeliverSide(bool begin, const Touch& t, bool side_a) {
 
 // ---- Sync of components into Bullet
 
-BodyRec* BodyFor(Collider& c) {
+// `version` is the world version of the collider's object, read once a step by the caller.
+BodyRec* BodyFor(Collider& c, uint64_t version) {
   auto& cache = c.world_cache();
-  uint64_t version = c.owner().world_version();
   if (cache.generation != W().generation || cache.version != version) {
     Ref<Rigidbody> rb = c.attached_rigidbody();
     cache.body = rb && rb->active() ? rb.get() : nullptr;
@@ -467,10 +467,7 @@ StaticRec& EnsureStatic(Collider& c) {
   return *slot;
 }
 
-void SyncStatic(StaticRec& rec) {
-  Collider& c = *rec.collider.get();
-  Object& o = c.owner();
-  uint64_t version = o.world_version();
+void SyncStatic(StaticRec& rec, Collider& c, Object& o, uint64_t version) {
   bool moved = version != rec.seen_version;
   bool rebuild = !rec.shape.shape || rec.revision != c.revision();
   if (moved) {
@@ -717,18 +714,20 @@ void SyncBeforeStep() {
 
   for (auto& rec : w.body_recs) rec->gathered.clear();
   for (Collider* c : w.colliders) {
-    if (!c->alive() || !c->object()) continue;
+    Object* o = c->alive() ? c->object().get_or_null() : nullptr;
+    if (!o) continue;
     if (!c->world_cache().live) {
       DropStatic(*c);
       continue;
     }
+    uint64_t version = o->world_version();
     bool can_join = c->shape() != Collider::Shape::Mesh && c->shape() != Collider::Shape::Controller;
-    if (BodyRec* body = can_join ? BodyFor(*c) : nullptr) {
+    if (BodyRec* body = can_join ? BodyFor(*c, version) : nullptr) {
       DropStatic(*c);
       body->gathered.push_back(c);
       continue;
     }
-    SyncStatic(EnsureStatic(*c));
+    SyncStatic(EnsureStatic(*c), *c, *o, version);
   }
   for (auto& rec : w.body_recs) {
     // Colliders in a stable order, whatever the order of registration.
@@ -874,7 +873,7 @@ btRigidBody* BodyOf(const Rigidbody& rb) {
 StaticRec* ControllerRec(CharacterController& c) {
   if (!c.alive() || !c.object()) return nullptr;
   StaticRec& rec = EnsureStatic(c);
-  SyncStatic(rec);
+  SyncStatic(rec, c, c.owner(), c.owner().world_version());
   return rec.shape.shape ? &rec : nullptr;
 }
 
