@@ -98,6 +98,7 @@ void DropJointsOf(btRigidBody* body) {
 void SyncJoints() {
   for (auto& [id, rec] : Joints()) {
     ConeTwistJoint& j = *rec.joint;
+    if (j.alive()) j.ResolveConnectedBody();
     btRigidBody* a = nullptr;
     btRigidBody* b = nullptr;
     Rigidbody* other = j.connected_body().get_or_null();
@@ -125,8 +126,7 @@ void ConeTwistJoint::OnDestroy() { ForgetJoint(this); }
 
 void ConeTwistJoint::Load(const Props& p) {
   connected_path_ = p.String("connectedBody", connected_path_);
-  if (!connected_path_.empty())
-    if (auto o = Find(connected_path_)) set_connected_body(o->Get<Rigidbody>());
+  ResolveConnectedBody();
   set_anchor(p.GetVec3("anchor", anchor_));
   if (p.Has("connectedAnchor")) set_connected_anchor(p.GetVec3("connectedAnchor"));
   set_axis(p.GetVec3("axis", axis_));
@@ -134,6 +134,12 @@ void ConeTwistJoint::Load(const Props& p) {
   set_twist_limits(p.Float("lowTwist", low_twist_), p.Float("highTwist", high_twist_));
   set_swing1(p.Float("swing1", swing1_));
   set_swing2(p.Float("swing2", swing2_));
+}
+
+void ConeTwistJoint::ResolveConnectedBody() {
+  if (connected_ || connected_path_.empty()) return;
+  if (auto o = Find(connected_path_))
+    if (auto rb = o->Get<Rigidbody>()) set_connected_body(rb);
 }
 
 void ConeTwistJoint::set_connected_body(Ref<Rigidbody> body) {

@@ -49,6 +49,9 @@ class ConeTwistJoint final : public Component {
 
   // Bumped by each change, so the world rebuilds the joint.
   uint64_t revision() const { return revision_; }
+  // Content names the connected body by path; it may be built after this joint, so the world
+  // looks for it until it is found.
+  void ResolveConnectedBody();
   void OnDestroy() override;
 
  private:

@@ -145,8 +145,6 @@ Vec3 AbsScale(Vec3 s) {
   return s;
 }
 
-float MaxOf(float a, float b) { return std::max(a, b); }
-
 void SetBoxMargin(btBoxShape& box, btVector3 half) {
   float smallest = std::min({half.x(), half.y(), half.z()});
   box.setMargin(std::min(kMaxMargin, smallest * 0.2f));
@@ -165,7 +163,7 @@ ShapeHolder MakeCapsule(float radius, float height, int axis, Vec3 scale) {
   ShapeHolder h;
   float other = 0;
   for (int i = 0; i < 3; ++i)
-    if (i != axis) other = MaxOf(other, scale[i]);
+    if (i != axis) other = std::max(other, scale[i]);
   float r = std::max(radius * other, kMinHalfExtent);
   float cylinder = std::max(height * scale[axis] - 2 * r, 0.0f);
   if (axis == 0)

@@ -24,12 +24,12 @@ TEST_F(ContentTest, ComponentsReadTheirSettingsFromContent) {
     { "name": "Walker", "position": [-3, 0, 0], "components": [
         { "type": "CharacterController", "radius": 0.15, "height": 1.2, "center": [0, 0.6, 0], "stepOffset": 0.25,
           "slopeLimit": 50 } ] },
-    { "name": "Hook", "position": [8, 5, 0], "components": [ { "type": "BoxCollider" },
-        { "type": "Rigidbody", "freezePosition": [true, true, true], "freezeRotation": [1, 1, 1] } ] },
     { "name": "Limb", "position": [8, 4, 0], "components": [
         { "type": "Rigidbody" }, { "type": "SphereCollider", "radius": 0.2 },
         { "type": "ConeTwistJoint", "connectedBody": "Hook", "anchor": [0, 1, 0], "axis": [0, 1, 0], "swingAxis": [1, 0, 0],
-          "lowTwist": -30, "highTwist": 40, "swing1": 20, "swing2": 10 } ] } ] })",
+          "lowTwist": -30, "highTwist": 40, "swing1": 20, "swing2": 10 } ] },
+    { "name": "Hook", "position": [8, 5, 0], "components": [ { "type": "BoxCollider" },
+        { "type": "Rigidbody", "freezePosition": [true, true, true], "freezeRotation": [1, 1, 1] } ] } ] })",
                              "test scene");
   for (size_t i = 0; i < scene["objects"].size(); ++i) BuildObject(scene["objects"][i], {});
 
@@ -50,7 +50,6 @@ TEST_F(ContentTest, ComponentsReadTheirSettingsFromContent) {
   EXPECT_EQ(walker->radius(), 0.15f);
   EXPECT_EQ(walker->step_offset(), 0.25f);
   auto joint = Find("Limb")->Get<ConeTwistJoint>();
-  EXPECT_EQ(joint->connected_body(), Find("Hook")->Get<Rigidbody>());
   EXPECT_TRUE(Find("Hook")->Get<Rigidbody>()->follows_transform());
   EXPECT_EQ(joint->low_twist(), -30);
   EXPECT_EQ(joint->swing2(), 10);
@@ -59,6 +58,8 @@ TEST_F(ContentTest, ComponentsReadTheirSettingsFromContent) {
   // The crate lands on the mesh floor, its box's bottom (centre 0.5 up, half-height 0.5) on y = 0.
   EXPECT_NEAR(crate->position().y, 0, 0.03f);
   EXPECT_EQ(walker->Move({0, -1, 0}) & kCollidedBelow, kCollidedBelow);
+  // The hook was built after the joint that names it.
+  EXPECT_EQ(joint->connected_body(), Find("Hook")->Get<Rigidbody>());
   EXPECT_NEAR(Find("Limb")->position().y, 4, 0.05f) << "it hangs from the hook";
 }
 
