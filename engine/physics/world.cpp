@@ -690,6 +690,26 @@ BodyRec& EnsureBody(Rigidbody& rb) {
   return *W().body_recs.back();
 }
 
+// A body with solid colliders keeps its triggers apart (Bullet's "no response" is per object): each
+// trigger follows its own transform as a fixed sensor, one step behind the body at most.
+void SplitTriggers(std::vector<Collider*>& parts) {
+  bool solid = false, trigger = false;
+  for (Collider* c : parts) (c->is_trigger() ? trigger : solid) = true;
+  if (!(solid && trigger)) {
+    for (Collider* c : parts) DropStatic(*c);
+    return;
+  }
+  std::erase_if(parts, [](Collider* c) {
+    if (!c->is_trigger()) {
+      DropStatic(*c);
+      return false;
+    }
+    Object& o = c->owner();
+    SyncStatic(EnsureStatic(*c), *c, o, o.world_version());
+    return true;
+  });
+}
+
 void RefilterAll() {
   auto& w = W();
   for (auto& [id, rec] : w.statics) RemoveFromWorld(*rec, *rec->obj);
@@ -721,12 +741,12 @@ void SyncBeforeStep() {
     uint64_t version = o->world_version();
     bool can_join = c->shape() != Collider::Shape::Mesh && c->shape() != Collider::Shape::Controller;
     if (BodyRec* body = can_join ? BodyFor(*c, version) : nullptr) {
-      DropStatic(*c);
       body->gathered.push_back(c);
       continue;
     }
     SyncStatic(EnsureStatic(*c), *c, *o, version);
   }
+  for (auto& rec : w.body_recs) SplitTriggers(rec->gathered);
   for (auto& rec : w.body_recs) {
     // Colliders in a stable order, whatever the order of registration.
     std::sort(rec->gathered.begin(), rec->gathered.end(),

@@ -7,6 +7,12 @@ namespace {
 
 using ContactsTest = PhysicsTest;
 
+Ref<Object> Crate(std::string name, Vec3 pos) {
+  auto o = PhysicsTest::Box(std::move(name), pos, Vec3(1));
+  PhysicsTest::Body(o);
+  return o;
+}
+
 Ref<Object> FrozenPillar() {
   auto pillar = PhysicsTest::Box("Pillar", {1, 1, 0}, {1, 2, 1});
   PhysicsTest::Body(pillar)->set_constraints(kFreezeAll);
@@ -113,6 +119,23 @@ TEST_F(ContactsTest, TriggersReportWithoutPushing) {
   EXPECT_LT(ball->position().y, 0);
   EXPECT_EQ(seen->begins["Ball"], 1);
   EXPECT_EQ(seen->ends["Ball"], 1);
+  EXPECT_TRUE(seen->last.trigger);
+}
+
+TEST_F(ContactsTest, ATriggerOnASolidBodySensesWithoutHoldingItUp) {
+  Ground();
+  auto npc = Box("Npc", {0, 2, 0}, {1, 1, 1});
+  Body(npc);
+  auto sense = CreateObject("Sense", npc);
+  auto sphere = sense->Add<SphereCollider>();
+  sphere->set_radius(2);
+  sphere->set_trigger(true);
+  auto seen = sense->Add<Counter>();
+  auto crate = Crate("Crate", {1.8f, 0.5f, 0});
+  Steps(100);
+  EXPECT_NEAR(npc->position().y, 0.5f, 0.02f) << "it stands on its box, not on its trigger";
+  EXPECT_NEAR(crate->position().x, 1.8f, 0.01f) << "the trigger pushes nothing";
+  EXPECT_EQ(seen->begins["Crate"], 1);
   EXPECT_TRUE(seen->last.trigger);
 }
 
