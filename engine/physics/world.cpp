@@ -416,7 +416,8 @@ void DeliverSide(bool begin, const Touch& t, bool side_a) {
   const char* what = begin ? "contact begin" : "contact end";
   for (auto& ref : listeners) {
     Component* comp = ref.get_or_null();
-    if (!comp || !comp->enabled()) continue;
+    // Disabled components hear contacts too, so each one's begins and ends stay paired.
+    if (!comp) continue;
     Guard(fmt::format("{} of {} on {}", what, comp->type_name(), comp->object() ? comp->owner().name() : "?"),
           [&] {
             if (begin)
