@@ -60,10 +60,7 @@ void BecameInvisible(Seen& s) {
 bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye) {
   if (!r.active() || !r.mesh) return false;
   Vec3 lo, hi;
-  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r))
-    skinned->PosedBounds(lo, hi);
-  else
-    r.WorldBounds(lo, hi);
+  r.CullBounds(lo, hi);
   Vec3 center = (lo + hi) * 0.5f;
   r.camera_distance = glm::distance(center, eye);
   int layer = r.owner().layer();

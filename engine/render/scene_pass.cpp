@@ -200,10 +200,7 @@ bool Seen(MeshRenderer& r, const View& v) {
   if (!v.own_culling) return r.visible();
   if (!r.active() || !r.mesh) return false;
   Vec3 lo, hi;
-  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r))
-    skinned->PosedBounds(lo, hi);
-  else
-    r.WorldBounds(lo, hi);
+  r.CullBounds(lo, hi);
   return frame_frustum->Touches(lo, hi);
 }
 
