@@ -121,6 +121,22 @@ TEST_F(Drawing, CaptureWritesAPictureOfTheScene) {
   Keep("yard_bent.png");
 }
 
+TEST_F(Drawing, TheShadowMapIsDrawnOnceAndAgainWhenSceneryChanges) {
+  Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn);
+  character->set_position({1, 0, 1});  // characters never touch the cached map
+  Frame();
+  EXPECT_FALSE(LastFrameStats().shadow_map_drawn);
+  auto before = Frame();
+  Find("Post")->set_position({1.5f, 1.2f, 0.8f});
+  auto after = Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn);
+  EXPECT_NE(before, after) << "the moved post and its shadow are drawn where it went";
+  Find("Post")->SetActive(false);
+  Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn) << "a hidden piece leaves its batch";
+}
+
 TEST_F(Drawing, NearPlaneBeyondFarDrawsOnlyTheClearColour) {
   camera->near_plane = 60;
   camera->far_plane = 50;
