@@ -172,9 +172,13 @@ TEST_F(Drawing, ShadersSwapPerMaterial) {
   Keep("highlight.png");
   Vec3 s = camera->WorldToScreen(crate->owner().position());
   EXPECT_NE(At(before, int(s.x), int(s.y)), At(lit, int(s.x), int(s.y)));
-  // Behind the wall the character shows as a tint where its material asks for it.
+  // In sight a silhouette material draws as toon; behind the wall it shows as a tint.
+  auto body = character->GetInChildren<SkinnedMeshRenderer>();
+  Vec3 b = camera->WorldToScreen(character->position() + Vec3(0, 0.6f, 0));
+  body->SetShader("", shader::kSilhouette);
+  auto in_sight = Frame();
+  EXPECT_EQ(At(in_sight, int(b.x), int(b.y)), At(lit, int(b.x), int(b.y)));
   character->set_position({0, 0, -6});
-  character->GetInChildren<SkinnedMeshRenderer>()->SetShader("", shader::kSilhouette);
   auto hidden = Frame();
   Keep("silhouette.png");
   Vec3 c = camera->WorldToScreen(character->position() + Vec3(0, 0.6f, 0));
