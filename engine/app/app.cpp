@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/world.h"
 #include "engine/store/settings.h"
 #include "engine/store/store.h"
 #include "engine/core/log.h"
@@ -83,6 +84,7 @@ void InstallEngineHooks() {
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  physics::Install();
   // Culling runs with or without a window: characters wake on its events.
   render::RegisterRenderTypes();
   render::InstallPhaseHooks();
