@@ -457,6 +457,12 @@ bool PlayedSinceLastCheck(std::string_view clip_name) {
 
 std::vector<std::string> PlayLog() { return {S().log.begin(), S().log.end()}; }
 
+std::vector<std::string> TakePlayLog() {
+  auto taken = PlayLog();
+  S().log.clear();
+  return taken;
+}
+
 void ClearPlayLog() {
   auto& s = S();
   s.log.clear();

@@ -30,7 +30,7 @@ class Clip : public Entity {
   Clip(std::string name, std::string path, std::vector<int16_t> samples, int channels, int rate);
   ~Clip() override;
 
-  // The file name without its extension: what the play log and the game call it ("SE_hit1").
+  // The file name without its extension: what the play log and content call it ("door_open").
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
   int channels() const { return channels_; }
@@ -49,7 +49,7 @@ class Clip : public Entity {
   int channels_, rate_;
 };
 
-// "sound/SE_hit1.ogg", without regard to case; cached by path. A missing or unreadable file gives
+// "sound/door_open.ogg", without regard to case; cached by path. A missing or unreadable file gives
 // null, one message and a missing-content report.
 Ref<Clip> LoadClip(std::string_view resource_path);
 // A clip made in code (tests, generated tones). Mono or stereo, interleaved.
@@ -89,8 +89,11 @@ Ref<Clip> CurrentMusic();
 // The play log: what the scripted player asks about. True when a clip of that name started since
 // the last time this name was asked about (or since the start).
 bool PlayedSinceLastCheck(std::string_view clip_name);
-// Every clip name started, oldest first (the newest few thousand).
+// Every clip name started since the last take, oldest first (the newest few thousand).
 std::vector<std::string> PlayLog();
+// The same, emptying the list; the checks above keep their own marks.
+std::vector<std::string> TakePlayLog();
+// Forgets every play and every check.
 void ClearPlayLog();
 
 // One playing thing: a clip, a volume, looping or not. Move-only; destroying it stops it.

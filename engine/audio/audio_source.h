@@ -1,5 +1,5 @@
 // A sound on a scene object, as content describes it:
-//   { "type": "AudioSource", "clip": "sound/SE_bus.ogg", "volume": 0.6, "loop": true,
+//   { "type": "AudioSource", "clip": "sound/engine_hum.ogg", "volume": 0.6, "loop": true,
 //     "play_on_start": false, "bus": "effects" }       ("bus": "music" for tracks)
 // It stops when disabled or destroyed.
 #pragma once

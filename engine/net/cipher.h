@@ -1,4 +1,4 @@
-// The block cipher of the save summary: Rijndael with 256-bit blocks and a 256-bit key (14 rounds),
+// The block cipher our web server reads: Rijndael with 256-bit blocks and a 256-bit key (14 rounds),
 // in CBC mode with zero padding. Written here because no library we keep has the 256-bit block.
 #pragma once
 
@@ -23,7 +23,7 @@ std::optional<std::vector<uint8_t>> EncryptCbc(std::span<const uint8_t> plain, s
 std::optional<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t> cipher, std::span<const uint8_t> key,
                                                std::span<const uint8_t> iv);
 
-// The summary's form: the key and IV are the UTF-8 bytes of their texts, the result is Base64.
+// The text form: the key and IV are the UTF-8 bytes of their texts, the result is Base64.
 std::optional<std::string> EncryptToBase64(std::string_view message, std::string_view key_text,
                                            std::string_view iv_text);
 // The server's side: Base64 in, the message with its padding zeros stripped out.

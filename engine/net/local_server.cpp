@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <httplib.h>
@@ -73,16 +74,24 @@ struct LocalServer::Impl {
   std::map<std::pair<std::string, std::string>, Route> routes;  // set before Start, read-only after
   std::mutex mutex;
   std::deque<std::shared_ptr<Job>> waiting;
+  std::vector<std::string> failures;  // of server-thread handlers, reported on the main thread
   bool stopping = false;
 
   ServerReply Answer(const ServerRequest& request) {
     auto it = routes.find({request.method, request.path});
     if (it == routes.end()) return {404, "not found", "text/plain; charset=utf-8"};
     if (!it->second.main_thread) {
-      ServerReply reply;
-      if (!Guard("server handler " + request.path, [&] { reply = it->second.handler(request); }))
-        reply = {500, "error", "text/plain; charset=utf-8"};
-      return reply;
+      // The guard's count and the log belong to the main thread: a failure here is told at its next poll.
+      try {
+        return it->second.handler(request);
+      } catch (const std::exception& e) {
+        std::lock_guard lock(mutex);
+        failures.push_back(request.path + ": " + e.what());
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        failures.push_back(request.path + ": unknown error");
+      }
+      return {500, "error", "text/plain; charset=utf-8"};
     }
     auto job = std::make_shared<Job>();
     job->handler = it->second.handler;
@@ -113,10 +122,13 @@ struct LocalServer::Impl {
 
   void RunWaiting() {
     std::deque<std::shared_ptr<Job>> jobs;
+    std::vector<std::string> failed;
     {
       std::lock_guard lock(mutex);
       jobs.swap(waiting);
+      failed.swap(failures);
     }
+    for (auto& what : failed) Guard("server handler", [&] { throw std::runtime_error(what); });
     for (auto& job : jobs) {
       ServerReply reply{500, "error", "text/plain; charset=utf-8"};
       Guard("server handler " + job->request.path, [&] { reply = job->handler(job->request); });

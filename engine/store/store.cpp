@@ -78,7 +78,11 @@ std::optional<double> AsDouble(const StoreValue& v) {
 
 struct Statement {
   sqlite3_stmt* s = nullptr;
-  ~Statement() { sqlite3_finalize(s); }
+  ~Statement() { Finalize(); }
+  void Finalize() {
+    sqlite3_finalize(s);
+    s = nullptr;
+  }
 };
 
 }  // namespace
@@ -94,11 +98,12 @@ struct Store::Impl {
   bool pending_clear = false;
   bool failure_reported = false;
   int commits_since_checkpoint = 0;
+  Statement upsert, remove;  // prepared once: a commit is made every frame that writes
 
   ~Impl() {
     if (db) {
       sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-      sqlite3_close(db);
+      CloseDb();
     }
     if (lock_fd >= 0) close(lock_fd);
   }
@@ -128,12 +133,22 @@ struct Store::Impl {
     }
     bool ok = Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=NORMAL", error) &&
               Exec("PRAGMA wal_autocheckpoint=0", error) && Exec(kSchema, error) && QuickCheck(error) &&
-              LoadAll(error);
+              LoadAll(error) && Prepare(error);
     if (!ok) CloseDb();
     return ok;
   }
 
+  bool Prepare(std::string* error) {
+    if (sqlite3_prepare_v2(db, kUpsert, -1, &upsert.s, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &remove.s, nullptr) == SQLITE_OK)
+      return true;
+    *error = sqlite3_errmsg(db);
+    return false;
+  }
+
   void CloseDb() {
+    upsert.Finalize();
+    remove.Finalize();
     sqlite3_close(db);
     db = nullptr;
   }
@@ -269,23 +284,15 @@ struct Store::Impl {
 
   bool WritePending(std::string* error) {
     if (pending_clear && !Exec("DELETE FROM kv", error)) return false;
-    Statement upsert, remove;
-    if (sqlite3_prepare_v2(db, kUpsert, -1, &upsert.s, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &remove.s, nullptr) != SQLITE_OK) {
-      *error = sqlite3_errmsg(db);
-      return false;
-    }
     for (auto& [key, change] : pending) {
       sqlite3_stmt* s = change ? upsert.s : remove.s;
       bool ok = change ? Bind(s, key, *change)
                        : (sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC),
                           sqlite3_step(s) == SQLITE_DONE);
-      if (!ok) {
-        *error = sqlite3_errmsg(db);
-        return false;
-      }
+      if (!ok) *error = sqlite3_errmsg(db);
       sqlite3_reset(s);
       sqlite3_clear_bindings(s);
+      if (!ok) return false;
     }
     return true;
   }
@@ -383,6 +390,11 @@ Vec3 Store::GetVector(std::string_view key, Vec3 def) const {
 std::optional<StoreType> Store::TypeOf(std::string_view key) const {
   auto* v = impl_->Find(key);
   return v ? std::optional(StoreType(v->index())) : std::nullopt;
+}
+
+std::optional<StoreValue> Store::Value(std::string_view key) const {
+  auto* v = impl_->Find(key);
+  return v ? std::optional(*v) : std::nullopt;
 }
 
 bool Store::Has(std::string_view key) const { return impl_->Find(key) != nullptr; }

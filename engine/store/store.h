@@ -1,6 +1,6 @@
 // The persistent key-value store: typed values under any UTF-8 key, kept in SQLite. Reads and writes
 // hit memory; everything one frame wrote is committed in one transaction at the end of that frame,
-// so a kill between frames never keeps half of a purchase.
+// so a kill between frames never keeps half of what one action changed.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,8 @@ class Store {
   bool GetBool(std::string_view key, bool def = false) const;
   Vec3 GetVector(std::string_view key, Vec3 def = Vec3(0)) const;
   std::optional<StoreType> TypeOf(std::string_view key) const;
+  // The value as stored, for tools that show any key.
+  std::optional<StoreValue> Value(std::string_view key) const;
 
   bool Has(std::string_view key) const;
   void Delete(std::string_view key);

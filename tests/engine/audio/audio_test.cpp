@@ -9,9 +9,11 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/props.h"
 #include "engine/core/resources.h"
+#include "engine/scene/scene.h"
 
 namespace engine::audio {
 namespace {
@@ -83,7 +85,7 @@ TEST_F(AudioTest, SilentOutputTimesVoicesAndLogsPlays) {
   Init(Output::Silent);
   Ref<Clip> hit = LoadClip("sound/SE_hit1.ogg");
   ASSERT_TRUE(hit);
-  PlayedSinceLastCheck("SE_hit1");  // forget earlier tests
+  ClearPlayLog();  // forget earlier tests
   Voice once, looping;
   once.SetClip(hit);
   looping.SetClip(hit);
@@ -105,7 +107,9 @@ TEST_F(AudioTest, SilentOutputTimesVoicesAndLogsPlays) {
   empty.Play();
   EXPECT_FALSE(empty.IsPlaying());
   PlayOneShot(hit);
-  EXPECT_TRUE(PlayedSinceLastCheck("SE_hit1"));
+  EXPECT_EQ(TakePlayLog().size(), 3u);
+  EXPECT_TRUE(TakePlayLog().empty());
+  EXPECT_TRUE(PlayedSinceLastCheck("SE_hit1"));  // taking the list leaves the checks alone
   EXPECT_FALSE(PlayedSinceLastCheck("SE_nothing"));
 }
 
@@ -163,23 +167,33 @@ TEST_F(AudioTest, MusicCrossFadesAndLoopsWithoutAGap) {
   EXPECT_FALSE(CurrentMusic());
 }
 
-TEST_F(AudioTest, AudioSourceReadsContent) {
+TEST_F(AudioTest, AudioSourceFromContentPlaysOnStartAndStopsWithItsObject) {
   Init(Output::Silent);
-  Ref<Object> o = CreateObject("Obj_SEs");
-  Ref<AudioSource> s = o->Add<AudioSource>();
-  s->Load(Props::Parse(R"({"clip": "Sound/se_hit1.ogg", "volume": 0.4, "loop": true, "bus": "music",
-                            "play_on_start": true})",
-                       "scene.json"));
+  ClearPhaseHooks();
+  InstallAudioHooks();
+  RegisterComponentTypes();
+  ClearPlayLog();
+  Ref<Object> o = BuildObject(Props::Parse(R"({"name": "Horn", "components": [
+      {"type": "AudioSource", "clip": "Sound/se_hit1.ogg", "volume": 0.4, "loop": true, "bus": "music",
+       "play_on_start": true}]})",
+                                           "scene.json"),
+                              {});
+  Ref<AudioSource> s = o->Get<AudioSource>();
+  ASSERT_TRUE(s);
   EXPECT_EQ(s->clip(), LoadClip("sound/SE_hit1.ogg"));
   EXPECT_FLOAT_EQ(s->volume(), 0.4f);
-  EXPECT_TRUE(s->loop());
-  EXPECT_TRUE(s->play_on_start());
   EXPECT_EQ(s->bus(), Bus::Music);
-  s->Play();
+  EXPECT_FALSE(PlayedSinceLastCheck("SE_hit1"));
+  RunFrame();
+  EXPECT_TRUE(PlayedSinceLastCheck("SE_hit1"));
   EXPECT_TRUE(s->is_playing());
+  o->SetActive(false);
+  EXPECT_FALSE(s->is_playing());
+
   Ref<AudioSource> bad = o->Add<AudioSource>();
   EXPECT_THROW(bad->Load(Props::Parse(R"({"bus": "loud"})", "scene.json")), ContentError);
   DestroyNow(o);
+  ClearPhaseHooks();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/local_server.h"
 
@@ -26,7 +28,7 @@ class HttpTest : public ::testing::Test {
       return ServerReply{200, echo};
     });
     server_.HandleOnServerThread("GET", "/slow", [](const ServerRequest&) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       return ServerReply{};
     });
     ASSERT_TRUE(server_.Start());
@@ -72,7 +74,7 @@ TEST_F(HttpTest, FailuresAreErrorsWithTheirReason) {
   auto missing = HttpGet(server_.base_url() + "/nothing");
   auto big = HttpGet(server_.base_url() + "/big", {}, {.max_reply_bytes = 1000});
   auto fits = HttpGet(server_.base_url() + "/big", {}, {.max_reply_bytes = 5000});
-  auto slow = HttpGet(server_.base_url() + "/slow", {}, {.timeout_seconds = 0.2});
+  auto slow = HttpGet(server_.base_url() + "/slow", {}, {.timeout_seconds = 0.1});
   for (auto& r : {missing, big, fits, slow}) Wait(r);
 
   EXPECT_FALSE(missing->ok());
@@ -111,6 +113,23 @@ TEST_F(HttpTest, PlainHttpOnlyToThisMachine) {
   EXPECT_TRUE(called);
   EXPECT_FALSE(refused->ok());
   EXPECT_NE(refused->error().find("plain HTTP"), std::string::npos) << refused->error();
+}
+
+TEST_F(HttpTest, ThrowingHandlerAnswers500AndIsCountedOnTheMainThread) {
+  server_.Stop();
+  LocalServer server;
+  server.HandleOnServerThread(
+      "GET", "/throw", [](const ServerRequest&) -> ServerReply { throw std::runtime_error("broken page"); });
+  ASSERT_TRUE(server.Start());
+  size_t errors = GuardedErrorCount();
+  auto r = HttpGet(server.base_url() + "/throw");
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!r->done() && std::chrono::steady_clock::now() < give_up) PollHttp();
+  EXPECT_EQ(r->status(), 500);
+  EXPECT_EQ(GuardedErrorCount(), errors);  // not counted from the server's thread
+  server.Poll();
+  EXPECT_EQ(GuardedErrorCount(), errors + 1);
+  EXPECT_NE(LastGuardedError().find("broken page"), std::string::npos) << LastGuardedError();
 }
 
 TEST_F(HttpTest, CancelledRequestEndsWithoutItsCallback) {
