@@ -78,6 +78,21 @@ void CopyPreloadedContent() {
     if (clip) Com::_clipMap[clip->name] = clip;
 }
 
+// Depth-first, hidden objects included: the console starts hidden in content.
+engine::Ref<engine::Object> FindNamed(engine::Ref<engine::Object> o, std::string_view name) {
+  if (!o) return {};
+  if (o->name() == name) return o;
+  for (const auto& child : o->children())
+    if (auto found = FindNamed(child, name)) return found;
+  return {};
+}
+
+engine::Ref<engine::Object> FindDevConsole() {
+  for (const auto& root : engine::Roots())
+    if (auto found = FindNamed(root, kDevConsoleName)) return found;
+  return {};
+}
+
 void ClearSceneStatics() {
   Player::_anime_force_label.clear();
   Player::_anime_liedown = nullptr;
@@ -137,7 +152,7 @@ void Component::OnStart() {
     com->Init();
   else
     engine::log::Warn("Main in scene {} has no Com beside it", engine::CurrentSceneName());
-  _devConsole = engine::Find(std::string("/") + std::string(kDevConsoleName));
+  _devConsole = FindDevConsole();
   if (_devConsole) _devConsole->SetActive(false);
   if (_EditRoot)
     StartHomeScene();

@@ -1,6 +1,9 @@
 // The real scenes: the first launch boots through the splash into the home scene, the start of a
 // game loads the game scene behind the percentage, and leaving it goes home again.
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -33,13 +36,18 @@ class SceneFlowTest : public ShellTest {
     engine::resources::SetRoot(std::filesystem::current_path() / "content");
     Main::_Main = nullptr;
   }
-  // Frames until the scene runs; false after ten seconds.
-  bool RunUntilScene(const std::string& name) {
-    for (int i = 0; i < 600; ++i) {
-      if (engine::CurrentSceneName() == name) return true;
+  // Frames until done() holds; false after about two seconds. The analytics check answers from
+  // another thread, so the frames leave it real time too.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000; ++i) {
+      if (done()) return true;
       Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+  bool RunUntilScene(const std::string& name) {
+    return RunUntil([&] { return engine::CurrentSceneName() == name; });
   }
 };
 
@@ -105,11 +113,10 @@ TEST_F(SceneFlowTest, SecondLaunchOnlyCountsAndPaysAPendingReward) {
   FirstBoot::_accessCount = 0;  // the next start of the app
   engine::LoadSceneAsync("Splash");
   ASSERT_TRUE(RunUntilScene("Splash"));
-  Seconds(1);
+  ASSERT_TRUE(RunUntil([&] { return !s.Has("rewardGem"); }));
   EXPECT_EQ(s.GetInt("bootCount"), 2);
   EXPECT_EQ(s.GetInt("gem"), 5);
   EXPECT_EQ(s.GetInt("coin"), 42);
-  EXPECT_FALSE(s.Has("rewardGem"));
 }
 
 }  // namespace

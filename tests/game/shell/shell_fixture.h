@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -14,24 +13,13 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/tween/timer.h"
+#include "tests/engine/platform/temp_dir.h"
 #include "game/shell/com.h"
 #include "game/shell/first_boot.h"
 #include "game/shell/main.h"
 #include "game/world/game_manager.h"
 
 namespace shell_testing {
-
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelmorix-shell-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 class ShellTest : public ::testing::Test {
  protected:
