@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -15,7 +17,9 @@
 #include "game/shell/bubbles.h"
 #include "game/shell/buttons.h"
 #include "game/shell/dialogs.h"
+#include "game/player/player.h"
 #include "game/shell/help.h"
+#include "game/shell/hit_test.h"
 #include "game/shell/render_quality.h"
 #include "game/shell/scroll_list.h"
 #include "game/shell/stored_settings.h"
@@ -220,6 +224,45 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
     EXPECT_NEAR(Com::_screen_rate_diff * Com::_screen_rate_diff2, 1, 1e-5f);
   }
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(UiServicesTest, TouchRelayCallsAnyContactFirstThenThePlayersOwn) {
+  engine::Ref<engine::Object> player = engine::CreateObject("Player");
+  Player::_Collider = player->Add<engine::BoxCollider>();
+  engine::Ref<engine::Object> other = engine::CreateObject("Desk");
+  engine::Ref<engine::Collider> deskBox = other->Add<engine::BoxCollider>();
+
+  engine::Ref<engine::Object> prop = engine::CreateObject("PostBox");
+  std::vector<std::string> calls;
+  engine::Ref<HitTest> relay = HitTest::Add("PostBox", [&] { calls.push_back("arrive"); });
+  ASSERT_TRUE(relay);
+  relay->_callBack = [&](const engine::Contact&) { calls.push_back("any"); };
+  auto body = prop->Get<engine::Rigidbody>();
+  ASSERT_TRUE(body) << "a prop without a body gets a frozen one, so it reports contacts";
+  EXPECT_FALSE(body->use_gravity());
+  EXPECT_EQ(body->constraints(), uint32_t(engine::kFreezeAll));
+
+  engine::Contact byPlayer, byDesk;
+  byPlayer.other_collider = Player::_Collider;
+  byDesk.other_collider = deskBox;
+  relay->OnContactBegin(byPlayer);
+  relay->OnContactBegin(byDesk);
+  relay->OnContactEnd(byPlayer);  // no callBack2: the departure is not reported
+  EXPECT_EQ(calls, (std::vector<std::string>{"any", "arrive", "any"}));
+
+  // A falling prop keeps its own body.
+  engine::Ref<engine::Object> ball = engine::CreateObject("Ball");
+  ball->Add<engine::Rigidbody>();
+  HitTest::Add("", [] {}, true, {}, {}, ball);
+  EXPECT_TRUE(ball->Get<engine::Rigidbody>()->use_gravity());
+  EXPECT_FALSE(HitTest::Add("Nothing", [] {})) << "no object, no relay";
+  Player::_Collider = nullptr;
 }
 
 }  // namespace
