@@ -25,9 +25,9 @@ void HitTest::OnContactEnd(const engine::Contact& c) {
   if (_callBack_playerTouch2 && IsPlayersBox(c)) _callBack_playerTouch2(c);
 }
 
-engine::Ref<HitTest> HitTest::Add(std::string_view findName, std::function<void()> callBack, bool isPlayerTouch,
-                                  std::function<void()> callBack2, ContactCallback onCollisionParam,
-                                  engine::Ref<engine::Object> m0) {
+engine::Ref<HitTest> HitTest::Add(std::string_view findName, std::function<void()> callBack,
+                                  bool isPlayerTouch, std::function<void()> callBack2,
+                                  ContactCallback onCollisionParam, engine::Ref<engine::Object> m0) {
   engine::Ref<engine::Object> target = m0 ? m0 : engine::Find(findName);
   if (!target) return {};
   // A body frozen on every axis stays where it is and still reports its contacts; one already there

@@ -29,8 +29,8 @@
 namespace shell_testing {
 namespace {
 
-using engine::Ref;
 using engine::Object;
+using engine::Ref;
 
 Ref<engine::ui::Button> ButtonOf(const Ref<Object>& dialog, std::string_view name) {
   Ref<Object> b = Com::FindChild(dialog, name);
@@ -76,9 +76,11 @@ TEST_F(UiServicesTest, DialogButtonClosesItsDialogBeforeCallingBack) {
     }
     EXPECT_EQ(Com::DialogTemplatePath(f.is2Btn, false, f.isReward, entries), f.path);
     int ok = 0, cancel = 0;
-    Ref<Object> d = Com::ShowDialog("?", [&] { ++ok; }, f.is2Btn, [&] { ++cancel; }, false, f.isReward, {}, entries);
+    Ref<Object> d = Com::ShowDialog(
+        "?", [&] { ++ok; }, f.is2Btn, [&] { ++cancel; }, false, f.isReward, {}, entries);
     ASSERT_TRUE(d) << f.path;
-    EXPECT_FALSE(Com::FindChild(d, "controllCaptureImg") && Com::FindChild(d, "controllCaptureImg")->active_self());
+    EXPECT_FALSE(Com::FindChild(d, "controllCaptureImg") &&
+                 Com::FindChild(d, "controllCaptureImg")->active_self());
     if (f.entries > 0) {
       ButtonOf(d, "Btn2")->Click();
       EXPECT_EQ(pressed, std::vector<int>{1});
@@ -119,9 +121,13 @@ TEST_F(UiServicesTest, SlashPathBindsAButtonUnderAHiddenParent) {
   b->Add<engine::ui::Button>();
   panel->SetActive(false);
   int clicks = 0;
-  EXPECT_TRUE(Com::Btn("/Panel/BtnClose", [&] { ++clicks; }, false));
-  EXPECT_FALSE(Com::Btn("BtnClose", [&] { clicks += 100; }, false)) << "a bare name finds shown objects only";
-  Com::Btn("/Panel/BtnClose", [&] { ++clicks; }, false);
+  EXPECT_TRUE(Com::Btn(
+      "/Panel/BtnClose", [&] { ++clicks; }, false));
+  EXPECT_FALSE(Com::Btn(
+      "BtnClose", [&] { clicks += 100; }, false))
+      << "a bare name finds shown objects only";
+  Com::Btn(
+      "/Panel/BtnClose", [&] { ++clicks; }, false);
   b->Get<engine::ui::Button>()->Click();
   EXPECT_EQ(clicks, 2) << "listeners add up";
 }
@@ -131,7 +137,8 @@ TEST_F(UiServicesTest, FloatingRowAndGridCells) {
   canvas->Add<engine::ui::Canvas>();
   int pressed = -1;
   int deletesBefore = Com::_DeleteAddBtnCount;
-  Com::AddBtn(std::vector<std::string>{"挨拶", "大きく", "合体"}, [&](int i) { pressed = i; }, true);
+  Com::AddBtn(
+      std::vector<std::string>{"挨拶", "大きく", "合体"}, [&](int i) { pressed = i; }, true);
   ASSERT_TRUE(Com::_addBtn1 && Com::_addBtn2 && Com::_addBtn3);
   EXPECT_FALSE(Com::_addBtn4);
   EXPECT_EQ(Com::_addBtn2->name(), "BtnActive2");
@@ -183,7 +190,8 @@ TEST_F(UiServicesTest, RisingTextsAreSpacedAndTheLastOneSlidesDown) {
 }
 
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {
-  for (auto [chars, scale] : std::vector<std::pair<int, float>>{{0, 1}, {7, 1}, {8, 1.25f}, {14, 1.5f}, {28, 2}}) {
+  for (auto [chars, scale] :
+       std::vector<std::pair<int, float>>{{0, 1}, {7, 1}, {8, 1.25f}, {14, 1.5f}, {28, 2}}) {
     std::string line;
     for (int i = 0; i < chars; ++i) line += "あ";
     EXPECT_FLOAT_EQ(Com::FukidasiHeightScale(line), scale) << chars;
@@ -206,7 +214,8 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
   };
   Ref<Object> cam = engine::CreateObject("Main Camera");
   Ref<LowResolutionCamera> low = cam->Add<LowResolutionCamera>();
-  for (const Case& c : std::vector<Case>{{1, 640, 360, 1}, {2, 1024, 576, 2}, {3, 1280, 720, 3}, {7, 1280, 720, 3}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 640, 360, 1}, {2, 1024, 576, 2}, {3, 1280, 720, 3}, {7, 1280, 720, 3}}) {
     Com::SaveLocalInt("quality", c.stored);
     low->UpdateResolution();
     EXPECT_EQ(low->width, c.width) << c.stored;
@@ -259,7 +268,8 @@ TEST_F(UiServicesTest, TouchRelayCallsAnyContactFirstThenThePlayersOwn) {
   // A falling prop keeps its own body.
   engine::Ref<engine::Object> ball = engine::CreateObject("Ball");
   ball->Add<engine::Rigidbody>();
-  HitTest::Add("", [] {}, true, {}, {}, ball);
+  HitTest::Add(
+      "", [] {}, true, {}, {}, ball);
   EXPECT_TRUE(ball->Get<engine::Rigidbody>()->use_gravity());
   EXPECT_FALSE(HitTest::Add("Nothing", [] {})) << "no object, no relay";
   Player::_Collider = nullptr;
