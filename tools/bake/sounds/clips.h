@@ -1,0 +1,26 @@
+// The game's effects and voices by clip name, each with the code that makes it. Loops come out already
+// wrapped, so they play around without a seam.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/bake/sounds/synth.h"
+
+namespace bake::sounds {
+
+struct ClipRecipe {
+  std::string name;
+  bool loop = false;
+  std::function<Signal()> make;
+};
+
+std::vector<ClipRecipe> EffectClips();   // impacts, buttons, doors, steps, shop and world sounds
+std::vector<ClipRecipe> VehicleClips();  // engine, siren and rotor loops and their starts and stops
+std::vector<ClipRecipe> StudentVoices();
+std::vector<ClipRecipe> AnimalVoices();
+// Effects played on General MIDI instruments (chime, fanfare, drum roll...), rendered with the font.
+std::vector<ClipRecipe> InstrumentClips(const std::string& sound_font);
+
+}  // namespace bake::sounds
