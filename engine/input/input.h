@@ -97,9 +97,12 @@ float WheelDelta();   // notches this frame, up positive
 // Text typed this frame (UTF-8), and the composition shown while an IME is open.
 const std::string& TypedText();
 const std::string& Composition();
-// Editing keys seen this frame when text input is on (Backspace, Enter...) come through Pressed().
+// While text input is on, letters, digits and Space arrive only as text; editing keys (Backspace,
+// Enter, arrows...) come through Pressed(), repeating while held.
 void SetTextInput(bool on);  // on only while a text field has focus
 bool TextInputOn();
+// Where the focused field is, in the pointer's pixels, so the IME shows its candidates beside it.
+void SetTextInputArea(Vec2 top_left, Vec2 size);
 
 // ---- Feeding, by the platform (or the scripted player)
 void BeginFrame();  // clears the per-frame edges
@@ -111,5 +114,6 @@ void FeedText(std::string_view utf8);
 void FeedComposition(std::string_view utf8);
 void ReleaseAll();  // focus lost
 void SetTextInputHandler(std::function<void(bool)> platform_switch);
+void SetTextInputAreaHandler(std::function<void(Vec2 top_left, Vec2 size)> platform_area);
 
 }  // namespace engine::input

@@ -1,0 +1,127 @@
+#include "engine/app/app.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/platform/device.h"
+#include "engine/platform/instance_lock.h"
+#include "engine/platform/services.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+
+namespace engine::app {
+namespace fs = std::filesystem;
+namespace {
+
+struct Running {
+  Options options;
+  std::optional<platform::InstanceLock> lock;
+  platform::Window* window = nullptr;
+};
+
+Running& R() {
+  static Running r;
+  return r;
+}
+
+// Content is baked beside the programs: build/bin/zelmorix reads build/content.
+fs::path DefaultContentDir() {
+  if (const char* env = std::getenv("ZELMORIX_CONTENT")) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "content";
+  return exe.parent_path().parent_path() / "content";
+}
+
+fs::path TemporaryDataDir() {
+  char pattern[] = "/tmp/zelmorix-play-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? fs::path(made) : fs::temp_directory_path() / "zelmorix-play";
+}
+
+StartResult Fail(int code, std::string message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return {false, code, std::move(message)};
+}
+
+StartResult PrepareDataDir(Running& r) {
+  fs::path dir = r.options.data_dir;
+  if (dir.empty()) dir = r.options.program == Program::Play ? TemporaryDataDir() : platform::DataDir();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return Fail(1, "cannot make the data folder " + dir.string() + ": " + ec.message());
+  platform::SetDataDir(dir);
+  std::string error;
+  r.lock = platform::InstanceLock::Acquire(dir, &error);
+  if (!r.lock) return Fail(1, error);
+  return {true};
+}
+
+void InstallEngineHooks() {
+  // The order of hooks within a phase is the order of installation.
+  InstallSceneAndTweenHooks();
+  platform::InstallServiceHooks();
+  InstallAnimation();
+}
+
+}  // namespace
+
+const Options& Current() { return R().options; }
+
+StartResult Start(const Options& options, const GameHooks& game) {
+  Running& r = R();
+  r.options = options;
+  log::SetVerbose(options.verbose);
+  resources::SetRoot(options.content_dir.empty() ? DefaultContentDir() : options.content_dir);
+  if (options.seed) random::Seed(*options.seed);
+
+  if (auto prepared = PrepareDataDir(r); !prepared.ok) return prepared;
+
+  if (options.program != Program::Play) {
+    platform::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.offscreen = options.program == Program::Bench;
+    auto made = platform::CreateMainWindow(wo);
+    if (!made) return Fail(made.exit_code ? made.exit_code : 1, made.error);
+    r.window = made.window;
+  }
+
+  InstallEngineHooks();
+  if (game.register_types) game.register_types();
+  LoadSceneAsync(options.scene.empty() ? game.first_scene : options.scene);
+  time::SetTargetFrameRate(options.fps);
+  return {true};
+}
+
+bool Tick() {
+  RunFrame();
+  if (auto* w = R().window) {
+    w->Swap();
+    w->PaceFrame(time::TargetFrameRate());
+  }
+  return !QuitRequested();
+}
+
+int Run() {
+  while (Tick()) {
+  }
+  Stop();
+  return 0;
+}
+
+void Stop() {
+  platform::DestroyMainWindow();
+  R().window = nullptr;
+  R().lock.reset();
+}
+
+}  // namespace engine::app
