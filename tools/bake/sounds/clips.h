@@ -20,7 +20,7 @@ std::vector<ClipRecipe> EffectClips();   // impacts, buttons, doors, steps, shop
 std::vector<ClipRecipe> VehicleClips();  // engine, siren and rotor loops and their starts and stops
 std::vector<ClipRecipe> StudentVoices();
 std::vector<ClipRecipe> AnimalVoices();
-// Effects played on General MIDI instruments (chime, fanfare, drum roll...), rendered with the font.
-std::vector<ClipRecipe> InstrumentClips(const std::string& sound_font);
+// Effects played on General MIDI instruments (chime, fanfare, drum roll...), from short scores.
+std::vector<ClipRecipe> InstrumentClips();
 
 }  // namespace bake::sounds

@@ -45,13 +45,19 @@ Signal Clang(double base_hz, double ring, uint32_t seed) {
 // A bell struck once: the classic minor-third hum and a bright strike.
 Signal Bell(double base_hz, double ring) {
   return Modal(ring * 1.2, base_hz,
-               {{0.5, 0.35, 1 / ring}, {1, 1, 1.5 / ring}, {1.19, 0.45, 2 / ring}, {1.5, 0.3, 2.5 / ring},
-                {2, 0.35, 3 / ring}, {2.74, 0.2, 5 / ring}, {3.76, 0.12, 8 / ring}});
+               {{0.5, 0.35, 1 / ring},
+                {1, 1, 1.5 / ring},
+                {1.19, 0.45, 2 / ring},
+                {1.5, 0.3, 2.5 / ring},
+                {2, 0.35, 3 / ring},
+                {2.74, 0.2, 5 / ring},
+                {3.76, 0.12, 8 / ring}});
 }
 
 // A short clear ping for sparkles and buttons: FM with a fast-falling index.
 Signal Ping(double hz, double len, double ratio = 3.5, double index = 2) {
-  return Shaped(Fm(len, Constant(hz), ratio, Line({{0, index}, {len * 0.4, 0.2}})), Percussive(0.002, 6 / len));
+  return Shaped(Fm(len, Constant(hz), ratio, Line({{0, index}, {len * 0.4, 0.2}})),
+                Percussive(0.002, 6 / len));
 }
 
 // One hand clap: a noise burst through a hollow resonance.
@@ -122,7 +128,8 @@ Signal Shutter() {
     return Shaped(BandPass(WhiteNoise(0.05, seed), Constant(3500), 1.5), Percussive(0.0005, 120));
   };
   Signal out = snap(31);
-  Signal whirr = Shaped(Oscillator(0.12, Glide({{0, 300}, {0.12, 500}}), Wave::kSaw), Line({{0, 0.1}, {0.12, 0}}));
+  Signal whirr =
+      Shaped(Oscillator(0.12, Glide({{0, 300}, {0.12, 500}}), Wave::kSaw), Line({{0, 0.1}, {0.12, 0}}));
   Place(out, LowPass(whirr, Constant(1500)), 0.02, 0.3);
   Place(out, snap(32), 0.08, 0.8);
   Place(out, Knock(900, 60, 33), 0.085, 0.4);
@@ -133,7 +140,8 @@ Signal Shutter() {
 Signal Till() {
   Signal out;
   for (int i = 0; i < 3; i++) Place(out, Knock(1400 + 200 * i, 80, 40 + i), 0.07 * i, 0.35);
-  Signal drawer = Shaped(BandPass(Crackle(0.25, 400, 0.004, 44), Constant(700), 0.8), Line({{0, 0.4}, {0.25, 1}}));
+  Signal drawer =
+      Shaped(BandPass(Crackle(0.25, 400, 0.004, 44), Constant(700), 0.8), Line({{0, 0.4}, {0.25, 1}}));
   Place(out, drawer, 0.22, 0.7);
   Place(out, Knock(160, 25, 45), 0.46, 0.9);
   Place(out, Bell(2100, 1.2), 0.46, 0.8);
@@ -170,10 +178,13 @@ Signal Applause() {
     const double rate = 4.2 + 0.13 * (hand % 5);
     const double start = 0.02 * (hand % 7);
     const double centre = 900 + 120.0 * (hand % 9);
-    for (double t = start; t < kLen - 0.4 + 0.02 * (hand % 4); t += 1 / rate)
-      Place(out, Clap(centre, seed++), t + 0.011 * ((seed * 7) % 5), 0.6 + 0.08 * (seed % 5));
+    for (double t = start; t < kLen - 0.4 + 0.02 * (hand % 4); t += 1 / rate) {
+      Place(out, Clap(centre, seed), t + 0.011 * ((seed * 7) % 5), 0.6 + 0.08 * (seed % 5));
+      seed++;
+    }
   }
-  return Shaped(out, Line({{0, 0.5}, {0.3, 1}, {kLen - 0.8, 1}, {kLen, 0}}));
+  // Many hands blur into a steady roar; a little saturation keeps its peaks from standing out.
+  return Saturated(Shaped(out, Line({{0, 0.5}, {0.3, 1}, {kLen - 0.8, 1}, {kLen, 0}})), 2.5);
 }
 
 Signal Throw() {
@@ -183,7 +194,8 @@ Signal Throw() {
 }
 
 Signal JumpLight() {
-  Signal boing = Shaped(Oscillator(0.2, Glide({{0, 300}, {0.16, 720}}), Wave::kTriangle), Adsr(0.005, 0.05, 0.6, 0.1, 0.2));
+  Signal boing = Shaped(Oscillator(0.2, Glide({{0, 300}, {0.16, 720}}), Wave::kTriangle),
+                        Adsr(0.005, 0.05, 0.6, 0.1, 0.2));
   Signal air = Whoosh(0.18, 800, 2000, 83);
   return Mixed({{&boing, 0.7}, {&air, 0.5}});
 }
@@ -221,7 +233,8 @@ Signal Desk() {
 Signal CarHit(int which) {
   Signal out = Saturated(Thud(90, 40, 9, 1.5, 100 + which), 2);
   Place(out, Clang(which == 1 ? 330 : 470, 0.6, 102 + which), 0.005, 0.6);
-  Signal debris = Shaped(HighPass(Crackle(0.8, 60, 0.015, 104 + which), Constant(1200)), Line({{0, 1}, {0.8, 0}}));
+  Signal debris =
+      Shaped(HighPass(Crackle(0.8, 60, 0.015, 104 + which), Constant(1200)), Line({{0, 1}, {0.8, 0}}));
   Place(out, debris, 0.05, 0.5);
   return out;
 }
@@ -248,7 +261,8 @@ Signal Fusion(int which) {
     return out;
   }
   // Coming apart: a bouncy drop and a spring.
-  Signal drop = Shaped(Oscillator(0.35, Glide({{0, 900}, {0.3, 200}}), Wave::kTriangle), Adsr(0.005, 0.1, 0.6, 0.15, 0.35));
+  Signal drop = Shaped(Oscillator(0.35, Glide({{0, 900}, {0.3, 200}}), Wave::kTriangle),
+                       Adsr(0.005, 0.1, 0.6, 0.15, 0.35));
   Signal spring = Shaped(Oscillator(0.4, Vibrato(Constant(330), 14, 0.15)), Percussive(0.01, 9));
   Signal out = drop;
   Place(out, spring, 0.3, 0.7);
@@ -262,7 +276,8 @@ Signal Gun() {
 }
 
 Signal Boom(double len, double crack, uint32_t seed) {
-  Signal rumble = Shaped(LowPass(BrownNoise(len, seed), Glide({{0, 1500}, {len, 120}})), Percussive(0.004, 4 / len));
+  Signal rumble =
+      Shaped(LowPass(BrownNoise(len, seed), Glide({{0, 1500}, {len, 120}})), Percussive(0.004, 4 / len));
   Signal low = Shaped(Oscillator(len, Glide({{0, 90}, {0.3, 38}})), Percussive(0.002, 5 / len));
   Signal hit = Shaped(WhiteNoise(0.3, seed + 1), Percussive(0.0005, 30));
   return Saturated(Mixed({{&rumble, 1.2}, {&low, 1}, {&hit, crack}}), 1.8);
@@ -275,7 +290,8 @@ Signal Cannon() {
 
 Signal Explosion() {
   Signal out = Boom(2.4, 1.0, 140);
-  Signal debris = Shaped(BandPass(Crackle(2.0, 40, 0.02, 141), Constant(1800), 0.7), Line({{0, 0}, {0.2, 1}, {2.0, 0}}));
+  Signal debris =
+      Shaped(BandPass(Crackle(2.0, 40, 0.02, 141), Constant(1800), 0.7), Line({{0, 0}, {0.2, 1}, {2.0, 0}}));
   Place(out, debris, 0.15, 0.6);
   return out;
 }
@@ -288,14 +304,16 @@ Signal DoorAuto() {
   Signal motor = LowPass(Oscillator(kLen, Glide({{0, 110}, {0.3, 190}, {1.3, 190}, {1.6, 120}}), Wave::kSaw),
                          Constant(900));
   motor = Shaped(motor, Line({{0, 0}, {0.15, 0.6}, {1.3, 0.6}, {kLen, 0}}));
-  Signal slide = Shaped(BandPass(BrownNoise(kLen, 160), Constant(400), 0.7), Line({{0, 0}, {0.3, 1}, {1.3, 1}, {1.5, 0}}));
+  Signal slide = Shaped(BandPass(BrownNoise(kLen, 160), Constant(400), 0.7),
+                        Line({{0, 0}, {0.3, 1}, {1.3, 1}, {1.5, 0}}));
   Signal out = Mixed({{&motor, 0.7}, {&slide, 0.6}});
   Place(out, Thud(120, 80, 30, 0.3, 161), 1.35, 0.4);
   return out;
 }
 
 Signal DoorSliding() {
-  Signal rattle = Shaped(BandPass(Crackle(0.7, 500, 0.006, 170), Constant(450), 0.8), Line({{0, 0.4}, {0.1, 1}, {0.6, 1}, {0.7, 0}}));
+  Signal rattle = Shaped(BandPass(Crackle(0.7, 500, 0.006, 170), Constant(450), 0.8),
+                         Line({{0, 0.4}, {0.1, 1}, {0.6, 1}, {0.7, 0}}));
   Signal rumble = Shaped(LowPass(BrownNoise(0.7, 171), Constant(300)), Line({{0, 0}, {0.1, 1}, {0.7, 0}}));
   Signal out = Mixed({{&rattle, 1}, {&rumble, 0.8}});
   Place(out, Knock(180, 25, 172), 0.68, 1);
@@ -303,15 +321,17 @@ Signal DoorSliding() {
 }
 
 Signal Pneumatic(double len, uint32_t seed) {
-  return Shaped(HighPass(WhiteNoise(len, seed), Glide({{0, 5000}, {len, 2500}})), Line({{0, 0}, {0.02, 1}, {len, 0}}));
+  return Shaped(HighPass(WhiteNoise(len, seed), Glide({{0, 5000}, {len, 2500}})),
+                Line({{0, 0}, {0.02, 1}, {len, 0}}));
 }
 
 Signal DoorMonorail() {
   Signal out;
-  Place(out, Shaped(Oscillator(0.6, Constant(1175)), Percussive(0.003, 5)), 0, 0.6);  // ding
+  Place(out, Shaped(Oscillator(0.6, Constant(1175)), Percussive(0.003, 5)), 0, 0.6);    // ding
   Place(out, Shaped(Oscillator(0.8, Constant(932)), Percussive(0.003, 4)), 0.35, 0.6);  // dong
   Place(out, Pneumatic(0.5, 180), 0.95, 0.6);
-  Signal slide = Shaped(BandPass(BrownNoise(0.7, 181), Constant(350), 0.8), Line({{0, 0}, {0.1, 1}, {0.7, 0}}));
+  Signal slide =
+      Shaped(BandPass(BrownNoise(0.7, 181), Constant(350), 0.8), Line({{0, 0}, {0.1, 1}, {0.7, 0}}));
   Place(out, slide, 1.1, 0.8);
   Place(out, Thud(110, 70, 30, 0.4, 182), 1.75, 0.7);
   return out;

@@ -24,11 +24,16 @@ struct Random {
 
 double WaveAt(Wave wave, double phase, double duty) {
   switch (wave) {
-    case Wave::kSine: return std::sin(kTwoPi * phase);
-    case Wave::kTriangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::kSaw: return 2 * phase - 1;
-    case Wave::kSquare: return phase < 0.5 ? 1 : -1;
-    case Wave::kPulse: return phase < duty ? 1 : -1;
+    case Wave::kSine:
+      return std::sin(kTwoPi * phase);
+    case Wave::kTriangle:
+      return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::kSaw:
+      return 2 * phase - 1;
+    case Wave::kSquare:
+      return phase < 0.5 ? 1 : -1;
+    case Wave::kPulse:
+      return phase < duty ? 1 : -1;
   }
   return 0;
 }
@@ -200,8 +205,12 @@ Signal Crackle(double seconds, double per_second, double burst_s, uint32_t seed)
 }
 
 Signal LowPass(const Signal& in, Curve cutoff_hz, double q) { return Filtered(in, cutoff_hz, q, Band::kLow); }
-Signal HighPass(const Signal& in, Curve cutoff_hz, double q) { return Filtered(in, cutoff_hz, q, Band::kHigh); }
-Signal BandPass(const Signal& in, Curve centre_hz, double q) { return Filtered(in, centre_hz, q, Band::kBand); }
+Signal HighPass(const Signal& in, Curve cutoff_hz, double q) {
+  return Filtered(in, cutoff_hz, q, Band::kHigh);
+}
+Signal BandPass(const Signal& in, Curve centre_hz, double q) {
+  return Filtered(in, centre_hz, q, Band::kBand);
+}
 
 Signal Shaped(Signal s, const Curve& gain) {
   for (size_t i = 0; i < s.size(); i++) s[i] *= static_cast<float>(gain(TimeOf(i)));

@@ -105,7 +105,8 @@ Signal Tank() {
 
 // Blade passes of a rotor: a thick "whup" of air each time a blade comes round.
 Signal BladePass(double size, uint32_t seed) {
-  Signal air = Shaped(LowPass(WhiteNoise(0.09, seed), Constant(500 * size)), Line({{0, 0}, {0.02, 1}, {0.09, 0}}));
+  Signal air =
+      Shaped(LowPass(WhiteNoise(0.09, seed), Constant(500 * size)), Line({{0, 0}, {0.02, 1}, {0.09, 0}}));
   Signal thump = Shaped(Oscillator(0.09, Glide({{0, 70}, {0.09, 45}})), Line({{0, 0}, {0.01, 1}, {0.09, 0}}));
   return Mixed({{&air, 1}, {&thump, 0.7}});
 }
@@ -131,10 +132,12 @@ Signal RotorRamp(bool starting) {
   uint32_t seed = starting ? 360 : 380;
   for (double t = 0; t < kLen;) {
     const double f = t / kLen;
-    Place(out, BladePass(0.6 + 0.4 * (starting ? f : 1 - f), seed++), t, starting ? 0.4 + 0.6 * f : 1 - 0.6 * f);
+    Place(out, BladePass(0.6 + 0.4 * (starting ? f : 1 - f), seed++), t,
+          starting ? 0.4 + 0.6 * f : 1 - 0.6 * f);
     t += 1 / rate(t);
   }
-  Signal tone = Shaped(Oscillator(kLen, whine), starting ? Line({{0, 0}, {kLen, 1}}) : Line({{0, 1}, {kLen, 0}}));
+  Signal tone =
+      Shaped(Oscillator(kLen, whine), starting ? Line({{0, 0}, {kLen, 1}}) : Line({{0, 1}, {kLen, 0}}));
   Place(out, tone, 0, 0.06);
   return Shaped(out, starting ? Line({{0, 0.3}, {kLen - 0.2, 1}, {kLen + 0.2, 0}})
                               : Line({{0, 1}, {kLen * 0.8, 0.6}, {kLen + 0.2, 0}}));
@@ -156,7 +159,8 @@ Signal Ambulance() {
 Curve Wail(double loop_s) {
   return [loop_s](double t) {
     const double f = std::fmod(t, loop_s) / loop_s;
-    const double shape = f < 0.3 ? std::sin(0.5 * std::numbers::pi * f / 0.3) : std::cos(0.5 * std::numbers::pi * (f - 0.3) / 0.7);
+    const double shape = f < 0.3 ? std::sin(0.5 * std::numbers::pi * f / 0.3)
+                                 : std::cos(0.5 * std::numbers::pi * (f - 0.3) / 0.7);
     return 650 + 850 * shape * shape;
   };
 }

@@ -16,13 +16,20 @@ struct Formants {
 // A grown-up's formants; children scale them up.
 Formants FormantsOf(Vowel v) {
   switch (v) {
-    case Vowel::kA: return {800, 1200, 2500, 0.6, 0.25};
-    case Vowel::kE: return {480, 1900, 2600, 0.45, 0.25};
-    case Vowel::kI: return {300, 2300, 3000, 0.35, 0.3};
-    case Vowel::kO: return {500, 850, 2500, 0.5, 0.15};
-    case Vowel::kU: return {330, 800, 2300, 0.3, 0.1};
-    case Vowel::kM: return {250, 1100, 2400, 0.08, 0.04};
-    case Vowel::kN: return {280, 1600, 2600, 0.12, 0.06};
+    case Vowel::kA:
+      return {800, 1200, 2500, 0.6, 0.25};
+    case Vowel::kE:
+      return {480, 1900, 2600, 0.45, 0.25};
+    case Vowel::kI:
+      return {300, 2300, 3000, 0.35, 0.3};
+    case Vowel::kO:
+      return {500, 850, 2500, 0.5, 0.15};
+    case Vowel::kU:
+      return {330, 800, 2300, 0.3, 0.1};
+    case Vowel::kM:
+      return {250, 1100, 2400, 0.08, 0.04};
+    case Vowel::kN:
+      return {280, 1600, 2600, 0.12, 0.06};
   }
   return {500, 1500, 2500, 0.5, 0.2};
 }

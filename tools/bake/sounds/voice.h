@@ -13,14 +13,14 @@ enum class Vowel { kA, kE, kI, kO, kU, kM, kN };
 
 struct VoiceSpec {
   double seconds = 0.5;
-  Curve pitch = Constant(300);                    // Hz of the buzz
-  Curve loudness = Constant(1);                   // 0..1
+  Curve pitch = Constant(300);                                      // Hz of the buzz
+  Curve loudness = Constant(1);                                     // 0..1
   std::vector<std::pair<double, Vowel>> vowels = {{0, Vowel::kA}};  // (time, vowel), glided between
-  double formant_scale = 1;                       // above 1: a smaller throat (children, chicks)
-  double breath = 0.08;                           // share of noise in the source
-  double growl = 0;                               // rough amplitude flutter (roars, grunts)
+  double formant_scale = 1;  // above 1: a smaller throat (children, chicks)
+  double breath = 0.08;      // share of noise in the source
+  double growl = 0;          // rough amplitude flutter (roars, grunts)
   double growl_hz = 30;
-  double buzz = 0.5;                              // 0 a soft, rounded source; 1 a bright, nasal one
+  double buzz = 0.5;  // 0 a soft, rounded source; 1 a bright, nasal one
 };
 
 Signal Voice(const VoiceSpec& spec, uint32_t seed = 1);
