@@ -172,19 +172,21 @@ Signal CanOpen() {
 
 Signal Applause() {
   constexpr double kLen = 2.6;
+  constexpr int kHands = 22;
   Signal out;
   uint32_t seed = 70;
-  for (int hand = 0; hand < 14; hand++) {
-    const double rate = 4.2 + 0.13 * (hand % 5);
-    const double start = 0.02 * (hand % 7);
-    const double centre = 900 + 120.0 * (hand % 9);
-    for (double t = start; t < kLen - 0.4 + 0.02 * (hand % 4); t += 1 / rate) {
-      Place(out, Clap(centre, seed), t + 0.011 * ((seed * 7) % 5), 0.6 + 0.08 * (seed % 5));
-      seed++;
-    }
+  auto unit = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<double>(seed >> 8) / 16777216.0;
+  };
+  // Everyone claps at their own pace, a little unevenly, so the claps never line up.
+  for (int hand = 0; hand < kHands; hand++) {
+    const double rate = 3.6 + 2 * unit(), centre = 800 + 1400 * unit(), end = kLen - 0.3 - 0.3 * unit();
+    for (double t = 0.15 * unit(); t < end; t += (0.85 + 0.3 * unit()) / rate)
+      Place(out, Clap(centre, seed), t, 0.5 + 0.5 * unit());
   }
-  // Many hands blur into a steady roar; a little saturation keeps its peaks from standing out.
-  return Saturated(Shaped(out, Line({{0, 0.5}, {0.3, 1}, {kLen - 0.8, 1}, {kLen, 0}})), 2.5);
+  // Many hands blur into a steady roar; a little saturation keeps single peaks from standing out.
+  return Saturated(Shaped(out, Line({{0, 0.6}, {0.3, 1}, {kLen - 0.8, 1}, {kLen, 0}})), 2.5);
 }
 
 Signal Throw() {

@@ -105,10 +105,11 @@ Signal Tank() {
 
 // Blade passes of a rotor: a thick "whup" of air each time a blade comes round.
 Signal BladePass(double size, uint32_t seed) {
-  Signal air =
-      Shaped(LowPass(WhiteNoise(0.09, seed), Constant(500 * size)), Line({{0, 0}, {0.02, 1}, {0.09, 0}}));
-  Signal thump = Shaped(Oscillator(0.09, Glide({{0, 70}, {0.09, 45}})), Line({{0, 0}, {0.01, 1}, {0.09, 0}}));
-  return Mixed({{&air, 1}, {&thump, 0.7}});
+  constexpr double kLen = 0.07;  // shorter than the gap between passes, so each "whup" stands out
+  const Curve blow = Line({{0, 0}, {0.008, 1}, {kLen, 0}});
+  Signal air = Shaped(LowPass(WhiteNoise(kLen, seed), Constant(700 * size)), blow);
+  Signal thump = Shaped(Oscillator(kLen, Glide({{0, 85}, {kLen, 50}})), blow);
+  return Mixed({{&air, 1}, {&thump, 0.9}});
 }
 
 Signal Helicopter() {
@@ -119,7 +120,7 @@ Signal Helicopter() {
   Signal whine = RingTone(kLoop, Revving(1450, 0.003, kLoop), Wave::kSine);
   Signal wind = RingBed(kLoop, LowPass(BrownNoise(kLoop + kFade, 351), Constant(400)));
   Place(out, whine, 0, 0.05);
-  Place(out, wind, 0, 0.4);
+  Place(out, wind, 0, 0.15);
   return out;
 }
 

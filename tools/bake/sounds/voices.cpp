@@ -9,8 +9,8 @@ namespace {
 
 using V = Vowel;
 
-const Throat kGirl{.formant_scale = 1.22, .breath = 0.1, .buzz = 0.4, .vibrato = 0.02};
-const Throat kBoy{.formant_scale = 1.1, .breath = 0.08, .buzz = 0.5, .vibrato = 0.015};
+const Throat kGirl{.formant_scale = 1.22, .breath = 0.1, .buzz = 0.7, .vibrato = 0.02};
+const Throat kBoy{.formant_scale = 1.1, .breath = 0.08, .buzz = 0.75, .vibrato = 0.015};
 const Throat kChild{.formant_scale = 1.15, .breath = 0.25, .buzz = 0.3};
 
 ClipRecipe Said(const char* name, const Throat& throat, std::vector<Syllable> syllables, uint32_t seed) {
@@ -76,7 +76,7 @@ std::vector<ClipRecipe> StudentVoices() {
       Said("VO_girl_hello6", kGirl, {{0.3, 460, 620, V::kE, V::kI}}, 10),
       Said("VO_girl_hello7", kGirl, {{0.35, 380, 560, V::kU, V::kO}}, 11),
       Said("VO_girl_hello8", kGirl, {{0.12, 560, 560, V::kA, V::kI}, {0.18, 600, 640, V::kA, V::kI}}, 12),
-      Said("VO_girl_hello9", Throat{.formant_scale = 1.22, .breath = 0.1, .buzz = 0.4, .vibrato = 0.05},
+      Said("VO_girl_hello9", Throat{.formant_scale = 1.22, .breath = 0.1, .buzz = 0.7, .vibrato = 0.05},
            {{0.38, 500, 700, V::kE, V::kI}}, 13),
       Said("VO_girl_hello10", kGirl, {{0.12, 520, 520, V::kA, V::kA}, {0.26, 660, 520, V::kA, V::kA}}, 14),
       Said("VO_girl_goodmorning", kGirl,
