@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -208,8 +209,12 @@ Score ParseScore(std::string_view text) {
 
 Audio RenderScore(std::string_view text, const std::string& sound_font, int rate) {
   const Score score = ParseScore(text);
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  // The synthesiser's log is process-wide; scores render on several threads at once.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] {
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  });
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
