@@ -109,8 +109,6 @@ TEST(Sounds, EveryNameHasAnAudibleUnclippedClipAndLoopsHaveNoSeam) {
       EXPECT_LE(m.seam_jump, kSeamFactor * m.typical_step) << "loops with a click";
     }
     (row.kind == "music" ? music_loudness : effect_loudness).push_back(m.loudest_db);
-    std::printf("%-32s %6.2fs peak %6.1f loud %6.1f seam %.4f step %.4f\n", row.name.c_str(), m.seconds,
-                m.peak_db, m.loudest_db, m.seam_jump, m.typical_step);
   }
   // The effects sit over the music: even the loudest moment of a track stays under a typical effect.
   std::sort(effect_loudness.begin(), effect_loudness.end());
