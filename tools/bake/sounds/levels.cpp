@@ -19,6 +19,14 @@ void Normalise(std::vector<float>& samples, double peak_db) {
   for (float& v : samples) v *= gain;
 }
 
+Signal Trimmed(Signal s, double floor_db) {
+  const double threshold = std::pow(10.0, (PeakDb(s) + floor_db) / 20);
+  size_t end = s.size();
+  while (end > 0 && std::abs(s[end - 1]) < threshold) end--;
+  s.resize(std::min(s.size(), end + Frames(0.02)));  // room for the fade-out
+  return s;
+}
+
 Signal Faded(Signal s, double in_s, double out_s) {
   const size_t in = std::min(s.size(), Frames(in_s)), out = std::min(s.size(), Frames(out_s));
   for (size_t i = 0; i < in; i++) s[i] *= static_cast<float>(i) / in;

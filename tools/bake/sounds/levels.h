@@ -14,6 +14,8 @@ constexpr double kMusicPeakDb = -9;   // music is dense, so a lower peak keeps i
 double PeakDb(const std::vector<float>& samples);
 // Scales (interleaved samples of any channel count) so that the highest peak sits at `peak_db`.
 void Normalise(std::vector<float>& samples, double peak_db);
+// Drops the silence after the last sample within `floor_db` of the peak (a rendered score's empty bars).
+Signal Trimmed(Signal s, double floor_db = -60);
 // Short fades at both ends, so a one-shot neither starts nor stops with a click.
 Signal Faded(Signal s, double in_s = 0.002, double out_s = 0.02);
 
