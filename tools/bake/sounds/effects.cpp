@@ -350,10 +350,10 @@ Signal DoorBulletTrain() {
 }
 
 Signal DoorCell() {
-  // The hinge creaks, then the barred door slams into its iron frame.
-  Signal creak = Shaped(Fm(0.8, Glide({{0, 260}, {0.4, 340}, {0.8, 290}}), 1.01, Constant(3)),
-                        Line({{0, 0}, {0.1, 0.6}, {0.7, 0.6}, {0.8, 0}}));
-  creak = BandPass(creak, Constant(1200), 1.2);
+  // The hinge creaks: stick-slip, a train of ticks whose rate wanders, ringing the bars' resonances.
+  Signal ticks = Oscillator(0.8, Glide({{0, 28}, {0.25, 70}, {0.5, 45}, {0.8, 85}}), Wave::kPulse, 0.04);
+  Signal low = BandPass(ticks, Constant(950), 9), high = BandPass(ticks, Constant(2300), 12);
+  Signal creak = Shaped(Mixed({{&low, 1}, {&high, 0.6}}), Line({{0, 0}, {0.08, 0.7}, {0.7, 0.7}, {0.8, 0}}));
   Signal out = Scaled(creak, 1.5);
   Place(out, Clang(190, 1.2, 200), 0.85, 1);
   Place(out, Thud(80, 50, 12, 0.8, 201), 0.85, 0.8);

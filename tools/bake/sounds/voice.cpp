@@ -55,11 +55,15 @@ Signal Source(const VoiceSpec& spec, uint32_t seed) {
   const Signal saw = Oscillator(spec.seconds, spec.pitch, Wave::kSaw);
   const Signal soft = Oscillator(spec.seconds, spec.pitch, Wave::kTriangle);
   const Signal noise = WhiteNoise(spec.seconds, seed);
-  const Signal flutter = LowPass(WhiteNoise(spec.seconds, seed + 7), Constant(spec.growl_hz), 0.9);
+  Signal flutter = LowPass(WhiteNoise(spec.seconds, seed + 7), Constant(spec.growl_hz), 0.9);
+  // Slow noise is faint; brought to unit strength, `growl` reads as the depth of the flutter.
+  double power = 0;
+  for (float v : flutter) power += double(v) * v;
+  const double rms = flutter.empty() ? 1 : std::sqrt(power / flutter.size());
   Signal out(saw.size());
   for (size_t i = 0; i < out.size(); i++) {
     const double tone = spec.buzz * saw[i] + (1 - spec.buzz) * soft[i];
-    const double rough = 1 + spec.growl * 4 * flutter[i];
+    const double rough = 1 + spec.growl * flutter[i] / std::max(rms, 1e-9);
     out[i] = static_cast<float>(((1 - spec.breath) * tone + spec.breath * noise[i]) * std::max(0.0, rough));
   }
   return out;
