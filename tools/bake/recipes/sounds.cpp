@@ -14,7 +14,7 @@ namespace bake::recipes {
 namespace {
 
 // Change whenever the synthesiser, a clip's code or the levels change what is made.
-constexpr const char* kSoundVersion = "sound 5";
+constexpr const char* kSoundVersion = "sound 6";
 constexpr double kEffectQuality = 0.4;   // Vorbis quality: transparent for short mono clips
 constexpr double kLoopQuality = 0.7;     // the coding error must stay under the loop's own steps at the seam
 constexpr double kMusicQuality = 0.3;    // stereo tracks are most of the size
@@ -39,7 +39,7 @@ std::vector<sounds::ClipRecipe> AllClips() {
 Audio Finished(const sounds::ClipRecipe& clip) {
   sounds::Signal s = clip.make();
   if (!clip.loop) s = sounds::Faded(sounds::Trimmed(std::move(s)));
-  sounds::Normalise(s, sounds::kEffectPeakDb);
+  sounds::Normalise(s, sounds::kEffectPeakDb + clip.level_db);
   Audio a;
   a.rate = sounds::kRate;
   a.channels = 1;

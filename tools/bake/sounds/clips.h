@@ -14,6 +14,7 @@ struct ClipRecipe {
   std::string name;
   bool loop = false;
   std::function<Signal()> make;
+  double level_db = 0;  // below the common peak, for a clip that the game itself plays louder
 };
 
 std::vector<ClipRecipe> EffectClips();   // impacts, buttons, doors, steps, shop and world sounds

@@ -372,8 +372,8 @@ Signal Hooves() {
   Signal out;
   const double beats[] = {0, 0.1, 0.22, 0.48, 0.58, 0.7};  // the three-beat gallop, twice
   for (int i = 0; i < 6; i++) {
-    Place(out, Knock(520 + 60 * (i % 3), 45, 220 + i), beats[i], 0.9);
-    Place(out, Thud(160, 90, 35, 0.2, 230 + i), beats[i], 0.5);
+    Place(out, Knock(520 + 60 * (i % 3), 30, 220 + i), beats[i], 0.9);
+    Place(out, Thud(160, 90, 25, 0.3, 230 + i), beats[i], 0.6);
   }
   return out;
 }
@@ -429,7 +429,8 @@ std::vector<ClipRecipe> EffectClips() {
       {"SE_door_sinkansen", false, DoorBulletTrain},
       {"SE_door_rouya", false, DoorCell},
       {"SE_kakeash", false, Running},
-      {"SE_horse_run", false, Hooves},
+      // The game plays the hooves at four times the volume of the other steps: 12 dB.
+      {"SE_horse_run", false, Hooves, -12},
       {"SE_bear_run", false, HeavySteps},
       {"SE_water_run", true, WaterSteps},
   };
