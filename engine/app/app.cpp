@@ -2,10 +2,18 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+
 #include <cstdio>
 #include <optional>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/net/http_client.h"
+#include "engine/store/settings.h"
+#include "engine/store/store.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/random.h"
@@ -26,6 +34,10 @@ struct Running {
   std::optional<platform::InstanceLock> lock;
   platform::Window* window = nullptr;
 };
+
+// SIGINT and SIGTERM end the game like closing its window: the loop sees the flag between frames.
+std::atomic<bool> g_signalled{false};
+void OnSignal(int) { g_signalled = true; }
 
 Running& R() {
   static Running r;
@@ -70,6 +82,23 @@ void InstallEngineHooks() {
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  audio::InstallAudioHooks();
+  audio::RegisterComponentTypes();
+  net::InstallNetHooks();
+  InstallStoreHooks();
+}
+
+// A broken settings file is told once (line and key) and the defaults serve; the game goes on.
+void LoadSettings(const Options& options) {
+  const Settings& s =
+      settings::Load(options.settings_file.empty() ? settings::DefaultPath() : options.settings_file);
+  if (auto profile = platform::ProfileFromName(s.String("platform"))) platform::SetProfile(*profile);
+}
+
+StartResult OpenStore() {
+  Store& store = store::Open(platform::DataDir() / "save.db");
+  if (store.open_result() == Store::OpenResult::InUse) return Fail(1, platform::kSecondCopyMessage);
+  return {true};
 }
 
 }  // namespace
@@ -84,6 +113,8 @@ StartResult Start(const Options& options, const GameHooks& game) {
   if (options.seed) random::Seed(*options.seed);
 
   if (auto prepared = PrepareDataDir(r); !prepared.ok) return prepared;
+  LoadSettings(options);
+  if (auto opened = OpenStore(); !opened.ok) return opened;
 
   if (options.program != Program::Play) {
     platform::WindowOptions wo;
@@ -95,7 +126,11 @@ StartResult Start(const Options& options, const GameHooks& game) {
     r.window = made.window;
   }
 
+  // The scripted player listens through the loopback device, so it can tell which clips played.
+  audio::Init(options.program == Program::Game ? audio::Output::Speakers : audio::Output::Loopback);
   InstallEngineHooks();
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
   if (game.register_types) game.register_types();
   LoadSceneAsync(options.scene.empty() ? game.first_scene : options.scene);
   time::SetTargetFrameRate(options.fps);
@@ -103,6 +138,10 @@ StartResult Start(const Options& options, const GameHooks& game) {
 }
 
 bool Tick() {
+  if (g_signalled.exchange(false)) {
+    DispatchPause(true);
+    RequestQuit();
+  }
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -119,6 +158,7 @@ int Run() {
 }
 
 void Stop() {
+  store::Close();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();
