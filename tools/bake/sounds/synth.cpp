@@ -157,21 +157,6 @@ Signal Modal(double seconds, double base_hz, std::initializer_list<Partial> part
   return out;
 }
 
-Signal Pluck(double seconds, double pitch_hz, double damping, uint32_t seed) {
-  Signal out(Frames(seconds));
-  const size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / pitch_hz));
-  std::vector<float> line(period);
-  Random r{seed};
-  for (float& s : line) s = r.Next();
-  for (size_t i = 0; i < out.size(); i++) {
-    const size_t at = i % period;
-    const float next = line[(at + 1) % period];
-    out[i] = line[at];
-    line[at] = static_cast<float>(damping * 0.5 * (line[at] + next));
-  }
-  return out;
-}
-
 Signal WhiteNoise(double seconds, uint32_t seed) {
   Signal out(Frames(seconds));
   Random r{seed};

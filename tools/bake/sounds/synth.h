@@ -42,8 +42,6 @@ struct Partial {
   double ratio, gain, decay;
 };
 Signal Modal(double seconds, double base_hz, std::initializer_list<Partial> partials);
-// A plucked string by a delay line fed with noise.
-Signal Pluck(double seconds, double pitch_hz, double damping, uint32_t seed);
 
 // Noise.
 Signal WhiteNoise(double seconds, uint32_t seed);
