@@ -189,6 +189,17 @@ Signal Applause() {
   return Saturated(Shaped(out, Line({{0, 0.6}, {0.3, 1}, {kLen - 0.8, 1}, {kLen, 0}})), 2.5);
 }
 
+// A burst of speed: the shoes skid off, and a quick rising "zip" says the runner is away.
+Signal Dash() {
+  Signal out = Whoosh(0.3, 600, 3000, 80);
+  Signal skid = Shaped(BandPass(WhiteNoise(0.08, 79), Constant(2200), 2), Line({{0, 1}, {0.08, 0}}));
+  Signal zip = Shaped(Oscillator(0.16, Glide({{0, 350}, {0.16, 1400}}), Wave::kTriangle),
+                      Line({{0, 0}, {0.03, 1}, {0.16, 0}}));
+  Place(out, skid, 0, 0.5);
+  Place(out, zip, 0.02, 0.35);
+  return out;
+}
+
 Signal Throw() {
   Signal out = Whoosh(0.45, 2800, 500, 81);
   Place(out, Whoosh(0.2, 1500, 600, 82), 0.05, 0.4);
@@ -406,7 +417,7 @@ std::vector<ClipRecipe> EffectClips() {
       {"SE_bending_pi_gachan", false, VendingMachine},
       {"SE_canOpen", false, CanOpen},
       {"SE_hakusyu", false, Applause},
-      {"SE_dash", false, [] { return Whoosh(0.35, 500, 2500, 80); }},
+      {"SE_dash", false, Dash},
       {"SE_nage", false, Throw},
       {"SE_jump_light", false, JumpLight},
       {"SE_jump_end", false, JumpEnd},
