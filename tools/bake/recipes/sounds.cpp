@@ -14,7 +14,7 @@ namespace bake::recipes {
 namespace {
 
 // Change whenever the synthesiser, a clip's code or the levels change what is made.
-constexpr const char* kSoundVersion = "sound 7";
+constexpr const char* kSoundVersion = "sound 9";
 constexpr double kEffectQuality = 0.4;   // Vorbis quality: transparent for short mono clips
 constexpr double kLoopQuality = 0.7;     // the coding error must stay under the loop's own steps at the seam
 constexpr double kMusicQuality = 0.3;    // stereo tracks are most of the size

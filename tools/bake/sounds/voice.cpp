@@ -1,9 +1,8 @@
 #include "tools/bake/sounds/voice.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
+#include <utility>
 
 namespace bake::sounds {
 
@@ -69,6 +68,28 @@ Signal Source(const VoiceSpec& spec, uint32_t seed) {
   return out;
 }
 
+// The consonant before a syllable, and how long it runs before the voice sets in.
+std::pair<Signal, double> OnsetOf(Onset onset, Vowel vowel, double scale, uint32_t seed) {
+  switch (onset) {
+    case Onset::kNone:
+      return {{}, 0};
+    case Onset::kBreath: {
+      VoiceSpec h{.seconds = 0.07,
+                  .loudness = Line({{0, 0}, {0.05, 0.35}, {0.07, 0.2}}),
+                  .vowels = {{0, vowel}},
+                  .formant_scale = scale,
+                  .breath = 1};
+      return {Voice(h, seed), 0.05};
+    }
+    case Onset::kPop:
+      return {Shaped(LowPass(WhiteNoise(0.015, seed), Constant(1500)), Percussive(0.001, 250)), 0.01};
+    case Onset::kClick:
+      return {Shaped(BandPass(WhiteNoise(0.03, seed), Constant(2800 * scale), 2), Percussive(0.001, 150)),
+              0.025};
+  }
+  return {{}, 0};
+}
+
 }  // namespace
 
 Signal Voice(const VoiceSpec& spec, uint32_t seed) {
@@ -103,8 +124,10 @@ Signal Call(const Throat& throat, const std::vector<Syllable>& syllables, uint32
     v.growl = throat.growl;
     v.growl_hz = throat.growl_hz;
     v.buzz = throat.buzz;
-    Place(out, Voice(v, seed++), at, s.gain);
-    at += s.seconds + s.gap;
+    const auto [consonant, lead] = OnsetOf(s.onset, s.from, throat.formant_scale, seed + 1000);
+    Place(out, consonant, at, s.gain);
+    Place(out, Voice(v, seed++), at + lead, s.gain);
+    at += lead + s.seconds + s.gap;
   }
   return out;
 }

@@ -31,12 +31,16 @@ struct Throat {
   double formant_scale = 1, breath = 0.08, growl = 0, growl_hz = 30, buzz = 0.5;
   double vibrato = 0, vibrato_hz = 6;  // depth as a share of the pitch
 };
+// What starts a syllable before the voice sets in: a breath ("ha"), a lip pop ("ba") or a click of the
+// tongue ("ka").
+enum class Onset { kNone, kBreath, kPop, kClick };
 struct Syllable {
   double seconds;
   double from_hz, to_hz;
   Vowel from, to;
   double gain = 1;
   double gap = 0.04;  // silence before the next syllable
+  Onset onset = Onset::kNone;
 };
 Signal Call(const Throat& throat, const std::vector<Syllable>& syllables, uint32_t seed = 1);
 
