@@ -23,6 +23,7 @@
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine::app {
@@ -82,6 +83,9 @@ void InstallEngineHooks() {
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  // Culling runs with or without a window: characters wake on its events.
+  render::RegisterRenderTypes();
+  render::InstallPhaseHooks();
   audio::InstallAudioHooks();
   audio::RegisterComponentTypes();
   net::InstallNetHooks();
@@ -124,6 +128,9 @@ StartResult Start(const Options& options, const GameHooks& game) {
     auto made = platform::CreateMainWindow(wo);
     if (!made) return Fail(made.exit_code ? made.exit_code : 1, made.error);
     r.window = made.window;
+    platform::IVec2 drawable = r.window->DrawableSize();
+    if (!render::Init(drawable.x, drawable.y, false)) return Fail(1, "no GLES 3.0 context to draw with");
+    r.window->OnResize([](platform::IVec2 d) { render::Resize(d.x, d.y); });
   }
 
   // The scripted player listens through the loopback device, so it can tell which clips played.
@@ -142,6 +149,7 @@ bool Tick() {
     DispatchPause(true);
     RequestQuit();
   }
+  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -159,6 +167,7 @@ int Run() {
 
 void Stop() {
   store::Close();
+  render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();
