@@ -1,5 +1,6 @@
 // The first start writes the starting values once; later starts only count.
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "engine/platform/device.h"
 #include "game/shell/first_boot.h"
@@ -8,6 +9,13 @@
 
 namespace shell_testing {
 namespace {
+
+bool AllOf(std::string_view s, int (*is)(int)) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return is((unsigned char)c) != 0; });
+}
+bool LowerHex(std::string_view s) {
+  return AllOf(s, isxdigit) && std::none_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'F'; });
+}
 
 using FirstBootTest = ShellTest;
 
@@ -36,15 +44,19 @@ TEST_F(FirstBootTest, FirstStartWritesTheStartingValues) {
     // The master volume is an integer, and the sound's float read must not see the mute marker 0.
     EXPECT_EQ(s.TypeOf("Volume"), engine::StoreType::Int);
     EXPECT_FLOAT_EQ(s.GetFloat("Volume", 0), 1.0f);
-    EXPECT_TRUE(std::regex_match(s.GetString("uid"), std::regex("[0-9a-f]{10}")));
-    std::smatch m;
+    std::string uid = s.GetString("uid");
+    EXPECT_EQ(uid.size(), 10u);
+    EXPECT_TRUE(LowerHex(uid)) << uid;
     std::string name = s.GetString("charaName");
-    ASSERT_TRUE(std::regex_match(name, m, std::regex(c.namePrefix + "([0-9]+)"))) << name;
-    int number = std::stoi(m[1]);
+    ASSERT_TRUE(name.starts_with(c.namePrefix)) << name;
+    std::string digits = name.substr(c.namePrefix.size());
+    ASSERT_TRUE(AllOf(digits, isdigit)) << name;
+    int number = std::stoi(digits);
     EXPECT_GE(number, 1);
     EXPECT_LE(number, 9999);
-    EXPECT_TRUE(
-        std::regex_match(s.GetString("firstBootDate"), std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)")));
+    std::string date = s.GetString("firstBootDate");  // yyyy/MM/dd HH:mm:ss
+    ASSERT_EQ(date.size(), 19u) << date;
+    EXPECT_EQ(std::string({date[4], date[7], date[10], date[13], date[16]}), "// ::") << date;
     EXPECT_EQ(s.GetInt("quality"), FirstBoot::QualityFor(false, engine::platform::SystemMemoryMB()));
   }
   engine::platform::SetDeviceLanguage("");
