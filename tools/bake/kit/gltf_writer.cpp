@@ -1,6 +1,7 @@
 #include "tools/bake/kit/gltf_writer.h"
 
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -55,7 +56,38 @@ class GlbBuilder {
     return static_cast<int>(model_.accessors.size()) - 1;
   }
 
+  // One glTF mesh with a primitive per material in use; each primitive keeps only its own vertices.
+  int MultiMesh(const bake::Mesh& m, const std::vector<int>& materials, int textured_material, bool skinned) {
+    tinygltf::Mesh mesh;
+    for (size_t k = 0; k < materials.size(); k++) {
+      bake::Mesh part;
+      std::vector<uint32_t> remap(m.vertices.size(), UINT32_MAX);
+      for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        if (m.vertices[m.indices[t]].material != k) continue;
+        for (int j = 0; j < 3; j++) {
+          const uint32_t i = m.indices[t + j];
+          if (remap[i] == UINT32_MAX) {
+            remap[i] = static_cast<uint32_t>(part.vertices.size());
+            part.vertices.push_back(m.vertices[i]);
+          }
+          part.indices.push_back(remap[i]);
+        }
+      }
+      if (part.Empty()) continue;
+      mesh.primitives.push_back(Primitive(part, materials[k], skinned, int(k) == textured_material));
+    }
+    model_.meshes.push_back(mesh);
+    return static_cast<int>(model_.meshes.size()) - 1;
+  }
+
   int Mesh(const bake::Mesh& m, int material, bool skinned, bool textured) {
+    tinygltf::Mesh mesh;
+    mesh.primitives.push_back(Primitive(m, material, skinned, textured));
+    model_.meshes.push_back(mesh);
+    return static_cast<int>(model_.meshes.size()) - 1;
+  }
+
+  tinygltf::Primitive Primitive(const bake::Mesh& m, int material, bool skinned, bool textured) {
     std::vector<vec3> positions, normals;
     std::vector<vec4> albedo, shade, outline, weights;
     std::vector<vec2> uvs;
@@ -90,10 +122,7 @@ class GlbBuilder {
     }
     p.indices =
         Accessor(m.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, kElementArrayBuffer);
-    tinygltf::Mesh mesh;
-    mesh.primitives.push_back(p);
-    model_.meshes.push_back(mesh);
-    return static_cast<int>(model_.meshes.size()) - 1;
+    return p;
   }
 
   int Material(const std::string& name, const std::optional<Bytes>& png) {
@@ -206,16 +235,62 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
   b.Model().animations.push_back(anim);
 }
 
+// Each path segment is a child node of the one before; shared prefixes are made once.
+void AddEmptyNodes(GlbBuilder& b, const std::vector<Model::EmptyNode>& empties, int root) {
+  std::map<std::string, std::pair<int, vec3>> made;  // path prefix -> node, model-space position
+  for (const auto& e : empties) {
+    int parent = root;
+    vec3 parent_position(0);
+    std::string prefix;
+    size_t start = 0;
+    while (start < e.path.size()) {
+      size_t end = e.path.find('/', start);
+      if (end == std::string::npos) end = e.path.size();
+      const std::string segment = e.path.substr(start, end - start);
+      start = end + 1;
+      if (segment.empty()) continue;
+      prefix += "/" + segment;
+      auto it = made.find(prefix);
+      if (it == made.end()) {
+        // A segment that is not the path's last sits at the point of the longest path ending in it.
+        vec3 at = e.position;
+        for (const auto& other : empties)
+          if (other.path == prefix.substr(1) || other.path == prefix.substr(1) + "/") at = other.position;
+        tinygltf::Node n;
+        n.name = segment;
+        const vec3 local = at - parent_position;
+        n.translation = {local.x, local.y, local.z};
+        const int node = b.Node(n);
+        b.NodeAt(parent).children.push_back(node);
+        it = made.emplace(prefix, std::make_pair(node, at)).first;
+      }
+      parent = it->second.first;
+      parent_position = it->second.second;
+    }
+  }
+}
+
 }  // namespace
 
 Bytes WriteGlb(const Model& model, const std::string& name) {
   GlbBuilder b;
   const bool skinned = model.skeleton.has_value();
   const bool textured = model.texture_png.has_value();
-  const int material = b.Material(model.material, model.texture_png);
   std::vector<int> lod_meshes;
-  for (const auto& lod : model.lods)
-    if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
+  if (model.material_names.empty()) {
+    const int material = b.Material(model.material, model.texture_png);
+    for (const auto& lod : model.lods)
+      if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
+  } else {
+    std::vector<int> materials;
+    for (size_t k = 0; k < model.material_names.size(); k++)
+      materials.push_back(b.Material(model.material_names[k], int(k) == model.textured_material
+                                                                  ? model.texture_png
+                                                                  : std::optional<Bytes>()));
+    for (const auto& lod : model.lods)
+      if (!lod.Empty())
+        lod_meshes.push_back(b.MultiMesh(lod, materials, textured ? model.textured_material : -1, skinned));
+  }
 
   tinygltf::Node root;
   root.name = name;
@@ -261,6 +336,8 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     const int node = b.Node(c);
     b.NodeAt(root_index).children.push_back(node);
   }
+
+  AddEmptyNodes(b, model.empty_nodes, root_index);
 
   if (skinned) {
     std::vector<int> joint_nodes;

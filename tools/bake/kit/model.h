@@ -40,6 +40,17 @@ struct Model {
   std::vector<Clip> clips;
   std::optional<Bytes> texture_png;
   std::string material = "character";
+  // When set, a vertex's `material` picks its name here and each name becomes one primitive; the
+  // decal texture goes to `textured_material` alone. Empty: every vertex uses `material`.
+  std::vector<std::string> material_names;
+  int textured_material = 0;
+  // Empty nodes that the game finds by path ("Pelvis/Spine/Chest"), placed at model-space points.
+  // Paths that share a prefix share those nodes.
+  struct EmptyNode {
+    std::string path;
+    vec3 position{0};
+  };
+  std::vector<EmptyNode> empty_nodes;
   bool is_static = false;
   bool outline = true;
   std::optional<glm::ivec2> chunk;

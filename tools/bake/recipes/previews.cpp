@@ -11,10 +11,6 @@
 
 namespace bake::recipes {
 
-namespace {
-
-constexpr uint32_t kBackdrop = 0xdcecf8;
-
 Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
   const Skeleton& sk = *m.skeleton;
   std::vector<quat> rotations(sk.Size(), quat(1, 0, 0, 0));
@@ -36,11 +32,15 @@ Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
   return out;
 }
 
-Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at = vec3(0)) {
+Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at) {
   Mesh out;
   out.Append(m, glm::rotate(glm::translate(mat4(1), at), glm::radians(yaw_degrees), vec3(0, 1, 0)));
   return out;
 }
+
+namespace {
+
+constexpr uint32_t kBackdrop = 0xdcecf8;
 
 void Clear(Picture& p, uint32_t colour) {
   SetColour(p.Cairo(), colour);

@@ -11,12 +11,15 @@ void AddTestScene(std::vector<Recipe>& table);
 void AddDoll(std::vector<Recipe>& table);
 void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
+// The human cast: students, their outfits, faces, clips and icons.
+void AddStudents(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
   AddTestScene(table);
   AddDoll(table);
   AddSounds(table);
+  AddStudents(table);
   AddPreviews(table);
   return table;
 }

@@ -1,0 +1,51 @@
+#include "tools/bake/students/bones.h"
+
+#include <string>
+
+namespace bake::students {
+
+std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
+  const std::string spine = "PelvisRoot/Hips/Spine/Spine1/Spine2";
+  const std::string top = spine + "/Spine3";
+  const vec3 d = ArmDirection(1);
+  struct Row {
+    std::string path;
+    vec3 at;  // modelled girl-size point
+  };
+  std::vector<Row> rows = {
+      {"PelvisRoot", {0, 0, 0}},
+      {"PelvisRoot/Hips", {0, 0.86f, 0}},
+      {"PelvisRoot/Hips/Spine", {0, 0.99f, 0}},
+      {"PelvisRoot/Hips/Spine/Spine1", {0, 1.045f, -0.003f}},
+      {spine, {0, 1.1f, -0.005f}},
+      {top, {0, 1.17f, -0.007f}},
+      {top + "/Neck", {0, 1.24f, -0.008f}},
+      {top + "/Neck/Head", {0, 1.3f, -0.005f}},
+      {top + "/Neck/Head/Head_null", kHead},
+      // The root of a ponytail: the back of the head.
+      {top + "/Neck/Head/Head_null/BackHair1", kHead + vec3(0, -0.02f, -0.13f)},
+  };
+  for (const char* side : {"Left", "Right"}) {
+    const float s = side[0] == 'L' ? -1 : 1;
+    const std::string arm = top + "/" + side + "Shoulder/" + side + "Arm";
+    const std::string fore = arm + "/" + side + "ArmRoll/" + side + "ForeArm";
+    const vec3 dir = vec3(s * d.x, d.y, 0);
+    rows.push_back({top + "/" + side + "Shoulder", {s * 0.05f, 1.19f, -0.008f}});
+    rows.push_back({arm, Shoulder(s)});
+    rows.push_back({arm + "/" + side + "ArmRoll", glm::mix(Shoulder(s), Elbow(s), 0.5f)});
+    rows.push_back({fore, Elbow(s)});
+    rows.push_back({fore + "/" + side + "ForeArmRoll", glm::mix(Elbow(s), Wrist(s), 0.5f)});
+    rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand", Wrist(s)});
+    rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand/" + side + "HandIndex1",
+                    Wrist(s) + dir * 0.06f + vec3(0, 0, 0.02f)});
+    rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand/" + side + "HandIndex1/" + side + "HandIndex2",
+                    Wrist(s) + dir * 0.085f + vec3(0, 0, 0.02f)});
+    rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg", HipJoint(s)});
+    rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg/" + side + "Leg", Knee(s)});
+  }
+  std::vector<Model::EmptyNode> out;
+  for (const Row& r : rows) out.push_back({r.path, r.at * BodyScale(st) * kHumanScale});
+  return out;
+}
+
+}  // namespace bake::students
