@@ -264,9 +264,28 @@ void EntranceWing(World& w) {
     }
 }
 
+// On the roof: a water tank on legs, air-conditioning units, benches by the parapet.
+void RoofThings(World& w) {
+  const float roof = kLevel[3];
+  const Finish steel{.colour = 0xc8d0e0, .bottom = 0.85f, .tone = Tone::kCool};
+  for (float x : {-1.6f, 1.6f})
+    for (float z : {66.4f, 69.6f})
+      w.Solid({x - 0.1f, roof, z - 0.1f}, {x + 0.1f, roof + 1.6f, z + 0.1f}, steel, kTrim);
+  w.Solid({-2.0f, roof + 1.6f, 66.0f}, {2.0f, roof + 3.4f, 70.0f},
+          {.colour = 0x9cc4e8, .bottom = 0.8f, .tone = Tone::kCool});
+  for (float z = 10; z < 60; z += 9)
+    w.Solid({1.6f, roof, z}, {2.8f, roof + 0.9f, z + 1.6f},
+            {.colour = 0xe8ecf4, .bottom = 0.85f, .tone = Tone::kCool}, kTrim);
+  for (float z : {2.0f, 30.0f}) {
+    w.Place(Bench(1.8f), {-6.6f, roof, z}, 90, kTrim);
+    w.Blocker({-6.8f, roof, z - 0.9f}, {-6.4f, roof + 0.45f, z + 0.9f});
+  }
+}
+
 }  // namespace
 
 void BuildHighSchool(World& w) {
+  RoofThings(w);
   Shell(w);
   Floors(w);
   ClassroomWalls(w);

@@ -93,8 +93,8 @@ void DoorFrame(World& w, Axis axis, float across, const Opening& o, float foot, 
     const Box b = WallBox(axis, across, a0, a1, foot, y1 + kFrameWidth, -out, out);
     w.Visual(b.lo, b.hi, frame, kTrim);
   }
-  const Box head =
-      WallBox(axis, across, o.from - kFrameWidth, o.to + kFrameWidth, y1, y1 + kFrameWidth, -out, out);
+  const Box head = WallBox(axis, across, o.from - kFrameWidth, o.to + kFrameWidth, y1 - 0.01f,
+                           y1 + kFrameWidth, -out, out);
   w.Visual(head.lo, head.hi, frame, kTrim);
 }
 

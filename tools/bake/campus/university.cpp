@@ -228,6 +228,12 @@ void Roofs(World& w) {
   Wall(w, Axis::kX, 79.95f, -85.15f, -66.7f, kRoof, h, {}, parapet);
   Wall(w, Axis::kZ, -66.8f, 79.85f, 127, kRoof, h, {{101.0f, 103.2f, Opening::kGap, 0, h}}, parapet);
   Wall(w, Axis::kZ, kNorthWingEast + 0.05f, 127, kNorthFace + 0.15f, kRoof, h, {}, parapet);
+  // Units and a tank on the roof, clear of the strips where players appear.
+  const Finish steel{.colour = 0xe8ecf4, .bottom = 0.85f, .tone = Tone::kCool};
+  for (float x = -125; x < -75; x += 12)
+    w.Solid({x, kRoof, 136.0f}, {x + 2.0f, kRoof + 1.0f, 137.6f}, steel, kTrim);
+  w.Solid({-145.5f, kRoof, 109.5f}, {-142.5f, kRoof + 2.5f, 111.5f},
+          {.colour = 0x9cc4e8, .bottom = 0.8f, .tone = Tone::kCool});
   // The outside stair up the gym's east face, with a landing at the roof.
   Flight(w, -66.6f, -65.0f, 84.0f, 101.0f, kGround, kRoof, kUpNorth, 0xd8d4cc, true);
   Slab(w, -66.7f, -65.0f, 101.0f, 103.2f, kRoof, 0xd8d4cc, 0.3f);
