@@ -3,8 +3,10 @@
 #include <map>
 #include <tuple>
 
+#include "tools/bake/kit/loft.h"
 #include "tools/bake/kit/model.h"
 #include "tools/bake/kit/shape.h"
+#include "tools/bake/kit/solid.h"
 
 namespace bake {
 namespace {
@@ -35,6 +37,12 @@ TEST(SurfaceNet, SphereIsClosedWithTheRightRadius) {
   const Mesh m = SurfaceNet(s, {.cell = kCell});
   ASSERT_GT(m.Triangles(), 1000u);
   EXPECT_EQ(OpenEdges(m), 0);
+  // The renderer culls by the winding: (b - a) x (c - a) must point outwards.
+  for (size_t k = 0; k < m.indices.size(); k += 3) {
+    const vec3 a = m.vertices[m.indices[k]].position, b = m.vertices[m.indices[k + 1]].position,
+               c = m.vertices[m.indices[k + 2]].position;
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), a - vec3(0.3f, 1, -0.2f)), 0);
+  }
   for (const auto& v : m.vertices) {
     const vec3 d = v.position - vec3(0.3f, 1, -0.2f);
     EXPECT_NEAR(glm::length(d), kRadius, kCell * 0.1f);
@@ -97,6 +105,66 @@ TEST(SurfaceNet, ColourBordersAreSplitNotBlended) {
   // The shade is tinted, never a grey copy of the albedo.
   const vec3 shade = m.vertices[0].shade, albedo = m.vertices[0].albedo;
   EXPECT_NE(shade.r / albedo.r, shade.b / std::max(albedo.b, 1e-3f));
+}
+
+// Boxes and prisms are closed and wound outwards, whatever way their profile runs.
+TEST(Solids, ClosedAndWoundOutwards) {
+  struct Case {
+    const char* name;
+    std::function<void(Mesh&)> build;
+    vec3 inside;
+  };
+  const Case cases[] = {
+      {"box",
+       [](Mesh& m) {
+         AddBox(m, {-1, 0, 2}, {0.5f, 0.3f, 2.4f}, {});
+       },
+       {-0.25f, 0.15f, 2.2f}},
+      {"wedge along x",
+       [](Mesh& m) {
+         AddPrism(m, {{0, 0}, {1, 0}, {0, 0.5f}}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.4f, {});
+       },
+       {0.2f, 0.1f, 0.3f}},
+      {"hexagon standing up",
+       [](Mesh& m) {
+         std::vector<vec2> hexagon;
+         for (int k = 0; k < 6; k++) hexagon.emplace_back(std::cos(k * 1.047f), std::sin(k * 1.047f));
+         AddPrism(m, hexagon, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}, 0.2f, {});
+       },
+       {0, 1, -0.1f}},
+  };
+  for (const auto& c : cases) {
+    Mesh m;
+    c.build(m);
+    EXPECT_EQ(OpenEdges(m), 0) << c.name;
+    for (size_t k = 0; k < m.indices.size(); k += 3) {
+      const Vertex &a = m.vertices[m.indices[k]], &b = m.vertices[m.indices[k + 1]],
+                   &d = m.vertices[m.indices[k + 2]];
+      const vec3 n = glm::cross(b.position - a.position, d.position - a.position);
+      EXPECT_GT(glm::dot(n, a.position - c.inside), 0) << c.name;
+      EXPECT_GT(glm::dot(n, a.normal), 0) << c.name;
+    }
+  }
+}
+
+// A loft is a tube wound outwards from its spine, whatever its number of sides.
+TEST(Loft, TubeFacesOutwards) {
+  Loft loft;
+  loft.path = {{0, 0, 0}, {0, 0.1f, 0}, {0, 0.2f, 0}};
+  loft.centre = {0, 0.1f, -0.5f};
+  loft.size = [](float) { return vec2(0.02f, 0.01f); };
+  for (int sides : {3, 4, 8}) {
+    loft.sides = sides;
+    const Mesh m = MakeLoft(loft);
+    ASSERT_EQ(m.vertices.size(), size_t(sides * (loft.segments + 1)));
+    for (size_t k = 0; k < m.indices.size(); k += 3) {
+      const vec3 a = m.vertices[m.indices[k]].position, b = m.vertices[m.indices[k + 1]].position,
+                 c = m.vertices[m.indices[k + 2]].position;
+      const vec3 centroid = (a + b + c) / 3.f;
+      const vec3 spine(0, centroid.y, 0);
+      EXPECT_GT(glm::dot(glm::cross(b - a, c - a), centroid - spine), 0) << sides;
+    }
+  }
 }
 
 TEST(Lods, TriangleCountsFallAndStayNearTheSurface) {

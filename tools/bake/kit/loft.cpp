@@ -60,7 +60,8 @@ Mesh MakeLoft(const Loft& loft) {
         glm::length(side) > 1e-6f ? glm::normalize(side) : glm::normalize(glm::cross(tangent, vec3(0, 0, 1)));
     out = glm::cross(side, tangent);
     const vec2 s = loft.size(t);
-    const float a = u * glm::two_pi<float>();
+    // Around the section the other way from u, so that the sheet's triangles face outwards.
+    const float a = -u * glm::two_pi<float>();
     Vertex v;
     v.position = c + side * (s.x * std::cos(a)) + out * (s.y * std::sin(a));
     v.albedo = albedo;

@@ -4,13 +4,21 @@
 
 namespace bake {
 
+namespace {
+// A zero vector stays zero instead of becoming NaN.
+vec3 SafeNormalize(vec3 v) {
+  const float len = glm::length(v);
+  return len > 1e-12f ? v / len : v;
+}
+}  // namespace
+
 void Mesh::Append(const Mesh& other, const mat4& transform) {
   const auto base = static_cast<uint32_t>(vertices.size());
   const mat3 turn(transform);
   for (Vertex v : other.vertices) {
     v.position = vec3(transform * vec4(v.position, 1));
-    v.normal = glm::normalize(turn * v.normal);
-    if (glm::dot(v.outline, v.outline) > 0) v.outline = glm::normalize(turn * v.outline);
+    v.normal = SafeNormalize(turn * v.normal);
+    v.outline = SafeNormalize(turn * v.outline);
     vertices.push_back(v);
   }
   for (uint32_t i : other.indices) indices.push_back(i + base);
@@ -24,8 +32,8 @@ void Mesh::ComputeNormals() {
     for (int j = 0; j < 3; j++) vertices[indices[k + j]].normal += n;
   }
   for (auto& v : vertices) {
-    const float len = glm::length(v.normal);
-    v.normal = len > 1e-12f ? v.normal / len : vec3(0, 1, 0);
+    v.normal = SafeNormalize(v.normal);
+    if (v.normal == vec3(0)) v.normal = vec3(0, 1, 0);  // a degenerate corner
     v.outline = v.normal;
   }
 }

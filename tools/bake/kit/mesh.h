@@ -1,5 +1,6 @@
-// The vertex and mesh that every part of the kit produces: positions in metres, glTF's frame (y up, the
-// model faces +z, its left side is +x), colours as linear RGB written straight from hex.
+// The vertex and mesh that every part of the kit produces: positions in metres in the engine's own
+// space (left-handed, y up; a model faces +z, so its left side is -x), every triangle wound so that
+// (b - a) x (c - a) points outwards, colours as linear RGB written straight from hex.
 #pragma once
 
 #include <cstdint>

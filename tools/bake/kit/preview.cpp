@@ -34,8 +34,9 @@ class Rasterizer {
   void Triangle(const Projected& a, const Projected& b, const Projected& c, bool ink, bool back_faces) {
     const vec2 pa(a.screen), pb(b.screen), pc(c.screen);
     const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
-    // Screen y grows downward, so a front face has a negative signed area here.
-    if (back_faces ? area <= 0 : area >= 0) return;
+    // The engine's space is left-handed and screen y grows downward, so a front face has a positive
+    // signed area here.
+    if (back_faces ? area >= 0 : area <= 0) return;
     const int x0 = std::max(0, int(std::floor(std::min({pa.x, pb.x, pc.x}))));
     const int x1 = std::min(vp_.width - 1, int(std::ceil(std::max({pa.x, pb.x, pc.x}))));
     const int y0 = std::max(0, int(std::floor(std::min({pa.y, pb.y, pc.y}))));
@@ -105,8 +106,8 @@ void DrawPreview(Picture& target, const Mesh& mesh, const View& view, const Pict
                  bool outline) {
   if (vp.width <= 0 || vp.height <= 0) vp = {0, 0, target.Width(), target.Height()};
   const float aspect = float(vp.width) / vp.height;
-  const mat4 proj = glm::perspective(glm::radians(view.fov_degrees), aspect, 0.05f, 100.f);
-  const mat4 cam = glm::lookAt(view.eye, view.target, vec3(0, 1, 0));
+  const mat4 proj = glm::perspectiveLH_NO(glm::radians(view.fov_degrees), aspect, 0.05f, 100.f);
+  const mat4 cam = glm::lookAtLH(view.eye, view.target, vec3(0, 1, 0));
   const mat4 vp_matrix = proj * cam;
   // Metres a pixel covers at distance 1, for the outline's constant on-screen width.
   const float pixel_at_1m = 2 * std::tan(glm::radians(view.fov_degrees) / 2) / vp.height;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -100,7 +101,13 @@ Bytes EncodeOgg(const Audio& audio, double quality) {
   sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof(q));
   std::vector<float> clipped(audio.samples);
   for (float& s : clipped) s = std::clamp(s, -1.f, 1.f);
-  sf_writef_float(sf, clipped.data(), static_cast<sf_count_t>(clipped.size() / std::max(1, audio.channels)));
+  // libsndfile's Vorbis writer overruns its buffer on long writes (a minute of stereo crashes it), so
+  // the samples go in blocks.
+  constexpr sf_count_t kBlockFrames = 4096;
+  const int channels = std::max(1, audio.channels);
+  const auto frames = static_cast<sf_count_t>(clipped.size() / channels);
+  for (sf_count_t at = 0; at < frames; at += kBlockFrames)
+    sf_writef_float(sf, clipped.data() + at * channels, std::min(kBlockFrames, frames - at));
   sf_close(sf);
   FixOggSerial(file.data);
   return file.data;
@@ -202,8 +209,12 @@ Score ParseScore(std::string_view text) {
 
 Audio RenderScore(std::string_view text, const std::string& sound_font, int rate) {
   const Score score = ParseScore(text);
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  // The synthesiser's log is process-wide; scores render on several threads at once.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] {
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  });
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);

@@ -53,12 +53,13 @@ enum JointIndex : int {
   kJointCount
 };
 
+// The engine's space is left-handed: facing +z, the doll's left hand is at -x.
 struct Side {
-  float s;  // +1 the doll's left (+x), -1 its right
+  float s;  // the side's sign of x: -1 the doll's left, +1 its right
   int upper_arm, lower_arm, upper_leg, lower_leg, foot;
 };
-constexpr Side kSides[] = {{1, kUpperArmL, kLowerArmL, kUpperLegL, kLowerLegL, kFootL},
-                           {-1, kUpperArmR, kLowerArmR, kUpperLegR, kLowerLegR, kFootR}};
+constexpr Side kSides[] = {{-1, kUpperArmL, kLowerArmL, kUpperLegL, kLowerLegL, kFootL},
+                           {1, kUpperArmR, kLowerArmR, kUpperLegR, kLowerLegR, kFootR}};
 
 vec3 ArmDirection(float s) {
   const float a = glm::radians(kArmsOut);
@@ -204,7 +205,7 @@ Shape Bow() {
   return bow;
 }
 
-// A point on the hair ellipsoid by azimuth (0 at the face, +90 at the doll's left) and polar angle.
+// A point on the hair ellipsoid by azimuth (0 at the face, +90 towards +x) and polar angle.
 vec3 OnHair(float azimuth, float polar, float k = 1) {
   const float az = glm::radians(azimuth), po = glm::radians(polar);
   return kHairCentre +
@@ -356,12 +357,12 @@ Skeleton HumanSkeleton() {
   const int neck = sk.Add("neck", chest, {0, 1.24f, -0.008f});
   sk.Add("head", neck, {0, 1.3f, -0.005f});
   for (const char* suffix : {".L", ".R"}) {
-    const float s = suffix[1] == 'L' ? 1 : -1;
+    const float s = suffix[1] == 'L' ? -1 : 1;
     const int upper = sk.Add(std::string("upper_arm") + suffix, chest, Shoulder(s), ArmBind(s));
     sk.Add(std::string("lower_arm") + suffix, upper, Elbow(s));
   }
   for (const char* suffix : {".L", ".R"}) {
-    const float s = suffix[1] == 'L' ? 1 : -1;
+    const float s = suffix[1] == 'L' ? -1 : 1;
     const int upper = sk.Add(std::string("upper_leg") + suffix, hips, HipJoint(s));
     const int lower = sk.Add(std::string("lower_leg") + suffix, upper, Knee(s));
     sk.Add(std::string("foot") + suffix, lower, Ankle(s));
@@ -475,7 +476,8 @@ Model Doll() {
   Mesh head_mesh = Net(head, 0.005f, 0.8f);
   FlattenFace(head_mesh);
   const Decal face{[](const Vertex& v) -> std::optional<vec2> {
-                     return vec2(0.5f + v.position.x / 0.3f, 0.5f - (v.position.y - kHead.y) / 0.3f);
+                     // Seen from the front, +x is on the viewer's left.
+                     return vec2(0.5f - v.position.x / 0.3f, 0.5f - (v.position.y - kHead.y) / 0.3f);
                    },
                    vec3(0, 0, 1)};
   m.AddDense(head_mesh, 0.55f, &face);
