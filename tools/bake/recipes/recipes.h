@@ -13,6 +13,7 @@ void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
 // The human cast: students, their outfits, faces, clips and icons.
 void AddStudents(std::vector<Recipe>& table);
+void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -21,6 +22,7 @@ inline std::vector<Recipe> All() {
   AddSounds(table);
   AddStudents(table);
   AddPreviews(table);
+  AddCampus(table);
   return table;
 }
 
