@@ -1,8 +1,273 @@
-#include "game/player/player.h"
+// The player's set-up from the stored avatar, and the tables that depend on its species.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
-void Player::Warp(engine::Vec3 pos) {
-  // TODO: what is missing: the character controller, which must be off while the root moves.
-  if (_t) _t->set_position(pos);
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "game/characters/data.h"
+#include "game/player/player.h"
+#include "game/shell/com.h"
+#include "game/shell/stored_settings.h"
+#include "game/shell/templates.h"
+#include "game/world/game_manager.h"
+
+namespace {
+
+constexpr float kCentreY = 0.82f;  // box collider centre of a standing avatar
+constexpr float kCentreYToucan = 0.32f;
+constexpr float kControllerShare = 0.9f;  // the controller is this much of the box
+constexpr float kControllerRadius = 0.1f;
+constexpr float kMass = 2, kMassToucan = 0.5f;
+const engine::Vec3 kCameraPos{0.609f, 0.23f, -1.894f};
+const engine::Vec3 kCameraRot{7.56f, 0, 0};
+const engine::Vec3 kCameraRotLarge{8, 0, 0};
+const engine::Vec3 kCameraPosCamel{0.61f, 0, -3}, kCameraRotCamel{-3, 0, 0};
+const engine::Vec3 kCameraRotAnimal{13, 0, 0};
+const engine::Vec3 kStartPos{-26.14171f, -1.3f, 30.69995f};
+constexpr float kStartYaw = 101.12f;
+// The clips every human avatar plays by state name, baked once for every student rig.
+const char* const kHumanStates[] = {"idle",  "walk",  "run",    "jump",   "sitdown",
+                                    "greet", "kamae", "attack", "damage", "dead"};
+constexpr std::string_view kStudentRightHand =
+    "PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/RightShoulder/RightArm/RightArmRoll/RightForeArm/"
+    "RightForeArmRoll/"
+    "RightHand/RightHandIndex1/RightHandIndex2";
+constexpr int kDateForRandomMotion = 2;  // from the second game on the motion cycle starts anywhere
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+bool Contains(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+
+// One row of the species table: camera rest pose, shoulder height and maximum HP.
+struct Species {
+  const char* name;
+  bool anywhere;  // matches anywhere in the model's name, not the whole of it
+  bool Player::*flag;
+  bool keepsPose;
+  engine::Vec3 pos, rot;
+  float kataY;
+  int maxHp;
+};
+
+const std::vector<Species>& SpeciesTable() {
+  using V = engine::Vec3;
+  static const std::vector<Species> table = {
+      {"bear", false, &Player::_isBear, false, V{0, 0.6f, -2.6f}, V{15, 0, 0}, 1.2f, 7},
+      {"panda", false, &Player::_isPanda, false, V{0, 0.1f, -2.6f}, V{15, 0, 0}, 1.2f, 7},
+      {"box_turtle", false, &Player::_isTurtle, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.3f, 8},
+      {"camel", false, &Player::_isCamel, true, V{0}, V{0}, 1.66f, 10},
+      {"cape_buffalo", false, &Player::_isBuffalo, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 1.33f, 7},
+      {"cattle", false, &Player::_isCattle, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 1.33f, 6},
+      {"chick", false, &Player::_isChick, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.2f, 1},
+      {"chicken", false, &Player::_isChicken, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.35f, 2},
+      {"comodo_dragon", false, &Player::_isOotokage, false, V{0.6f, -0.1f, -2}, V{15, 0, 0}, 0.38f, 6},
+      {"crocodile", false, &Player::_isWani, false, V{0, 0.5f, -2.5f}, V{8, 0, 0}, 0.4f, 8},
+      {"deer", true, &Player::_isDeer, false, V{0, 0.4f, -2.5f}, V{6, 0, 0}, 0.7f, 4},
+      {"goat", false, &Player::_isGoat, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.7f, 4},
+      {"horse", false, &Player::_isHorse, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 1.59f, 5},
+      {"indian_elephant", false, &Player::_isElephant, false, V{0, 0.4f, -3.43f}, V{13, 0, 0}, 2.3f, 16},
+      {"leopard", false, &Player::_isLeopard, false, V{0.609f, 0.3f, -2}, V{13.11f, 0, 0}, 0.9f, 5},
+      {"penguin", false, &Player::_isPenguin, false, V{0.609f, 0.09f, -2.21f}, V{4.08f, 0, 0}, 0.88f, 2},
+      {"pig", false, &Player::_isPig, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.65f, 4},
+      {"rabbit", false, &Player::_isRabbit, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.35f, 2},
+      {"rhinoceros", false, &Player::_isRhino, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 1.6f, 10},
+      {"sheep", false, &Player::_isSheep, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.7f, 3},
+      {"swan_goose", false, &Player::_isAhiru, false, V{0.609f, -0.2f, -1.894f}, V{0, 0, 0}, 0.35f, 2},
+      {"tiger", false, &Player::_isTiger, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 0.1f, 7},
+      {"tucano_bird", false, &Player::_isTucano, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.25f, 2},
+      {"boar", true, &Player::_isInosisi, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.65f, 5},
+      {"wolf", false, &Player::_isWolf, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.8f, 5},
+      {"zebra", false, &Player::_isZebra, false, V{0, 0.4f, -2.5f}, V{8, 0, 0}, 1.59f, 6},
+      {"hipo", false, &Player::_isHipo, false, V{0, 0.4f, -3}, V{12, 0, 0}, 1.8f, 4},
+      {"racoon", false, &Player::_isRacoon, false, V{0.61f, 0, -1.9f}, V{10, 0, 0}, 0.4f, 4},
+      {"giraffe", false, &Player::_isGiraffe, false, V{0, 0.4f, -3.43f}, V{13, 0, 0}, 2, 4},
+  };
+  return table;
+}
+
+const Species* FindSpecies(const std::string& type) {
+  std::string t = Lower(type);
+  for (const auto& row : SpeciesTable())
+    if (row.anywhere ? Contains(t, row.name) : t == row.name) return &row;
+  return nullptr;
+}
+
+constexpr int kHumanMaxHp = 4;
+
+}  // namespace
+
+void RegisterPlayer() { engine::RegisterComponentType<Player>("Player"); }
+
+std::string Player::GetAvatarFbxPath() {
+  const std::string start = Data::_VazPrefabP + "f02_blazer_000_l";
+  std::string path = start;
+  if (Com::Storage().Has("clothFbxPath")) path = Com::LoadLocal("clothFbxPath");
+  std::string model = Com::LoadLocal("startModel");
+  if (!model.empty()) path = model;
+  return path.empty() ? start : path;
+}
+
+void Player::InitMaxHP() {
+  _maxHp = kHumanMaxHp;
+  for (const auto& row : SpeciesTable())
+    if (this->*row.flag) _maxHp = row.maxHp;
+}
+
+void Player::UpdateCameraPos(std::string type) {
+  if (!_this) return;
+  Player& p = *_this;
+  if (const Species* row = FindSpecies(type)) {
+    p.*(row->flag) = true;
+    p._kataY = row->kataY;
+    if (!row->keepsPose) {
+      _cameraPos_defo = row->pos;
+      _cameraRot_defo = row->rot;
+    }
+  }
+  if (!Com::_camera) return;
+  auto cam = Com::_camera->object();
+  cam->set_local_position(_cameraPos_defo);
+  cam->set_local_euler(_cameraRot_defo);
+}
+
+void Player::SetSitDown(bool isSet) {
+  _isSitDown = isSet;
+  if (_Collider) _Collider->set_enabled(!isSet);
+}
+
+void Player::FindRig() {
+  _m = _player = engine::Find("/GameRoot/Player");
+  _t = _player;
+  if (!_player) return;
+  _BoxCollider = _player->Get<engine::BoxCollider>();
+  if (!_BoxCollider) _BoxCollider = _player->Add<engine::BoxCollider>();
+  _Collider = _BoxCollider;
+  _charactorController = _player->Get<engine::CharacterController>();
+  if (!_charactorController) {
+    engine::log::Trace("L610 if (_charactorController == null)");
+    _charactorController = _player->Add<engine::CharacterController>();
+  }
+  auto body = _player->Get<engine::Rigidbody>();
+  if (body) {
+    body->set_mass(kMass);
+  }
+}
+
+void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent) {
+  if (!parent) parent = _player;
+  engine::Vec3 pos{0}, scale{1};
+  engine::Quat rot{1, 0, 0, 0};
+  if (_fbx) {
+    pos = _fbx->local_position();
+    scale = _fbx->local_scale();
+    rot = _fbx->local_rotation();
+    engine::DestroyNow(_fbx);
+  }
+  _fbx = Com::AddChild(path, parent);
+  if (!_fbx) _fbx = engine::CreateObject("Avatar", parent);  // a missing model still leaves a body
+  _fbx->set_local_position(pos);
+  _fbx->set_local_scale(scale);
+  _fbx->set_local_rotation(rot);
+  _anime = _fbx->GetInChildren<engine::Animator>(true);
+  if (!_anime) _anime = _fbx->Add<engine::Animator>();
+  if (_isHuman || _isFrogMan)
+    for (const char* state : kHumanStates)
+      if (!_anime->State(state))
+        if (auto clip = engine::LoadClip(std::string("Anime/Human/") + state)) _anime->AddClip(clip, state);
+  _anime->CrossFade("idle", 0);
+  // The hand is looked up on every new model: a handle to the old one's bones would be dead.
+  _RightHand = _fbx->Find(kStudentRightHand);
+  if (!_RightHand) _RightHand = engine::CreateObject("RightHand", _fbx);
+  _LeftHand = engine::CreateObject("LeftHand", _fbx);
+}
+
+void Player::SetCollisionShape(float c) {
+  _Collider_center = {0, c, 0};
+  _Collider_size = {0.4f, 2 * c, 0.4f};
+  if (_BoxCollider) {
+    _BoxCollider->set_center(_Collider_center);
+    _BoxCollider->set_size(_Collider_size);
+  }
+  _charactorController_height = kControllerShare * 2 * c;
+  _charactorController_center = {0, kControllerShare * c, 0};
+  if (_charactorController) {
+    _charactorController->set_height(_charactorController_height);
+    _charactorController->set_center(_charactorController_center);
+    _charactorController->set_radius(kControllerRadius);
+  }
+}
+
+void Player::Init() {
+  engine::log::Trace("Player.Init");
+  if (Com::LoadLocalInt("inGameDate", 0) >= kDateForRandomMotion)
+    _randomMotionIndex = engine::random::Int(0, kMotionCycleLength);
+  _cameraPos_defo = kCameraPos;
+  _cameraRot_defo = kCameraRot;
+  _hitStayCount = 0;
+  _mutekiTime = 0;
+  _isMove = _isWalking = false;
+  for (const auto& row : SpeciesTable()) this->*row.flag = false;
+  _rideNPC = nullptr;
+  _throwItem = nullptr;
+  _isSitDowning = _isSitDown = _isAuto = false;
+  _autoTween.Kill();
+  // A game left while riding or carrying must not leak its speed, pose or load into the next one.
+  _kasoku = 1;
+  _isForceSeiza = false;
+  _atk = _BASE_ATK;
+  _getItem = nullptr;
+  _stick = {};
+  _drag = engine::Vec2(0);
+  _this = this;
+  _isPlayer = true;
+  FindRig();
+  std::string path = GetAvatarFbxPath();
+  _isHuman = Contains(path, "Students/");
+  _isFrogMan = Contains(path, "frogman");
+  _isHumalLowPoly = Contains(path, "PrefabHuman/");
+  if (_isHumalLowPoly && !_isFrogMan) _isHuman = true;
+  if (Com::_this) Com::_this->_isHuman = _isHuman;
+  _fbxName = path.substr(path.rfind('/') + 1);
+  _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
+  _humanID = _fbxName.substr(0, 3);
+  LoadAvatar(path);
+  if (!_isHuman && !_isFrogMan) UpdateCameraPos(_fbxName);
+  _speedRate = (_isChick || _isTurtle) && !_getItem ? 0.5f : 1;
+  InitMaxHP();
+  _hp = _maxHp;
+  _isDead = _isAttack = _isAnimeNow = _isJump = false;
+  if (_isCamel) {
+    _cameraPos_defo = kCameraPosCamel;
+    _cameraRot_defo = kCameraRotCamel;
+  } else if (_isLarge) {
+    _cameraRot_defo = kCameraRotLarge;
+  } else if (!_isHuman && !FindSpecies(_fbxName)) {
+    _cameraRot_defo = kCameraRotAnimal;
+  }
+  if (Com::_camera) {
+    auto cam = Com::_camera->object();
+    cam->set_local_position(_cameraPos_defo);
+    cam->set_local_euler(_cameraRot_defo);
+  }
+  SetCollisionShape(_isTucano ? kCentreYToucan : kCentreY);
+  if (auto body = _player ? _player->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{})
+    body->set_mass(_isTucano ? kMassToucan : kMass);
+  if (_t) {
+    _t->set_local_position(kStartPos);
+    _t->set_local_euler({0, kStartYaw, 0});
+    _camera_rot_preb = _t->local_rotation();
+  }
+  Warp(kStartPos);
+  _lastGround = kStartPos;
+  _isInitEnd = true;
+  engine::log::Trace("L220 END : Player _charactorController={}", bool(_charactorController));
 }
 
 void Player::GetAndThrow(bool /*isThrow*/) {

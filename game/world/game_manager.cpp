@@ -1,38 +1,201 @@
 #include "game/world/game_manager.h"
 
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/characters/data.h"
+#include "game/player/player.h"
+#include "game/quests/quest.h"
+#include "game/shell/com.h"
+#include "game/shell/dialogs.h"
+#include "game/shell/lang.h"
+#include "game/shell/render_quality.h"
+#include "game/shell/sound.h"
+#include "game/shell/stored_settings.h"
+#include "game/shell/templates.h"
+#include "game/shell/temp_save.h"
+#include "game/shell/timers.h"
+#include "game/online/banner_manager.h"
+#include "game/online/save_summary.h"
+
 namespace GameManager {
+namespace {
+
+constexpr float kFarPlaneHigh = 200, kFarPlaneMid = 100, kFarPlaneLow = 40;
+constexpr int kDefaultQuality = 2;
+constexpr float kSchoolLight = 0.85f;
+constexpr float kResumeTempSec = 0.01f;
+constexpr float kFirstTakaraSec = 10;
+constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+
+// The English weekday of the device's calendar, for the "go to school" quest of the day.
+std::string Weekday() {
+  std::time_t now = std::time_t(engine::time::WallClock());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return kWeekdays[local.tm_wday % 7];
+}
+
+engine::Ref<engine::Object> ChildOf(engine::Ref<engine::Object> parent, std::string_view path) {
+  return parent ? parent->Find(path) : engine::Ref<engine::Object>{};
+}
+
+void Hide(engine::Ref<engine::Object> m) {
+  if (m) m->SetActive(false);
+}
+
+// The touch triggers that record a discovery.
+void RegisterTouchTriggers() {
+  // TODO: what is missing: the touch relays of the discovery props (bath, globe, big chair, the school
+  // bags and the yandere girl), which need the campus props.
+}
+
+}  // namespace
+
+void Component::UpdateCameraFar() {
+  if (!Com::_camera) return;
+  int q = Com::LoadLocalInt("quality", kDefaultQuality);
+  Com::_camera->far_plane = q == 3 ? kFarPlaneHigh : q == 2 ? kFarPlaneMid : kFarPlaneLow;
+}
 
 void Component::PreInit() {
-  // TODO: what is missing: the game scene's set-up (camera, heads-up handles, catalogue, texts,
-  // motion tables, characters, the player, the game buttons, culling distances).
+  Com::SaveSaver("L159 GameManager PreInit:Start");
+  if (auto cam = engine::Find("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
+  UpdateCameraFar();
+  _isGekimuzu = Com::Storage().GetBool("isGekimuzu", false);
+  if (_isGekimuzu) {
+    Com::ShowDialog(
+        Com::_isEn
+            ? "已选择超级困难模式!\n\n注意!\n\n所有的角色都会攻击你!"
+            : "※激ムズモードが選択されています\n\nあらゆるキャラが常に襲ってくるのでご注意ください…！");
+    Quest::SaveQuestData("playGekimuzu");
+  }
+  _NowGameWarpCount = 0;
+  _CameraBase = engine::Find("CanvasCamera");
+  Hide(_CameraBase);
+  _isYandereMode = false;
+  Sound::SndSE("SE_cyaimu");
+  Quest::UpdateQuestData();
+  _Joystick2 = engine::Find("Joystick2");
+  Com::SetSchoolLight(kSchoolLight);
+  Com::_Setting = Com::FindHide("Setting");
+  int day = Com::AddLocal("inGameDate", 1);
+  Quest::SaveQuestData("gotoSchool" + Weekday());
+  _life = day == 1 ? 1 : 0;
+  Com::AddLocal("toukouCount", 1);
+  _HeaderBasePanel = engine::Find("HeaderBasePanel");
+  _GameOverLoading = engine::Find("GameOverLoading");
+  _Img_RELEASE = engine::Find("Img_RELEASE");
+  _Img_UNITE = engine::Find("Img_UNITE");
+  Hide(_GameOverLoading);
+  Hide(_Img_RELEASE);
+  _isUI = false;
+  _this = this;
+  _allNPCList.clear();
+  _CameraPivot = engine::Find("/GameRoot/Player/Camera Pivot");
+  _UI = engine::Find("/GameRoot/UI");
+  _MiniBtns = engine::Find("/GameRoot/UI/MiniBtns");
+  _Seiseki = engine::Find("/GameRoot/UI/UI_Seiseki/Seiseki");
+  _Zukan = engine::Find("/GameRoot/UI/UI_Zukan/Zukan");
+  _Quest = engine::Find("/GameRoot/UI/UI_Quest/Quest");
+  _Warp = engine::Find("/GameRoot/UI/UI_Warp/Warp");
+  _TxtCoin = engine::Find("TxtCoin");
+  Hide(_Warp);
+  Hide(_Quest);
+  Hide(Com::_Setting);
+  _CanvasController = ChildOf(_UI, "CanvasController");
+  _GameBtn = ChildOf(_UI, "GameBtn");
+  _GameOver = engine::Find("/GameRoot/GameOverParent/GameOver");
+  _BtnDash = ChildOf(_GameBtn, "BtnDash");
+  _BtnFormation = ChildOf(_GameBtn, "BtnFormation");
+  Hide(_BtnDash);
+  Hide(_BtnFormation);
+  _UI_Param = engine::Find("/GameRoot/UI/UI_Param");
+  _uiBtns.clear();
+  for (const char* name :
+       {"BtnRetire", "BtnSetting", "BtnWarp", "BtnQuest", "BtnSeiseki", "BtnRanking", "BtnShare"})
+    _uiBtns[name] = ChildOf(_UI_Param, name);
+  Com::_BtnQuest = _uiBtns["BtnQuest"];
+  _BtnGattai = engine::Find("BtnGattai");
+  _BtnAction = engine::Find("BtnAction");
+  Hide(_MiniBtns);
+  _School = engine::Find("School");
+  if (!_School) {
+    engine::log::Warn("the game scene has no \"School\": the world is not set up");
+    return;
+  }
+  _Script = engine::Find("Script");
+  if (_Joystick2) movementJoystick = _Joystick2->GetInChildren<engine::ui::Joystick>(true);
+  if (auto drag = engine::Find("/GameRoot/UI/CanvasController/DragArea"))
+    _dragArea = drag->Get<engine::ui::DragArea>();
+  Player::_GameManager = this;
+  Data::UpdateData();
+  if (auto cam = engine::Find("/GameRoot/Player/Camera Pivot/Main Camera"))
+    Com::_camera = cam->Get<engine::Camera>();
+  _MyHome = engine::Find("MyHome");
+  Com::AddLocal("gamePlayCount", 1);
+  _ClassRoom = engine::Find("Classroom1_1");
+  _player = _player_transform = engine::Find("/GameRoot/Player");
+  Hide(_GameOver);
+  Lang::UpdateLang();
+  if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
+  Com::UpdateUiRate();
 }
 
 void Component::Init() {
-  // TODO: what is missing: population, props, touch triggers, music, world timers, temporary-save restore.
+  BannerManager::HideBanner();
+  _lastSnackBannerTime = float(engine::time::Game());
+  _nextTakaraPopTime = kFirstTakaraSec;
+  _AddCharaPanel = ChildOf(_UI, "AddCharaPanel");
+  Hide(_AddCharaPanel);
+  RegisterTouchTriggers();
+  Hide(Com::_Setting);
+  Sound::SndBGM("BGM_game");
+  if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
+  InitInterval();
 }
 
 void Component::AddTapiokaDrink() {
   // TODO: what is missing: the tapioca cup template in the player's hand.
 }
 
-void UpdateCoinTxt() {
-  // TODO: what is missing: the game screen's coin text.
+void UpdateCoinTxt() { Com::UpdateCoinTxt(); }
+
+void SetLayer(engine::Ref<engine::Object> m, int layer) {
+  if (!m) return;
+  m->set_layer(layer);
+  for (const auto& c : m->children()) {
+    c->set_layer(layer);
+    for (const auto& cc : c->children()) cc->set_layer(layer);
+  }
 }
 
-void HideAllUI(bool /*isHideSetting*/) {
-  // TODO: what is missing: the game screen's heads-up canvases.
+void HideAllUI(bool isHideSetting) {
+  Hide(_UI_Param);
+  Hide(_GameBtn);
+  Hide(_CanvasController);
+  if (isHideSetting) Hide(Com::_Setting);
 }
 
-void ShowAllUI(bool /*isShowSetting*/) {
-  // TODO: what is missing: the game screen's heads-up canvases.
+void ShowAllUI(bool isShowSetting) {
+  for (auto m : {_UI_Param, _GameBtn, _CanvasController})
+    if (m) m->SetActive(true);
+  if (isShowSetting && Com::_Setting) Com::_Setting->SetActive(true);
 }
 
-void HideGameUIBtn(std::string_view /*showBtnName*/) {
-  // TODO: what is missing: the game-screen buttons by key.
+void HideGameUIBtn(std::string_view showBtnName) {
+  for (auto& [name, btn] : _uiBtns)
+    if (btn) btn->SetActive(name == showBtnName);
 }
 
 void ShowGameUIBtn() {
-  // TODO: what is missing: the game-screen buttons by key.
+  for (auto& [name, btn] : _uiBtns)
+    if (btn) btn->SetActive(true);
 }
 
 }  // namespace GameManager

@@ -1,12 +1,18 @@
 // The game scene's manager: one component per game scene on "GameRoot", reached through _this.
+// Its topics: game_manager.cpp (state and the two set-up phases), game_tick.cpp (the one-second tick
+// and the snack break), place.cpp (where the player stands).
 #pragma once
 
+#include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/drag_area.h"
+#include "engine/ui/joystick.h"
 
 class NPC;
 class NPCHuman;
@@ -21,13 +27,17 @@ inline engine::Ref<Component> _this;
 inline bool _isUI = false;
 // The yandere chase: the music plays "BGM_boss" whatever is asked.
 inline bool _isYandereMode = false;
-inline engine::Ref<engine::Object> _CameraPivot;
-inline engine::Ref<engine::Object> _Warp;
-inline engine::Ref<engine::Object> _GameBtn;
+inline engine::Ref<engine::Object> _Script, _player, _player_transform, _CameraPivot, _CameraBase, _School,
+    _MyHome, _ClassRoom;
+inline engine::Ref<engine::Object> _UI, _CanvasController, _GameBtn, _MiniBtns, _UI_Param, _HeaderBasePanel,
+    _Seiseki, _Zukan, _Quest, _Warp, _GameOver, _GameOverLoading, _TxtCoin, _Img_RELEASE, _Img_UNITE,
+    _BtnGattai, _BtnAction, _Joystick2, _AddCharaPanel;
+inline std::map<std::string, engine::Ref<engine::Object>> _uiBtns;
 // Every live character, in roster order.
 inline std::vector<engine::Ref<NPC>> _allNPCList;
-// The game screen's canvases that the screen fit adjusts.
-inline engine::Ref<engine::Object> _UI, _UI_Param, _MiniBtns, _GameOver, _GameOverLoading;
+inline int _NowGameWarpCount = 0;
+inline int _ragDollCount = 0;
+inline constexpr int _TOTAL_ROOM_COUNT = 45;
 
 class Component : public engine::Component {
  public:
@@ -39,9 +49,30 @@ class Component : public engine::Component {
   void Init();
   // The tapioca cup in the player's hand.
   void AddTapiokaDrink();
+  // Swaps the avatar's model in place (avatar_swap.cpp); m none hangs it under the player.
+  void ChangeFbx(std::string fbxName, engine::Ref<engine::Object> m = {});
+  // The game camera's far plane from the stored quality.
+  void UpdateCameraFar();
+
+  // ---- The tick (game_tick.cpp)
+  void InitInterval();
+  int GetNextSnackLimit() const;
+  void ShowSnackTimeDialog();
 
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
+  bool _isGekimuzu = false;
   engine::Ref<NPCHuman> _yandereNPC, _ochimusyaNPC, _beastMasterNPC;
+  engine::Ref<engine::Object> _BtnDash, _BtnFormation;
+  engine::Ref<engine::ui::Joystick> movementJoystick;
+  engine::Ref<engine::ui::DragArea> _dragArea;
+  int _life = 0;
+  float _lastSnackBannerTime = 0;
+  int _prebOyatuLimit = 0;
+  bool _isShowOnigiriDialog = false;
+  engine::Ref<engine::Object> _snackDialog;
+  float _nextTakaraPopTime = 0;
+  float _takaraWalkTime = 0;
+  bool _isSwimWear = false;
 };
 
 // Writes the stored coins into the game screen's coin text.
@@ -52,5 +83,7 @@ void ShowAllUI(bool isShowSetting);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
+// Puts m, its children and their children on a render layer.
+void SetLayer(engine::Ref<engine::Object> m, int layer);
 
 }  // namespace GameManager
