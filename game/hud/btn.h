@@ -16,4 +16,7 @@ namespace Btn {
 // The motion panel's labels by motion key; absent until the panel is built.
 inline std::optional<std::map<std::string, engine::Ref<engine::ui::Text>>> _motionBtnTexts;
 
+// Gives every fixed button of the game screen its action; once per game scene.
+void InitGameBtn();
+
 }  // namespace Btn

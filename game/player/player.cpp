@@ -171,6 +171,9 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
     engine::DestroyNow(_fbx);
   }
   _fbx = Com::AddChild(path, parent);
+  // The students' models are baked under "Models/" while the catalogue still names "Prefabs/".
+  if (auto at = path.find("/Prefabs/"); !_fbx && at != std::string::npos)
+    _fbx = Com::AddChild(std::string(path).replace(at, 9, "/Models/"), parent);
   if (!_fbx) _fbx = engine::CreateObject("Avatar", parent);  // a missing model still leaves a body
   _fbx->set_local_position(pos);
   _fbx->set_local_scale(scale);

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/characters/data.h"
+#include "game/hud/btn.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
@@ -144,6 +145,10 @@ void Component::PreInit() {
   Hide(_GameOver);
   Lang::UpdateLang();
   if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
+  if (Com::_Setting) Com::_Setting->SetActive(true);
+  Btn::InitGameBtn();
+  Hide(Com::_Setting);
+  Hide(_Seiseki);
   Com::UpdateUiRate();
 }
 

@@ -271,7 +271,15 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-void AddCommand(Command command) { Table().push_back(std::move(command)); }
+void AddCommand(Command command) {
+  // A command of a name already there takes its place (the game's print forms stand before the tool's).
+  for (auto& c : Table())
+    if (std::string_view(c.name) == command.name) {
+      c = std::move(command);
+      return;
+    }
+  Table().push_back(std::move(command));
+}
 
 void SetStoreValue(const Args& a) {
   engine::Store* store = engine::store::Current();

@@ -34,7 +34,7 @@ struct Command {
 
 const std::vector<Command>& Commands();
 const Command* FindCommand(const std::string& name);
-// Other tools' folders (the game's commands) add theirs.
+// Other tools' folders (the game's commands) add theirs; one of a name already there replaces it.
 void AddCommand(Command command);
 
 // Writes a store value from a `set` line: TYPE KEY VALUE...

@@ -1,0 +1,167 @@
+// The game's own commands of a play script: reaching the home screen and the yard, placing the player
+// and reading it and the characters back.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/npc/npc.h"
+#include "game/player/player.h"
+#include "game/shell/main.h"
+#include "game/world/game_manager.h"
+#include "tools/play/commands.h"
+#include "tools/play/targets.h"
+
+namespace play {
+namespace {
+
+using Args = std::vector<std::string>;
+constexpr double kReachLimitSec = 60;
+constexpr double kTapPauseSec = 0.3;
+constexpr float kTouchStandOff = 1.2f;  // metres from the object's centre where the walk begins
+constexpr double kTouchWalkSec = 1.5;
+
+std::string Num(float v) { return fmt::format("{:.3f}", engine::RoundHalfEven(v, 3)); }
+
+double Number(const std::string& text) {
+  try {
+    size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  throw BadScript(fmt::format("\"{}\" is not a number", text));
+}
+
+// The buttons that stand between a new player and the game: dialogs' OK and the opening panel's OK.
+engine::Ref<engine::Object> BlockingButton() {
+  for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK"}) {
+    auto found = engine::FindAll(name);
+    for (auto& o : found)
+      if (o && o->active_in_hierarchy() && o->Get<engine::ui::Button>()) return o;
+  }
+  return {};
+}
+
+// Taps one blocking button through the real hit test; false when there is none.
+bool TapThrough(Context& c) {
+  auto btn = BlockingButton();
+  if (!btn) return false;
+  auto tap = FindCommand("tap");
+  if (tap && tap->run(c, {btn->path()})) return false;
+  c.session.Advance(kTapPauseSec);
+  return true;
+}
+
+bool InHome() { return engine::CurrentSceneName() == Main::kHomeScene && Main::_Main && Main::_EditRoot; }
+bool PlayerWalks() {
+  return GameManager::_this && Player::_this && Player::_isInitEnd && !GameManager::_isUI &&
+         !engine::Find("/OpBanner") && !BlockingButton();
+}
+
+Outcome Home(Context& c, const Args&) {
+  double end = c.session.now() + kReachLimitSec;
+  while (c.session.now() < end) {
+    if (InHome() && !BlockingButton()) return {};
+    if (!TapThrough(c)) c.session.Advance(kTapPauseSec);
+  }
+  return fmt::format("expected the home screen within {} s, it did not come", kReachLimitSec);
+}
+
+Outcome Start(Context& c, const Args& a) {
+  if (auto failed = Home(c, a); failed && engine::CurrentSceneName() != Main::kGameScene) return failed;
+  double end = c.session.now() + kReachLimitSec;
+  bool asked = false;
+  while (c.session.now() < end) {
+    if (PlayerWalks()) return {};
+    if (TapThrough(c)) continue;
+    if (!asked && InHome()) {
+      asked = true;
+      if (auto btn = FindTarget("BtnStart"); btn && btn->active_in_hierarchy()) {
+        if (auto failed = FindCommand("tap")->run(c, {"BtnStart"})) return failed;
+        continue;
+      }
+      return "expected a start button on the home screen, there is none";
+    }
+    c.session.Advance(kTapPauseSec);
+  }
+  return fmt::format("expected the player to walk within {} s, it could not", kReachLimitSec);
+}
+
+Outcome Goto(Context& c, const Args& a) {
+  if (!Player::_this) return "expected a player to put somewhere, there is none";
+  engine::Vec3 pos{float(Number(a[0])), float(Number(a[1])), float(Number(a[2]))};
+  Player::_this->Warp(pos);
+  if (a.size() == 4 && Player::_t) Player::_t->set_local_euler({0, float(Number(a[3])), 0});
+  c.session.Frame();
+  return {};
+}
+
+Outcome Touch(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
+  engine::Ref<engine::Object> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  engine::Vec3 at = Player::_t->position();
+  for (auto& o : engine::FindAll(a[0])) {
+    float d = glm::length(o->position() - at);
+    if (d < best) best = d, nearest = o;
+  }
+  if (!nearest) return fmt::format("expected something called {} to touch, there is none", a[0]);
+  engine::Vec3 target = nearest->position();
+  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
+  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  Player::_this->Warp(target + away * kTouchStandOff + engine::Vec3(0, 0.1f, 0));
+  // Facing it, the stick straight ahead walks into it.
+  float yaw = std::atan2(-away.x, -away.z) * engine::kRadToDeg;
+  Player::_t->set_local_euler({0, yaw, 0});
+  Player::_stick = {true, {0, 1}};
+  c.session.Advance(kTouchWalkSec);
+  Player::WalkEnd();
+  c.session.Frame();
+  return {};
+}
+
+const Command& ToolPrint() {
+  static const Command tool = *FindCommand("print");
+  return tool;
+}
+
+Outcome Print(Context& c, const Args& a) {
+  if (a[0] == "player") {
+    if (!Player::_t) return "expected a player to print, there is none";
+    engine::Vec3 p = Player::_t->position();
+    std::string carried = Player::_getItem ? Player::_getItem->name() : "none";
+    c.out.push_back(fmt::format("player x={} y={} z={} yaw={} hp={} max={} carried={}", Num(p.x), Num(p.y),
+                                Num(p.z), Num(Player::_t->euler().y), Player::_hp, Player::_maxHp, carried));
+    return {};
+  }
+  if (a[0] == "characters") {
+    for (auto& npc : GameManager::_allNPCList) {
+      if (!npc || !npc->_t) continue;
+      engine::Vec3 p = npc->_t->position();
+      c.out.push_back(fmt::format("character name={} x={} y={} z={} hp={} active={}", npc->_m ? npc->_m->name() : "",
+                                  Num(p.x), Num(p.y), Num(p.z), npc->_hp,
+                                  npc->_m && npc->_m->active_in_hierarchy() ? "true" : "false"));
+    }
+    return {};
+  }
+  // Everything else is the tool's own print.
+  return ToolPrint().run(c, a);
+}
+
+const bool kRegistered = [] {
+  AddCommand({"home", 0, 0, Home});
+  AddCommand({"start", 0, 0, Start});
+  AddCommand({"goto", 3, 4, Goto});
+  AddCommand({"touch", 1, 1, Touch});
+  ToolPrint();
+  AddCommand({"print", 1, 2, Print});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace play
