@@ -1,0 +1,24 @@
+// The recipe table: each topic file adds its recipes.
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/kit/runner.h"
+
+namespace bake::recipes {
+
+void AddTestScene(std::vector<Recipe>& table);
+void AddDoll(std::vector<Recipe>& table);
+void AddSounds(std::vector<Recipe>& table);
+void AddPreviews(std::vector<Recipe>& table);
+
+inline std::vector<Recipe> All() {
+  std::vector<Recipe> table;
+  AddTestScene(table);
+  AddDoll(table);
+  AddSounds(table);
+  AddPreviews(table);
+  return table;
+}
+
+}  // namespace bake::recipes
