@@ -5,6 +5,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -16,6 +18,7 @@
 #include "game/shell/anime_txt.h"
 #include "game/shell/bubbles.h"
 #include "game/shell/buttons.h"
+#include "game/shell/cover_transparent.h"
 #include "game/shell/dialogs.h"
 #include "game/player/player.h"
 #include "game/shell/help.h"
@@ -273,6 +276,43 @@ TEST_F(UiServicesTest, TouchRelayCallsAnyContactFirstThenThePlayersOwn) {
   EXPECT_TRUE(ball->Get<engine::Rigidbody>()->use_gravity());
   EXPECT_FALSE(HitTest::Add("Nothing", [] {})) << "no object, no relay";
   Player::_Collider = nullptr;
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(UiServicesTest, CoverBetweenCameraAndSubjectStopsDrawingUntilTheLineIsClear) {
+  engine::physics::Install();
+  auto box = [](const std::string& name, engine::Vec3 at, int layer) {
+    engine::Ref<engine::Object> o = engine::CreateObject(name);
+    o->set_position(at);
+    o->set_layer(layer);
+    o->Add<engine::BoxCollider>()->set_size({2, 2, 0.5f});
+    return o->Add<engine::render::MeshRenderer>();
+  };
+  auto subject = box("Player", {0, 0, 10}, 30);
+  auto wall = box("Wall", {0, 0, 5}, 30);
+  auto glass = box("Glass", {0, 0, 3}, 2);
+  engine::Ref<engine::Object> cam = engine::CreateObject("Main Camera");
+  auto cover = cam->Add<SCCameraCoverTransparent>();
+  cover->subject_ = subject->object();
+  cover->coverLayerNameList_ = {"MiddleObject"};
+  cover->OnStart();
+
+  cover->OnFrame();
+  EXPECT_FALSE(wall->enabled());
+  EXPECT_TRUE(glass->enabled()) << "not on a cover layer";
+  EXPECT_TRUE(subject->enabled()) << "the subject itself is never hidden";
+  wall->owner().set_position({5, 0, 5});
+  engine::physics::StepWorld();  // the world sees the move at its next step
+  cover->OnFrame();
+  EXPECT_TRUE(wall->enabled()) << "back in the first frame the line misses it";
+
+  EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"NoSuchLayer"}), 1u << 31);
+  EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"29", "Character"}), (1u << 29) | (1u << 31));
 }
 
 }  // namespace
