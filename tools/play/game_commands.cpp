@@ -142,8 +142,8 @@ Outcome Print(Context& c, const Args& a) {
     for (auto& npc : GameManager::_allNPCList) {
       if (!npc || !npc->_t) continue;
       engine::Vec3 p = npc->_t->position();
-      c.out.push_back(fmt::format("character name={} x={} y={} z={} hp={} active={}", npc->_m ? npc->_m->name() : "",
-                                  Num(p.x), Num(p.y), Num(p.z), npc->_hp,
+      c.out.push_back(fmt::format("character name={} x={} y={} z={} hp={} active={}",
+                                  npc->_m ? npc->_m->name() : "", Num(p.x), Num(p.y), Num(p.z), npc->_hp,
                                   npc->_m && npc->_m->active_in_hierarchy() ? "true" : "false"));
     }
     return {};
