@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/world.h"
 #include "engine/store/settings.h"
 #include "engine/store/store.h"
 #include "engine/core/log.h"
@@ -83,6 +84,7 @@ void InstallEngineHooks() {
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  physics::Install();
   // Culling runs with or without a window: characters wake on its events.
   render::RegisterRenderTypes();
   render::InstallPhaseHooks();
@@ -145,11 +147,11 @@ StartResult Start(const Options& options, const GameHooks& game) {
 }
 
 bool Tick() {
-  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   if (g_signalled.exchange(false)) {
     DispatchPause(true);
     RequestQuit();
   }
+  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -166,8 +168,8 @@ int Run() {
 }
 
 void Stop() {
-  render::Shutdown();
   store::Close();
+  render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();
