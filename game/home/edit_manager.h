@@ -1,20 +1,29 @@
-// The home scene and its avatar editor.
+// The home scene and its avatar editor. Its topics: edit_manager.cpp (set-up, header and views),
+// name_setting.cpp (the name panel and turning the avatar), start_gate.cpp (the start of a game behind
+// its advert).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/props.h"
+#include "engine/ui/text.h"
 
 namespace EditManager {
 
+class Component;
+
+inline engine::Ref<Component> _this;
 inline int _nowCharaIndex = 0;
 // The home screen's main buttons and the name-entry panel.
 inline engine::Ref<engine::Object> _Btns;
 inline engine::Ref<engine::Object> _NameSetting;
-// The shop panel, the header, the name label and the four lists of the home screen.
-inline engine::Ref<engine::Object> _Edit, _Header;
+inline engine::Ref<engine::Object> _Header, _UIStart, _Edit, _CanvasDifficulty, _BtnEditOK;
+inline engine::Ref<engine::ui::Text> _TxtCoin;
+// The name label's object; its text is the player's name.
 inline engine::Ref<engine::Object> _TxtName;
 inline engine::Ref<engine::Object> _ScrollHair, _ScrollCloth, _ScrollCharactor, _ScrollZukan;
 
@@ -23,6 +32,7 @@ class Component : public engine::Component {
  public:
   std::string type_name() const override { return "EditManager"; }
   void Load(const engine::Props&) {}
+  void OnCreated() override { _this = this; }
   // Set-up of the home scene.
   void Init();
 };
@@ -31,5 +41,37 @@ class Component : public engine::Component {
 void UpdateEditHeaderTxt(bool isHideName);
 // Points the current wardrobe table at character index i.
 void UpdateClothData(int i);
+void ShowHome();
+void ShowEdit();
+void ShowDifficulty();
+// Wires the start button; its action leads through the advert into the game scene.
+void InitBtn();
+// A player's text shown as typed: tags in it are broken so that they do not act.
+std::string Literal(std::string_view text);
 
 }  // namespace EditManager
+
+namespace NameSetting {
+void OnNameSetting();
+void OnNameSettingOK();
+// The typed name trimmed of white space at both ends; empty when nothing is left to keep.
+std::string AcceptedName(std::string_view typed);
+}  // namespace NameSetting
+
+// Turns the home avatar by a drag on the left part of the screen.
+class RotateManager : public engine::Component {
+ public:
+  std::string type_name() const override { return "RotateManager"; }
+  void Init(engine::Ref<engine::Object> obj0);
+  void OnFrame() override;
+
+  // The rotation a drag of dx pixels on a screen wid wide gives from the start rotation.
+  static engine::Quat Turned(engine::Quat sRot, float dx, float wid);
+
+  engine::Ref<engine::Object> obj;
+  float wid = 0, hei = 0;
+  engine::Vec2 sPos{0};
+  engine::Quat sRot{1, 0, 0, 0};
+  float tx = 0;
+  bool dragging_ = false;
+};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -105,6 +106,15 @@ constexpr int kHumanMaxHp = 4;
 
 void RegisterPlayer() { engine::RegisterComponentType<Player>("Player"); }
 
+std::string Player::ResolveModelPath(std::string path) {
+  constexpr std::string_view kCatalogueFolder = "/Prefabs/", kBakedFolder = "/Models/";
+  auto at = path.find(kCatalogueFolder);
+  if (at == std::string::npos || engine::resources::Resolve(path + ".glb") ||
+      engine::resources::Resolve(path + ".json"))
+    return path;
+  return path.replace(at, kCatalogueFolder.size(), kBakedFolder);
+}
+
 std::string Player::GetAvatarFbxPath() {
   const std::string start = Data::_VazPrefabP + "f02_blazer_000_l";
   std::string path = start;
@@ -170,10 +180,7 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
     rot = _fbx->local_rotation();
     engine::DestroyNow(_fbx);
   }
-  _fbx = Com::AddChild(path, parent);
-  // The students' models are baked under "Models/" while the catalogue still names "Prefabs/".
-  if (auto at = path.find("/Prefabs/"); !_fbx && at != std::string::npos)
-    _fbx = Com::AddChild(std::string(path).replace(at, 9, "/Models/"), parent);
+  _fbx = Com::AddChild(ResolveModelPath(path), parent);
   if (!_fbx) _fbx = engine::CreateObject("Avatar", parent);  // a missing model still leaves a body
   _fbx->set_local_position(pos);
   _fbx->set_local_scale(scale);

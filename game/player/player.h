@@ -37,6 +37,9 @@ class Player : public Chara {
   // Camera rest pose, shoulder height and species flag for an animal model named type.
   static void UpdateCameraPos(std::string type);
   static void SetSitDown(bool isSet);
+  // The students' models are baked under "Models/" while the catalogue still names "Prefabs/": the path
+  // of the model that exists.
+  static std::string ResolveModelPath(std::string path);
   // Loads the avatar model at path under parent (the player when none), in place of the current one,
   // keeping its pose, and binds its motions and hand anchor.
   void LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent = {});

@@ -37,6 +37,8 @@ inline std::map<std::string, engine::Ref<engine::Object>> _uiBtns;
 inline std::vector<engine::Ref<NPC>> _allNPCList;
 inline int _NowGameWarpCount = 0;
 inline int _ragDollCount = 0;
+// Savanna mode; the home scene clears it before a game.
+inline bool _isSavanna = false;
 inline constexpr int _TOTAL_ROOM_COUNT = 45;
 
 class Component : public engine::Component {
