@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/characters/data.h"
 #include "game/hud/btn.h"
 #include "game/player/player.h"
@@ -20,6 +21,7 @@
 #include "game/shell/templates.h"
 #include "game/shell/temp_save.h"
 #include "game/shell/timers.h"
+#include "game/shell/utilities.h"
 #include "game/online/banner_manager.h"
 #include "game/online/save_summary.h"
 
@@ -169,7 +171,12 @@ void Component::AddTapiokaDrink() {
   // TODO: what is missing: the tapioca cup template in the player's hand.
 }
 
-void UpdateCoinTxt() { Com::UpdateCoinTxt(); }
+void UpdateCoinTxt() {
+  auto label = _TxtCoin ? _TxtCoin->GetInChildren<engine::ui::Text>(true) : engine::Ref<engine::ui::Text>{};
+  if (!label) return;
+  std::string coin = Com::AddComma(Com::LoadLocalInt("coin", 0));
+  label->set_text(Com::_isEn ? coin : coin + "<size=10> </size>枚");
+}
 
 void SetLayer(engine::Ref<engine::Object> m, int layer) {
   if (!m) return;
