@@ -1,0 +1,17 @@
+// A whole animal as the game loads it: body, clips, the root's box collider and the wing chain.
+#pragma once
+
+#include "tools/bake/animals/kinds.h"
+#include "tools/bake/kit/model.h"
+
+namespace bake::animals {
+
+// Where the game's wing offset, applied under the chain's last node, puts the wings: on the back
+// between the shoulders, upright and facing forward like the animal.
+NodeChain WingChain(const Kind& kind, vec3 back);
+
+Model AnimalModel(const Kind& kind);
+// The clip file the home scene loads by path: the rig and one looping walk.
+Model HomeWalk(const Kind& kind);
+
+}  // namespace bake::animals

@@ -1,0 +1,41 @@
+// The animals' outputs: a model per kind, the walk clip the home scene loads by path, shop icons of
+// the kinds players can be, and the contact sheets.
+#include "tools/bake/recipes/recipes.h"
+
+#include "tools/bake/animals/animal.h"
+#include "tools/bake/animals/pictures.h"
+#include "tools/bake/kit/gltf_writer.h"
+
+namespace bake::recipes {
+
+namespace {
+
+// Change whenever the animals' code changes what they make.
+constexpr const char* kVersion = "animals 1";
+
+}  // namespace
+
+void AddAnimals(std::vector<Recipe>& table) {
+  using animals::Kind;
+  for (const Kind& kind : animals::Kinds()) {
+    const std::string name = kind.name;
+    table.push_back({"Animal/Prefabs/" + name + ".glb", kVersion, {}, [name](const RecipeInputs&) {
+                       return WriteGlb(animals::AnimalModel(*animals::FindKind(name)), name);
+                     }});
+    table.push_back({"previews/animals/" + name + ".png", kVersion, {},
+                     [name](const RecipeInputs&) { return animals::ClipStrips(*animals::FindKind(name)); }, true});
+    if (kind.icon.empty()) continue;  // nobody plays it, nobody buys it, the home scene shows it not
+    const Model walk = animals::HomeWalk(kind);
+    table.push_back({"Animal/Animations/" + walk.clips[0].name + ".glb", kVersion, {}, [name](const RecipeInputs&) {
+                       const Model m = animals::HomeWalk(*animals::FindKind(name));
+                       return WriteGlb(m, m.clips[0].name);
+                     }});
+    table.push_back({"Img/" + kind.icon + ".png", kVersion, {}, [name](const RecipeInputs&) {
+                       return animals::AnimalIcon(animals::AnimalModel(*animals::FindKind(name))).Png();
+                     }});
+  }
+  table.push_back({"previews/animals.png", kVersion, {}, [](const RecipeInputs&) { return animals::AnimalSheet(); },
+                   true});
+}
+
+}  // namespace bake::recipes
