@@ -30,8 +30,8 @@ NodeChain WingChain(const Kind& kind, vec3 back) {
   return chain;
 }
 
-Model AnimalModel(const Kind& kind) {
-  Built built = BuildBody(kind.body, kind.back);
+Model AnimalModel(const Kind& kind, bool meshes) {
+  Built built = BuildBody(kind.body, kind.back, meshes);
   Model m = std::move(built.model);
   m.material = "animal";
   m.clips = AnimalClips(kind, built.rig, *m.skeleton);

@@ -10,7 +10,8 @@ namespace bake::animals {
 // between the shoulders, upright and facing forward like the animal.
 NodeChain WingChain(const Kind& kind, vec3 back);
 
-Model AnimalModel(const Kind& kind);
+// Without meshes: the skeleton, clips, collider and wing chain alone (quick, for checks).
+Model AnimalModel(const Kind& kind, bool meshes = true);
 // The clip file the home scene loads by path: the rig and one looping walk.
 Model HomeWalk(const Kind& kind);
 

@@ -70,7 +70,7 @@ float CellBorder(vec3 x) {
 // Key points of a body in the description's metres.
 struct Frame {
   vec3 rump{0}, chest{0}, neck0{0}, neck1{0}, head{0}, muzzle0{0}, muzzle1{0}, tail0{0}, tail1{0}, tail2{0};
-  vec3 eye{0}, back{0};
+  vec3 eye{0};
   vec3 hips_joint{0}, chest_joint{0};
   vec3 limb_top[2][2]{}, limb_mid[2][2]{};  // [side][front 0 / hind 1]
   float hr = 0.1f;
@@ -146,7 +146,6 @@ class Builder {
                           vec3(0.022f, 0.06f, b_.mane), P(b_.pattern_colour, kNeck, 0.015f),
                           {-b_.neck_degrees + 90, 0, 0});
       }
-    f_.back = glm::mix(f_.rump, f_.chest, 0.62f) + vec3(0, b_.chest * 1.02f, 0);
   }
 
   void Leg(const Side& side, int front, vec3 top, vec3 knee, vec3 foot, float k) {
@@ -348,7 +347,6 @@ class Builder {
       body_.Ellipsoid(glm::mix(f_.tail0, f_.tail2, 0.55f), vec3(b_.tail_radius, b_.tail_radius * 0.35f, b_.tail * 0.55f),
                       P(Or(b_.tail_colour, wing), kTail, w * 0.15f), {-b_.tail_degrees, 0, 0});
     f_.eye = f_.head + glm::normalize(vec3(0.62f, 0.12f, 0.75f)) * b_.head;
-    f_.back = c + vec3(0, h * 0.95f, 0);
   }
 
   // ---- The penguin: an upright egg with a white front, flippers, a small beak and flat orange feet.
@@ -391,7 +389,6 @@ class Builder {
     f_.tail2 = f_.tail0 + vec3(0, -h * 0.15f, -b_.tail);
     body_.Cone(f_.tail0, f_.tail1, w * 0.25f, w * 0.12f, P(b_.fur, kTail, w * 0.15f));
     f_.eye = f_.head + glm::normalize(vec3(0.55f, 0.15f, 0.8f)) * b_.head;
-    f_.back = c + vec3(0, h * 0.2f, -d * 0.98f);
   }
 
   // ---- Reptiles: a long low body, sprawled legs, a flat head with a long snout, a heavy tail.
@@ -463,7 +460,6 @@ class Builder {
                               0.01f));
       }
     f_.eye = f_.head + vec3(hr * 0.45f, b_.head.y * 0.75f, b_.head.z * 0.1f) + glm::normalize(vec3(0.5f, 0.3f, 0.8f)) * hr * 0.3f;
-    f_.back = glm::mix(f_.rump, f_.chest, 0.6f) + vec3(0, b_.chest * 0.62f, 0);
   }
 
   // ---- The turtle: a domed shell with scutes and a rim, head, stubby legs and a little tail.
@@ -503,7 +499,6 @@ class Builder {
     f_.tail2 = f_.tail0 + vec3(0, -0.02f, -b_.tail);
     body_.Cone(f_.tail0, f_.tail1, b_.tail_radius, b_.tail_tip, P(skin, kTail, 0.01f));
     f_.eye = f_.head + glm::normalize(vec3(0.6f, 0.2f, 0.75f)) * b_.head;
-    f_.back = c + vec3(0, h * 1.1f, -l * 0.1f);
   }
 
   // ---- Colour as a function of position: socks, tail tip, muzzle, marks, then the pattern.
@@ -596,20 +591,50 @@ class Builder {
     return pic;
   }
 
-  // The torso's top sets the scale (the penguin stands to the top of its head).
-  float Top() const {
-    float top = 0;
-    for (const Primitive& q : body_.Primitives())
-      if (b_.plan == Plan::kPenguin || q.part.joint == kHips || q.part.joint == kChest)
-        top = std::max(top, q.ComputeBounds().hi.y);
-    return top;
+  // The highest point of the surface above (x 0, z), found on the blended shape itself.
+  float SurfaceTop(float z) const {
+    const float step = f_.hr * 0.25f;
+    float y = 4 * (f_.height + b_.chest + f_.hr) + 1;
+    while (y > 0 && body_.Distance({0, y, z}) > 0) y -= step;
+    float lo = y, hi = y + step;
+    for (int k = 0; k < 20; k++) {
+      const float mid = (lo + hi) / 2;
+      (body_.Distance({0, mid, z}) > 0 ? hi : lo) = mid;
+    }
+    return lo;
+  }
+
+  // The back: the top of the trunk between rump and chest (the penguin stands to the top of its head).
+  // It sets the scale and where the wings go.
+  vec3 BackTop() const {
+    if (b_.plan == Plan::kPenguin) return {0, SurfaceTop(f_.head.z), f_.head.z};
+    vec3 best(0);
+    constexpr int kProbes = 16;
+    for (int i = 0; i <= kProbes; i++) {
+      const float z = glm::mix(f_.rump.z, f_.chest.z, float(i) / kProbes);
+      const float y = SurfaceTop(z);
+      if (y > best.y) best = {0, y, z};
+    }
+    return best;
+  }
+
+  // Where the wings sit: over the shoulders on four legs, mid-back on birds, behind the penguin.
+  vec3 WingPoint() const {
+    if (b_.plan == Plan::kPenguin) {
+      const float y = f_.rump.y + b_.rump * 0.45f;
+      float z = -2 * b_.length;
+      while (z < 0 && body_.Distance({0, y, z}) > 0) z += f_.hr * 0.05f;
+      return {0, y, z};
+    }
+    const float z = b_.plan == Plan::kBird ? f_.rump.z : glm::mix(f_.rump.z, f_.chest.z, 0.62f);
+    return {0, SurfaceTop(z), z};
   }
 
   Built Finish(float back_height, bool meshes) {
     Built out;
     Model& m = out.model;
     const float hr = f_.hr;
-    const float k = back_height / Top();
+    const float k = back_height / BackTop().y;
     Skeleton sk;
     for (int j = 0; j < kJointCount; j++) sk.Add(kNames[j], kParents[j], JointPosition(j) * k);
     m.skeleton = sk;
@@ -619,7 +644,7 @@ class Builder {
                .leg = (f_.height - b_.chest * 0.3f) * k,
                .chest = b_.chest * k,
                .scale = k};
-    out.back = f_.back * k;
+    out.back = WingPoint() * k;
     if (!meshes) return out;
 
     const Mesh dense = SurfaceNet(body_, {.cell = hr / kBodyCellPerHead, .outline_width = 1, .joints = kJointCount});

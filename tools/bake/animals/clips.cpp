@@ -183,7 +183,8 @@ class Poser {
       case kJump:
         return [=, this](float t) {
           const float crouch = Bump(t, 0, 0.32f) + Bump(t, 0.7f, 1), air = Bump(t, 0.2f, 0.8f);
-          const float height = std::pow(std::sin(glm::pi<float>() * std::clamp((t - 0.22f) / 0.52f, 0.f, 1.f)), 1.2f);
+          const float height =
+              std::pow(std::max(0.f, std::sin(glm::pi<float>() * std::clamp((t - 0.22f) / 0.52f, 0.f, 1.f))), 1.2f);
           Pose p;
           Set(p, kHips, {-10 * Bump(t, 0.15f, 0.5f) + 10 * Bump(t, 0.45f, 0.8f), 0, 0});
           for (const Limb& l : kLimbs) {

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "tools/bake/animals/animal.h"
 #include "tools/bake/animals/clips.h"
+#include "tools/bake/kit/colour.h"
 #include "tools/bake/kit/preview.h"
 
 namespace bake::animals {
 
 namespace {
 
-constexpr uint32_t kBackdrop = 0xdcecf8, kLabel = 0x3a3450, kShadow = 0x6a7aa8;
+constexpr uint32_t kBackdrop = 0xdcecf8, kLabel = 0x3a3450, kGround = 0xc2d2ec;
 constexpr float kFov = 26;         // degrees
 constexpr float kThreeQuarter = 32;  // degrees of yaw that show the face and the flank
 
@@ -23,18 +25,35 @@ Mesh Turn(const Mesh& m, float yaw_degrees) {
   return out;
 }
 
-// A camera in front that frames the whole mesh, a little from above.
-View Framing(const Mesh& m, float margin = 1.08f) {
+// A camera in front, a little from above, that fits the mesh's box into a viewport of that aspect.
+View Framing(const Mesh& m, float aspect, float margin = 1.1f) {
   const Bounds b = m.ComputeBounds();
-  const vec3 centre = (b.lo + b.hi) * 0.5f;
-  const float radius = 0.5f * glm::length(b.hi - b.lo) * margin;
-  const float distance = radius / std::sin(glm::radians(kFov / 2));
-  return {centre + glm::normalize(vec3(0, 0.32f, 1)) * distance, centre, kFov};
+  const vec3 centre = (b.lo + b.hi) * 0.5f, half = (b.hi - b.lo) * 0.5f;
+  const float tan_half = std::tan(glm::radians(kFov / 2));
+  const float fit = std::max(half.y + half.z * 0.3f, half.x / aspect) * margin;
+  const float distance = fit / tan_half + half.z;
+  return {centre + glm::normalize(vec3(0, 0.3f, 1)) * distance, centre, kFov};
 }
 
-void GroundShadow(Picture& p, Viewport vp, float width_fraction) {
-  Glow(p.Cairo(), vp.x + vp.width * 0.5, vp.y + vp.height * 0.86, vp.width * width_fraction, vp.height * 0.06,
-       kShadow, 0.35);
+// A soft disc on the ground under the feet.
+Mesh GroundDisc(const Mesh& m, uint32_t colour) {
+  const Bounds b = m.ComputeBounds();
+  const vec3 centre((b.lo.x + b.hi.x) / 2, 0.002f, (b.lo.z + b.hi.z) / 2);
+  const vec2 radii = vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z) * 0.58f;
+  constexpr int kSegments = 40;
+  Mesh disc;
+  Vertex v;
+  v.albedo = v.shade = Hex(colour);
+  v.outline_width = 0;
+  v.position = centre;
+  disc.vertices.push_back(v);
+  for (int i = 0; i < kSegments; i++) {
+    const float a = glm::two_pi<float>() * i / kSegments;
+    v.position = centre + vec3(std::cos(a) * radii.x, 0, std::sin(a) * radii.y);
+    disc.vertices.push_back(v);
+  }
+  for (uint32_t i = 0; i < kSegments; i++) disc.Triangle(0, 1 + (i + 1) % kSegments, 1 + i);
+  return disc;
 }
 
 void Label(Picture& p, double x, double y, const std::string& text, double size) {
@@ -56,9 +75,8 @@ Picture AnimalIcon(const Model& model) {
   Picture icon(kIconPixels, kIconPixels);
   const Mesh mesh = Turn(IdleFrame(model), -kThreeQuarter);
   const Viewport whole{0, 0, kIconPixels, kIconPixels};
-  GroundShadow(icon, whole, 0.34f);
   const Picture face = Picture::FromPng(*model.texture_png);
-  DrawPreview(icon, mesh, Framing(mesh, 1.0f), &face, whole);
+  DrawPreview(icon, mesh, Framing(mesh, 1.0f, 1.02f), &face, whole);
   return icon;
 }
 
@@ -73,9 +91,10 @@ Bytes AnimalSheet() {
     const Model m = AnimalModel(kinds[i]);
     const Mesh mesh = Turn(IdleFrame(m), -kThreeQuarter);
     const Viewport cell{int(i % kColumns) * kCellW, int(i / kColumns) * kCellH, kCellW, kCellH - 30};
-    GroundShadow(sheet, cell, 0.3f);
     const Picture face = Picture::FromPng(*m.texture_png);
-    DrawPreview(sheet, mesh, Framing(mesh), &face, cell);
+    const View view = Framing(mesh, float(cell.width) / cell.height);
+    DrawPreview(sheet, GroundDisc(mesh, kGround), view, nullptr, cell, false);
+    DrawPreview(sheet, mesh, view, &face, cell);
     Label(sheet, cell.x + kCellW / 2.0, cell.y + kCellH - 12, kinds[i].name, 20);
   }
   return sheet.Png();
@@ -90,7 +109,7 @@ Bytes ClipStrips(const Kind& kind) {
   cairo_paint(sheet.Cairo());
   // One camera for every frame, so that motion shows as motion.
   Mesh rest = Turn(Posed(m, 0, nullptr, 0), 90);
-  View view = Framing(rest, 1.5f);
+  const View view = Framing(rest, float(kCellW) / kCellH, 1.6f);
   for (int row = 0; row < kMotionCount; row++) {
     const Clip& clip = m.clips[row];
     Label(sheet, kLabelW / 2.0, row * kCellH + kCellH / 2.0, clip.name, 16);
