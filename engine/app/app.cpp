@@ -2,10 +2,21 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+
 #include <cstdio>
 #include <optional>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/net/http_client.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/world.h"
+#include "engine/render/glb_model.h"
+#include "engine/store/settings.h"
+#include "engine/store/store.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/random.h"
@@ -15,6 +26,7 @@
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine::app {
@@ -26,6 +38,10 @@ struct Running {
   std::optional<platform::InstanceLock> lock;
   platform::Window* window = nullptr;
 };
+
+// SIGINT and SIGTERM end the game like closing its window: the loop sees the flag between frames.
+std::atomic<bool> g_signalled{false};
+void OnSignal(int) { g_signalled = true; }
 
 Running& R() {
   static Running r;
@@ -65,11 +81,39 @@ StartResult PrepareDataDir(Running& r) {
   return {true};
 }
 
+// Baked models carry their colliders as node extras; the renderer reads the models, physics the boxes.
+void ReadBakedColliders(Object& node, const Props& extras) {
+  Props collider = extras["collider"];
+  if (collider.valid() && collider.String("type", "box") == "box") node.Add<BoxCollider>()->Load(collider);
+}
+
 void InstallEngineHooks() {
   // The order of hooks within a phase is the order of installation.
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  physics::Install();
+  render::AddNodeExtrasHook(ReadBakedColliders);
+  // Culling runs with or without a window: characters wake on its events.
+  render::RegisterRenderTypes();
+  render::InstallPhaseHooks();
+  audio::InstallAudioHooks();
+  audio::RegisterComponentTypes();
+  net::InstallNetHooks();
+  InstallStoreHooks();
+}
+
+// A broken settings file is told once (line and key) and the defaults serve; the game goes on.
+void LoadSettings(const Options& options) {
+  const Settings& s =
+      settings::Load(options.settings_file.empty() ? settings::DefaultPath() : options.settings_file);
+  if (auto profile = platform::ProfileFromName(s.String("platform"))) platform::SetProfile(*profile);
+}
+
+StartResult OpenStore() {
+  Store& store = store::Open(platform::DataDir() / "save.db");
+  if (store.open_result() == Store::OpenResult::InUse) return Fail(1, platform::kSecondCopyMessage);
+  return {true};
 }
 
 }  // namespace
@@ -84,6 +128,8 @@ StartResult Start(const Options& options, const GameHooks& game) {
   if (options.seed) random::Seed(*options.seed);
 
   if (auto prepared = PrepareDataDir(r); !prepared.ok) return prepared;
+  LoadSettings(options);
+  if (auto opened = OpenStore(); !opened.ok) return opened;
 
   if (options.program != Program::Play) {
     platform::WindowOptions wo;
@@ -93,9 +139,16 @@ StartResult Start(const Options& options, const GameHooks& game) {
     auto made = platform::CreateMainWindow(wo);
     if (!made) return Fail(made.exit_code ? made.exit_code : 1, made.error);
     r.window = made.window;
+    platform::IVec2 drawable = r.window->DrawableSize();
+    if (!render::Init(drawable.x, drawable.y, false)) return Fail(1, "no GLES 3.0 context to draw with");
+    r.window->OnResize([](platform::IVec2 d) { render::Resize(d.x, d.y); });
   }
 
+  // The scripted player listens through the loopback device, so it can tell which clips played.
+  audio::Init(options.program == Program::Game ? audio::Output::Speakers : audio::Output::Loopback);
   InstallEngineHooks();
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
   if (game.register_types) game.register_types();
   LoadSceneAsync(options.scene.empty() ? game.first_scene : options.scene);
   time::SetTargetFrameRate(options.fps);
@@ -103,6 +156,11 @@ StartResult Start(const Options& options, const GameHooks& game) {
 }
 
 bool Tick() {
+  if (g_signalled.exchange(false)) {
+    DispatchPause(true);
+    RequestQuit();
+  }
+  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -119,6 +177,8 @@ int Run() {
 }
 
 void Stop() {
+  store::Close();
+  render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();

@@ -1,14 +1,18 @@
-// Cameras are components; the one marked main (the first enabled, highest depth) draws the 3D view.
+// Cameras are components; the one marked main (the first enabled, highest depth, without a target)
+// draws the 3D view.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/props.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
   std::string type_name() const override { return "Camera"; }
   void Load(const Props& p);
 
@@ -17,6 +21,9 @@ class Camera : public Component {
   float far_plane = 1000;
   int depth = 0;
   Color clear_color{0.58f, 0.82f, 0.98f, 1};
+  // When set (Texture::RenderTarget), this camera draws into it each frame instead of the window,
+  // and is never the main camera.
+  render::Texture target;
 
   static Ref<Camera> Main();
   Mat4 ViewMatrix() const;
@@ -25,6 +32,10 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 world) const;
   // A world-space ray through a window pixel: origin and unit direction.
   void ScreenRay(Vec2 pixel, Vec3& origin, Vec3& direction) const;
+  // Projection x view for the window's aspect.
+  Mat4 ViewProjection() const;
+  // The near plane lies at or beyond the far one: nothing is drawn.
+  bool Degenerate() const { return !(near_plane > 0 && near_plane < far_plane); }
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine::model_format {
 
+// Positions are in the engine's own space (left-handed, y up, +z forward) as they stand, and each
+// triangle's (b-a) x (c-a) points outwards; the renderer culls by that.
 // Vertex attributes. COLOR_0 is the lit albedo, COLOR_1 the shade colour (never grey), both linear RGBA.
 constexpr const char* kAlbedo = "COLOR_0";
 constexpr const char* kShade = "COLOR_1";

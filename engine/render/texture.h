@@ -19,6 +19,10 @@ class Texture {
   // A baked PNG by resource path; null (and a missing-content report) when it is absent.
   static Texture Load(std::string_view resource_path);
   void Update(int width, int height, const uint8_t* rgba);
+  // A texture a camera draws into (Camera::target); the UI shows it like any other. Its pixels live
+  // on the GPU only.
+  static Texture RenderTarget(int width, int height);
+  bool render_target() const;
 
   int width() const;
   int height() const;

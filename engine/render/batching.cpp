@@ -1,0 +1,123 @@
+// Scenery batching: static renderers merged in world space per chunk, layer, room and material, so
+// a whole campus costs a few draw calls. Rebuilt only when scenery changes.
+#include <cstring>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "engine/render/culling.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine::render {
+
+namespace {
+
+std::vector<Batch> batches;
+uint64_t built_signature = 0;
+
+bool Batchable(const MeshRenderer& r) {
+  return r.is_static && r.active() && r.mesh && !dynamic_cast<const SkinnedMeshRenderer*>(&r);
+}
+
+void Mix(uint64_t& h, uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, 4);
+  return u;
+}
+
+// Everything that would change a batch: who is in it, where, with which meshes and materials.
+uint64_t Signature() {
+  uint64_t h = 1469598103934665603ull;
+  for (auto& ref : All<MeshRenderer>().Live()) {
+    const MeshRenderer& r = *ref;
+    if (!Batchable(r)) continue;
+    Mix(h, ref.id());
+    Mix(h, r.owner().world_version());
+    Mix(h, r.mesh->version());
+    for (auto& l : r.lods) Mix(h, l ? l->version() : 0);
+    for (auto& m : r.materials) {
+      Mix(h, std::hash<std::string>()(m.shader));
+      for (float c : {m.color.r, m.color.g, m.color.b, m.color.a}) Mix(h, Bits(c));
+      Mix(h, reinterpret_cast<uintptr_t>(m.texture.data().get()));
+    }
+  }
+  return h;
+}
+
+using Key = std::tuple<int, int, int, uint64_t, std::string, float, float, float, float, uintptr_t, bool>;
+
+Key KeyOf(const MeshRenderer& r, const Material& m) {
+  auto room = r.owner().GetInParent<Room>();
+  return {r.chunk[0],        r.chunk[1],
+          r.owner().layer(), room ? room.id() : 0,
+          m.shader,          m.color.r,
+          m.color.g,         m.color.b,
+          m.color.a,         reinterpret_cast<uintptr_t>(m.texture.data().get()),
+          r.cast_shadow};
+}
+
+void Append(Mesh& out, const Mesh& in, const SubMesh& range, const Mat4& m) {
+  Mat3 nm = glm::transpose(glm::inverse(Mat3(m)));
+  std::map<uint32_t, uint32_t> remap;  // only the vertices this range uses
+  for (uint32_t k = range.first; k < range.first + range.count && k < in.indices.size(); k++) {
+    uint32_t i = in.indices[k];
+    auto [it, fresh] = remap.emplace(i, uint32_t(out.positions.size()));
+    if (fresh) {
+      out.positions.push_back(Vec3(m * Vec4(in.positions[i], 1)));
+      out.normals.push_back(SafeNormalize(nm * (i < in.normals.size() ? in.normals[i] : Vec3(0, 1, 0))));
+      Vec4 a = i < in.albedo.size() ? in.albedo[i] : Vec4(1);
+      out.albedo.push_back(a);
+      out.shade.push_back(i < in.shade.size() ? in.shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec());
+      out.uvs.push_back(i < in.uvs.size() ? in.uvs[i] : Vec2(0));
+    }
+    out.indices.push_back(it->second);
+  }
+}
+
+}  // namespace
+
+bool UpdateSceneryBatches() {
+  uint64_t sig = Signature();
+  if (sig == built_signature) return false;
+  built_signature = sig;
+  std::map<Key, size_t> index;
+  std::vector<Batch> fresh;
+  for (auto& ref : All<MeshRenderer>().Live()) {
+    MeshRenderer& r = *ref;
+    if (!Batchable(r)) continue;
+    Mat4 m = r.ModelMatrix();
+    std::array<const Mesh*, 3> level{r.mesh.get(), nullptr, nullptr};
+    for (int l = 1; l < 3; l++) level[l] = r.lods[l - 1] ? r.lods[l - 1].get() : level[l - 1];
+    for (int l = 0; l < 3; l++)
+      for (const SubMesh& range : level[l]->Ranges()) {
+        Material mat = range.material < int(r.materials.size()) ? r.materials[range.material] : Material{};
+        Key key = KeyOf(r, mat);
+        auto [it, added] = index.emplace(key, fresh.size());
+        if (added) {
+          Batch b;
+          b.material = mat;
+          b.layer = r.owner().layer();
+          b.lod_distances = r.lod_distances;
+          b.cast_shadow = r.cast_shadow;
+          for (auto& mesh : b.lods) mesh = std::make_shared<Mesh>();
+          fresh.push_back(std::move(b));
+        }
+        Batch& b = fresh[it->second];
+        if (l == 0 && (b.members.empty() || !(b.members.back() == ref))) b.members.push_back(ref);
+        Append(*b.lods[l], *level[l], range, m);
+      }
+  }
+  for (auto& b : fresh) {
+    for (auto& mesh : b.lods) mesh->Changed();
+    b.lo = b.lods[0]->bounds_min;
+    b.hi = b.lods[0]->bounds_max;
+  }
+  batches = std::move(fresh);
+  return true;
+}
+
+const std::vector<Batch>& SceneryBatches() { return batches; }
+
+}  // namespace engine::render

@@ -1,0 +1,155 @@
+#include "engine/render/culling.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "engine/core/guard.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace engine::render {
+
+namespace {
+
+std::array<float, kLayerCount> layer_distances{};
+
+// Nearest room holding the object, if any.
+Ref<Room> RoomOf(const Object& o) { return o.GetInParent<Room>(); }
+
+struct Seen {
+  Ref<MeshRenderer> renderer;
+  std::vector<Ref<VisibilityRelay>> relays;  // those it counted into while visible
+  uint64_t frame = 0;
+};
+std::unordered_map<uint64_t, Seen> seen;  // by renderer id, while visible
+uint64_t pass = 0;
+
+void Tell(Object& o, bool visible, const Component* skip = nullptr) {
+  // Handlers may add or remove components: call through Refs taken first.
+  std::vector<Ref<Component>> targets;
+  for (auto& c : o.components())
+    if (c.get() != skip && c->alive()) targets.emplace_back(c.get());
+  for (auto& c : targets)
+    Guard(visible ? "OnVisible" : "OnInvisible", [&] {
+      if (!c) return;
+      visible ? c->OnVisible() : c->OnInvisible();
+    });
+}
+
+void CountRelay(Ref<VisibilityRelay> relay, int delta) {
+  if (!relay) return;
+  int before = relay->seen_;
+  relay->seen_ = std::max(0, before + delta);
+  if ((before == 0) != (relay->seen_ == 0)) Tell(relay->owner(), relay->seen_ > 0, relay.get());
+}
+
+void BecameVisible(MeshRenderer& r, Seen& s) {
+  s.renderer = Ref<MeshRenderer>(&r);
+  for (auto o = r.owner().parent(); o; o = o->parent())
+    for (auto& relay : o->GetAll<VisibilityRelay>()) s.relays.push_back(relay);
+  Tell(r.owner(), true);
+  for (auto& relay : s.relays) CountRelay(relay, +1);
+}
+
+void BecameInvisible(Seen& s) {
+  if (s.renderer) Tell(s.renderer->owner(), false);
+  for (auto& relay : s.relays) CountRelay(relay, -1);
+}
+
+bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye) {
+  if (!r.active() || !r.mesh) return false;
+  Vec3 lo, hi;
+  r.CullBounds(lo, hi);
+  Vec3 center = (lo + hi) * 0.5f;
+  r.camera_distance = glm::distance(center, eye);
+  int layer = r.owner().layer();
+  float limit = layer >= 0 && layer < kLayerCount ? layer_distances[layer] : 0.f;
+  if (limit > 0 && r.camera_distance > limit) return false;
+  // Beyond the far plane: nearest point of the box further than it.
+  if (glm::distance(glm::clamp(eye, lo, hi), eye) > cam.far_plane) return false;
+  if (!frustum.Touches(lo, hi)) return false;
+  if (auto room = RoomOf(r.owner()); room && !room->Contains(eye)) return false;
+  return true;
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& vp) {
+  Mat4 t = glm::transpose(vp);
+  for (int i = 0; i < 3; i++) {
+    planes[i * 2] = t[3] + t[i];
+    planes[i * 2 + 1] = t[3] - t[i];
+  }
+}
+
+bool Frustum::Touches(Vec3 lo, Vec3 hi) const {
+  for (auto& p : planes) {
+    // The box corner furthest along the plane's normal.
+    Vec3 far_corner(p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z);
+    if (glm::dot(Vec3(p), far_corner) + p.w < 0) return false;
+  }
+  return true;
+}
+
+void SetLayerCullDistance(int layer, float metres) {
+  if (layer >= 0 && layer < kLayerCount) layer_distances[layer] = std::max(0.f, metres);
+}
+float LayerCullDistance(int layer) {
+  return layer >= 0 && layer < kLayerCount ? layer_distances[layer] : 0.f;
+}
+
+void Room::Load(const Props& p) {
+  center = p.GetVec3("center", center);
+  size = p.GetVec3("size", size);
+}
+
+bool Room::Contains(Vec3 world_point) const {
+  Vec3 local = owner().InverseTransformPoint(world_point) - center;
+  return glm::all(glm::lessThanEqual(glm::abs(local), size * 0.5f));
+}
+
+void RunVisibility() {
+  pass++;
+  Ref<Camera> cam = Camera::Main();
+  bool can_see = cam && !cam->Degenerate();
+  Mat4 vp = can_see ? cam->ViewProjection() : Mat4(0);
+  Frustum frustum(vp);
+  Vec3 eye = can_see ? cam->owner().position() : Vec3(0);
+  // Decide first, then tell: handlers may create or destroy renderers.
+  std::vector<Ref<MeshRenderer>> newly_visible;
+  FrameStats& stats = MutableStats();
+  stats.visible_renderers = stats.culled_renderers = 0;
+  for (auto& ref : All<MeshRenderer>().Live()) {
+    MeshRenderer& r = *ref;
+    bool v = can_see && InView(r, *cam, frustum, eye);
+    (v ? stats.visible_renderers : stats.culled_renderers)++;
+    bool was = r.visible();
+    r.set_visible(v);
+    if (v) {
+      if (!was)
+        newly_visible.push_back(ref);
+      else
+        seen[ref.id()].frame = pass;
+    }
+  }
+  // What was visible and is not now (or is gone) hears it before the newcomers do.
+  std::vector<Seen> lost;
+  for (auto it = seen.begin(); it != seen.end();)
+    if (it->second.frame != pass) {
+      lost.push_back(std::move(it->second));
+      it = seen.erase(it);
+    } else {
+      ++it;
+    }
+  for (auto& s : lost) BecameInvisible(s);
+  for (auto& ref : newly_visible) {
+    if (!ref) continue;
+    Seen& s = seen[ref.id()];
+    s.frame = pass;
+    BecameVisible(*ref, s);
+  }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,44 @@
+// Culling: by frustum, far plane, per-layer distance and rooms. It runs in the visibility phase even
+// without a GPU, because characters wake on its events.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/props.h"
+
+namespace engine::render {
+
+constexpr int kLayerCount = 32;
+
+// Renderers on this layer further than metres from the camera are culled; 0 removes the limit.
+void SetLayerCullDistance(int layer, float metres);
+float LayerCullDistance(int layer);
+
+// Everything under a room's object is hidden while the camera is outside its box (local to the
+// room's object). Things outside every room are always candidates.
+class Room : public Component {
+ public:
+  std::string type_name() const override { return "Room"; }
+  void Load(const Props& p);
+  bool Contains(Vec3 world_point) const;
+
+  Vec3 center{0};
+  Vec3 size{1};
+};
+
+// Forwards visibility: on an ancestor of renderers, it makes the components of its own object hear
+// OnVisible when the first renderer under it is seen and OnInvisible when the last one is lost.
+class VisibilityRelay : public Component {
+ public:
+  std::string type_name() const override { return "VisibilityRelay"; }
+  void Load(const Props&) {}
+  bool visible() const { return seen_ > 0; }
+
+  // Internal to culling.
+  int seen_ = 0;
+};
+
+// Culls every renderer against the main camera and sends the events. The visibility phase calls it;
+// tests may call it directly.
+void RunVisibility();
+
+}  // namespace engine::render

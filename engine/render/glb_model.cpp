@@ -1,0 +1,405 @@
+#include "engine/render/glb_model.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_format.h"
+#include "engine/scene/scene.h"
+
+namespace engine::render {
+
+namespace mf = model_format;
+
+namespace {
+
+std::vector<NodeExtrasHook>& Hooks() {
+  static std::vector<NodeExtrasHook> hooks;
+  return hooks;
+}
+
+// ---- Reading accessors, whatever their component type.
+
+float Component(const unsigned char* p, int type, bool normalized) {
+  switch (type) {
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+      float f;
+      std::memcpy(&f, p, 4);
+      return f;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return normalized ? *p / 255.f : *p;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: {
+      auto v = float(*reinterpret_cast<const int8_t*>(p));
+      return normalized ? std::max(v / 127.f, -1.f) : v;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+      uint16_t v;
+      std::memcpy(&v, p, 2);
+      return normalized ? v / 65535.f : v;
+    }
+    case TINYGLTF_COMPONENT_TYPE_SHORT: {
+      int16_t v;
+      std::memcpy(&v, p, 2);
+      return normalized ? std::max(v / 32767.f, -1.f) : v;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return float(v);
+    }
+  }
+  return 0;
+}
+
+// Every component of every element, in order; empty when the accessor does not fit its buffer.
+std::vector<float> ReadFloats(const tinygltf::Model& m, int accessor_index, int& components) {
+  std::vector<float> out;
+  components = 0;
+  if (accessor_index < 0 || accessor_index >= int(m.accessors.size())) return out;
+  const auto& a = m.accessors[accessor_index];
+  components = tinygltf::GetNumComponentsInType(a.type);
+  if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size()) || components <= 0) return out;
+  const auto& view = m.bufferViews[a.bufferView];
+  const auto& buffer = m.buffers[view.buffer];
+  int size = tinygltf::GetComponentSizeInBytes(a.componentType);
+  size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
+  const unsigned char* base = buffer.data.data() + view.byteOffset + a.byteOffset;
+  size_t end = view.byteOffset + a.byteOffset + (a.count ? (a.count - 1) * stride + components * size : 0);
+  if (size <= 0 || end > buffer.data.size()) return out;
+  out.resize(a.count * components);
+  for (size_t i = 0; i < a.count; i++)
+    for (int k = 0; k < components; k++)
+      out[i * components + k] = Component(base + i * stride + k * size, a.componentType, a.normalized);
+  return out;
+}
+
+// Every element as a vec4 (missing components: 0, and 1 for w).
+std::vector<Vec4> ReadVec4(const tinygltf::Model& m, int accessor_index) {
+  int n = 0;
+  auto flat = ReadFloats(m, accessor_index, n);
+  std::vector<Vec4> out(n ? flat.size() / n : 0, Vec4(0, 0, 0, 1));
+  for (size_t i = 0; i < out.size(); i++)
+    for (int k = 0; k < n && k < 4; k++) out[i][k] = flat[i * n + k];
+  return out;
+}
+
+std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int accessor_index, size_t vertex_count) {
+  std::vector<uint32_t> out;
+  if (accessor_index < 0) {
+    for (uint32_t i = 0; i < vertex_count; i++) out.push_back(i);
+    return out;
+  }
+  for (auto& v : ReadVec4(m, accessor_index)) out.push_back(uint32_t(v.x));
+  return out;
+}
+
+// ---- Node extras.
+
+std::string ToJson(const tinygltf::Value& v) {
+  if (v.IsBool()) return v.Get<bool>() ? "true" : "false";
+  if (v.IsNumber()) return fmt::format("{}", v.GetNumberAsDouble());
+  if (v.IsString()) {
+    std::string s = "\"";
+    for (char c : v.Get<std::string>()) {
+      if (c == '"' || c == '\\') s += '\\';
+      s += c;
+    }
+    return s + "\"";
+  }
+  if (v.IsArray()) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.ArrayLen(); i++) {
+      if (i) s += ',';
+      s += ToJson(v.Get(int(i)));
+    }
+    return s + "]";
+  }
+  if (v.IsObject()) {
+    std::string s = "{";
+    bool first = true;
+    for (auto& key : v.Keys()) {
+      if (!first) s += ',';
+      s += fmt::format("\"{}\":", key);
+      s += ToJson(v.Get(key));
+      first = false;
+    }
+    return s + "}";
+  }
+  return "null";
+}
+
+struct NodeDesc {
+  std::string name;
+  Vec3 translation{0}, scale{1};
+  Quat rotation{1, 0, 0, 0};
+  int mesh = -1, skin = -1;
+  std::vector<int> children;
+  std::string extras;  // JSON, empty without
+  bool is_static = false, no_outline = false, has_lod_distances = false;
+  std::array<int, 2> chunk{0, 0};
+  std::array<int, 2> lods{-1, -1};
+  std::array<float, 2> lod_distances{kCharacterLod1, kCharacterLod2};
+};
+
+struct MeshDesc {
+  MeshPtr mesh;
+  std::vector<Material> materials;
+  bool has_outline = false;
+};
+
+struct SkinDesc {
+  std::vector<int> joints;
+  std::vector<Mat4> inverse_bind;
+};
+
+void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) {
+  if (!e.IsObject()) return;
+  n.extras = ToJson(e);
+  Props p = Props::Parse(n.extras, file + ": node " + n.name + ": extras");
+  n.is_static = p.Bool(mf::kExtrasStatic);
+  n.no_outline = p.Bool(mf::kExtrasNoOutline);
+  if (p.Has(mf::kExtrasChunk)) {
+    Vec2 c = p.GetVec2(mf::kExtrasChunk);
+    n.chunk = {int(c.x), int(c.y)};
+  }
+  Props lods = p[mf::kExtrasLods];
+  for (size_t i = 0; lods.valid() && i < lods.size() && i < 2; i++) n.lods[i] = int(lods[i].AsNumber());
+  Props dist = p[mf::kExtrasLodDistances];
+  for (size_t i = 0; dist.valid() && i < dist.size() && i < 2; i++) {
+    n.lod_distances[i] = float(dist[i].AsNumber());
+    n.has_lod_distances = true;
+  }
+}
+
+Texture ImageTexture(const tinygltf::Model& m, int texture_index) {
+  if (texture_index < 0 || texture_index >= int(m.textures.size())) return {};
+  int source = m.textures[texture_index].source;
+  if (source < 0 || source >= int(m.images.size())) return {};
+  const auto& img = m.images[source];
+  if (img.width <= 0 || img.height <= 0 || img.bits != 8) return {};
+  std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
+  for (size_t i = 0; i < size_t(img.width) * img.height; i++)
+    for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
+  return Texture::FromPixels(img.width, img.height, rgba.data());
+}
+
+Material ReadMaterial(const tinygltf::Model& m, int index) {
+  Material mat;
+  if (index < 0 || index >= int(m.materials.size())) return mat;
+  const auto& g = m.materials[index];
+  mat.name = g.name.empty() ? fmt::format("material{}", index) : g.name;
+  auto& f = g.pbrMetallicRoughness.baseColorFactor;
+  if (f.size() == 4) mat.color = Color(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
+  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index);
+  return mat;
+}
+
+int Attribute(const tinygltf::Primitive& p, const char* name) {
+  auto it = p.attributes.find(name);
+  return it == p.attributes.end() ? -1 : it->second;
+}
+
+// All primitives of a glTF mesh become one mesh with a range each.
+MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
+  MeshDesc d;
+  d.mesh = std::make_shared<Mesh>();
+  Mesh& out = *d.mesh;
+  out.name = g.name;
+  bool any_skin = false;
+  for (auto& p : g.primitives) any_skin |= Attribute(p, "JOINTS_0") >= 0;
+  for (auto& p : g.primitives) {
+    if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) continue;
+    auto pos = ReadVec4(m, Attribute(p, "POSITION"));
+    if (pos.empty()) continue;
+    size_t n = pos.size(), base = out.positions.size();
+    auto normals = ReadVec4(m, Attribute(p, "NORMAL"));
+    auto albedo = ReadVec4(m, Attribute(p, mf::kAlbedo));
+    auto shade = ReadVec4(m, Attribute(p, mf::kShade));
+    auto outline = ReadVec4(m, Attribute(p, mf::kOutline));
+    auto uvs = ReadVec4(m, Attribute(p, "TEXCOORD_0"));
+    auto joints = ReadVec4(m, Attribute(p, "JOINTS_0"));
+    auto weights = ReadVec4(m, Attribute(p, "WEIGHTS_0"));
+    d.has_outline |= !outline.empty();
+    for (size_t i = 0; i < n; i++) {
+      out.positions.push_back(Vec3(pos[i]));
+      out.normals.push_back(i < normals.size() ? SafeNormalize(Vec3(normals[i])) : Vec3(0, 1, 0));
+      Vec4 a = i < albedo.size() ? albedo[i] : Vec4(1);
+      out.albedo.push_back(a);
+      out.shade.push_back(i < shade.size() ? shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec());
+      out.outline.push_back(i < outline.size() ? outline[i] : Vec4(out.normals.back(), 1));
+      out.uvs.push_back(i < uvs.size() ? Vec2(uvs[i]) : Vec2(0));
+      if (any_skin) {
+        Vec4 j = i < joints.size() ? joints[i] : Vec4(0);
+        out.joints.push_back({uint8_t(j.x), uint8_t(j.y), uint8_t(j.z), uint8_t(j.w)});
+        out.weights.push_back(i < weights.size() ? weights[i] : Vec4(1, 0, 0, 0));
+      }
+    }
+    uint32_t first = uint32_t(out.indices.size());
+    for (uint32_t i : ReadIndices(m, p.indices, n))
+      if (i < n) out.indices.push_back(uint32_t(base + i));
+    out.indices.resize(first + (out.indices.size() - first) / 3 * 3);
+    d.materials.push_back(ReadMaterial(m, p.material));
+    if (d.materials.back().name.empty())
+      d.materials.back().name = fmt::format("material{}", d.materials.size() - 1);
+    out.submeshes.push_back({first, uint32_t(out.indices.size()) - first, int(d.materials.size() - 1)});
+  }
+  out.Changed();
+  return d;
+}
+
+class GlbTemplate : public Template {
+ public:
+  GlbTemplate(std::string path, std::string name) : Template(std::move(path), std::move(name)) {}
+
+  bool Read(const std::filesystem::path& file) {
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model m;
+    std::string err, warn;
+    if (!loader.LoadBinaryFromFile(&m, &err, &warn, file.string())) {
+      log::Error("{}: not a readable model: {}", path(), err);
+      return false;
+    }
+    for (auto& g : m.meshes) meshes_.push_back(ReadMesh(m, g));
+    for (auto& s : m.skins) {
+      SkinDesc d{.joints = s.joints};
+      int n = 0;
+      auto ibm = ReadFloats(m, s.inverseBindMatrices, n);
+      for (size_t j = 0; j < s.joints.size(); j++) {
+        Mat4 b(1);
+        if (n == 16 && (j + 1) * 16 <= ibm.size())
+          for (int c = 0; c < 16; c++) b[c / 4][c % 4] = ibm[j * 16 + c];
+        d.inverse_bind.push_back(b);
+      }
+      skins_.push_back(std::move(d));
+    }
+    for (size_t i = 0; i < m.nodes.size(); i++) {
+      const auto& g = m.nodes[i];
+      NodeDesc n;
+      n.name = g.name.empty() ? fmt::format("node{}", i) : g.name;
+      if (g.translation.size() == 3)
+        n.translation = Vec3(g.translation[0], g.translation[1], g.translation[2]);
+      if (g.scale.size() == 3) n.scale = Vec3(g.scale[0], g.scale[1], g.scale[2]);
+      if (g.rotation.size() == 4)
+        n.rotation =
+            Quat(float(g.rotation[3]), float(g.rotation[0]), float(g.rotation[1]), float(g.rotation[2]));
+      if (g.matrix.size() == 16) log::Warn("{}: node {} uses a matrix; only TRS is read", path(), n.name);
+      n.mesh = g.mesh < int(meshes_.size()) ? g.mesh : -1;
+      n.skin = g.skin < int(skins_.size()) ? g.skin : -1;
+      n.children = g.children;
+      ReadExtras(g.extras, n, path());
+      nodes_.push_back(std::move(n));
+    }
+    int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
+    if (scene < int(m.scenes.size())) roots_ = m.scenes[scene].nodes;
+    return true;
+  }
+
+  Ref<Object> Instantiate(Ref<Object> parent) const override {
+    std::vector<Ref<Object>> made(nodes_.size());
+    Ref<Object> root;
+    if (roots_.size() == 1) {
+      root = Build(roots_[0], parent, made);
+      root->set_name(name());
+    } else {
+      root = CreateObject(name(), parent);
+      for (int r : roots_) Build(r, root, made);
+    }
+    Vec3 lo(1e9f), hi(-1e9f);
+    bool skinned = false;
+    for (size_t i = 0; i < nodes_.size(); i++)
+      if (made[i] && nodes_[i].mesh >= 0) skinned |= AddRenderer(i, made, root, lo, hi);
+    for (size_t i = 0; i < nodes_.size(); i++)
+      if (made[i] && !nodes_[i].extras.empty()) {
+        Props extras = Props::Parse(nodes_[i].extras, path() + ": node " + nodes_[i].name);
+        for (auto& hook : Hooks()) hook(*made[i], extras);
+      }
+    // Characters get a soft shadow under their feet, as wide as their body.
+    if (skinned && !root->Get<BlobShadow>()) {
+      auto blob = root->Add<BlobShadow>();
+      blob->size = Vec2(std::max(0.3f, (hi.x - lo.x) * 0.9f), std::max(0.3f, (hi.z - lo.z) * 0.9f));
+    }
+    return root;
+  }
+
+ private:
+  Ref<Object> Build(int index, Ref<Object> parent, std::vector<Ref<Object>>& made) const {
+    if (index < 0 || index >= int(nodes_.size()) || made[index]) return {};
+    const NodeDesc& n = nodes_[index];
+    Ref<Object> o = CreateObject(n.name, parent);
+    o->set_local_position(n.translation);
+    o->set_local_rotation(n.rotation);
+    o->set_local_scale(n.scale);
+    made[index] = o;
+    for (int c : n.children) Build(c, o, made);
+    return o;
+  }
+
+  MeshPtr Lod(int mesh_index) const {
+    return mesh_index >= 0 && mesh_index < int(meshes_.size()) ? meshes_[mesh_index].mesh : nullptr;
+  }
+
+  static std::string RelativePath(const Object& from, const Object& to) {
+    std::string a = from.path(), b = to.path();
+    return b.size() > a.size() && b.compare(0, a.size(), a) == 0 ? b.substr(a.size() + 1) : "";
+  }
+
+  // True for a skinned mesh; grows lo/hi by its bind-pose bounds.
+  bool AddRenderer(size_t i, const std::vector<Ref<Object>>& made, Ref<Object> root, Vec3& lo,
+                   Vec3& hi) const {
+    const NodeDesc& n = nodes_[i];
+    const MeshDesc& md = meshes_[n.mesh];
+    Ref<MeshRenderer> r;
+    bool skinned = n.skin >= 0 && md.mesh->skinned();
+    if (skinned) {
+      auto s = made[i]->Add<SkinnedMeshRenderer>();
+      const SkinDesc& skin = skins_[n.skin];
+      for (int j : skin.joints) {
+        Ref<Object> bone = j >= 0 && j < int(made.size()) ? made[j] : Ref<Object>();
+        s->bones.push_back(bone);
+        s->bone_paths.push_back(bone ? RelativePath(*root, *bone) : "");
+      }
+      s->inverse_bind = skin.inverse_bind;
+      if (skin.joints.size() > size_t(kMaxBones))
+        log::Warn("{}: {} bones, only {} are used", path(), skin.joints.size(), kMaxBones);
+      r = s;
+      lo = glm::min(lo, md.mesh->bounds_min);
+      hi = glm::max(hi, md.mesh->bounds_max);
+    } else {
+      r = made[i]->Add<MeshRenderer>();
+    }
+    r->mesh = md.mesh;
+    r->materials = md.materials;
+    r->lods = {Lod(n.lods[0]), Lod(n.lods[1])};
+    r->is_static = n.is_static && !skinned;
+    r->chunk = n.chunk;
+    r->lod_distances = n.has_lod_distances ? n.lod_distances
+                       : r->is_static      ? std::array<float, 2>{kSceneryLod1, kSceneryLod2}
+                                           : n.lod_distances;
+    // Characters and props carry outline data; scenery never has a hull, so characters stand out.
+    r->outline = !r->is_static && !n.no_outline && (skinned || md.has_outline);
+    return skinned;
+  }
+
+  std::vector<NodeDesc> nodes_;
+  std::vector<int> roots_;
+  std::vector<MeshDesc> meshes_;
+  std::vector<SkinDesc> skins_;
+};
+
+}  // namespace
+
+void AddNodeExtrasHook(NodeExtrasHook hook) { Hooks().push_back(std::move(hook)); }
+
+std::unique_ptr<Template> LoadGlb(const std::string& resource_path, const std::string& name) {
+  auto file = resources::Resolve(resource_path);
+  if (!file) return nullptr;
+  auto t = std::make_unique<GlbTemplate>(resource_path, name);
+  if (!t->Read(*file)) return nullptr;
+  return t;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,173 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/resources.h"
+#include "engine/render/gpu.h"
+
+namespace engine::render {
+
+struct TextureData {
+  int width = 0, height = 0;
+  bool linear = true;
+  std::vector<uint8_t> pixels;  // kept until uploaded, and again after Update
+  GLuint name = 0;
+  uint32_t context = 0;  // the context generation that owns name
+  bool dirty = true;
+  bool render_target = false;
+  GLuint fbo = 0, depth = 0;  // render targets only
+  ~TextureData() {
+    if (!name || context != ContextGeneration() || !ContextCurrent()) return;
+    glDeleteTextures(1, &name);
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+  }
+};
+
+Texture Texture::FromPixels(int width, int height, const uint8_t* rgba, bool linear_filter) {
+  Texture t;
+  t.data_ = std::make_shared<TextureData>();
+  t.data_->linear = linear_filter;
+  t.Update(width, height, rgba);
+  return t;
+}
+
+void Texture::Update(int width, int height, const uint8_t* rgba) {
+  if (!data_ || data_->render_target) data_ = std::make_shared<TextureData>();
+  data_->width = width;
+  data_->height = height;
+  data_->pixels.assign(rgba, rgba + size_t(width) * height * 4);
+  data_->dirty = true;
+}
+
+Texture Texture::Load(std::string_view resource_path) {
+  auto file = resources::Resolve(resource_path);
+  if (!file) {
+    resources::ReportMissing(resource_path);
+    return {};
+  }
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file->c_str());
+  if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(png);
+    resources::ReportMissing(std::string(resource_path) + " (not a readable PNG)");
+    return {};
+  }
+  cairo_surface_flush(png);
+  int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  int stride = cairo_image_surface_get_stride(png);
+  const uint8_t* src = cairo_image_surface_get_data(png);
+  std::vector<uint8_t> rgba(size_t(w) * h * 4);
+  // Cairo holds premultiplied BGRA words; textures take straight RGBA.
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      uint32_t px;
+      std::memcpy(&px, src + y * stride + x * 4, 4);
+      uint8_t a = px >> 24;
+      uint8_t* out = &rgba[(size_t(y) * w + x) * 4];
+      for (int c = 0; c < 3; c++) {
+        uint32_t v = (px >> (16 - 8 * c)) & 255;
+        out[c] = a ? uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
+      }
+      out[3] = a;
+    }
+  cairo_surface_destroy(png);
+  return FromPixels(w, h, rgba.data());
+}
+
+Texture Texture::RenderTarget(int width, int height) {
+  Texture t;
+  t.data_ = std::make_shared<TextureData>();
+  t.data_->width = std::max(1, width);
+  t.data_->height = std::max(1, height);
+  t.data_->render_target = true;
+  return t;
+}
+
+bool Texture::render_target() const { return data_ && data_->render_target; }
+
+int Texture::width() const { return data_ ? data_->width : 0; }
+int Texture::height() const { return data_ ? data_->height : 0; }
+
+namespace {
+
+GLuint MakeTarget(TextureData& d) {
+  glGenTextures(1, &d.name);
+  glBindTexture(GL_TEXTURE_2D, d.name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, d.width, d.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &d.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, d.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, d.width, d.height);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glGenFramebuffers(1, &d.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.name, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+  d.dirty = false;
+  return d.name;
+}
+
+GLuint Upload(TextureData& d) {
+  if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
+  d.context = ContextGeneration();
+  if (d.render_target) return d.name ? d.name : MakeTarget(d);
+  if (!d.name) glGenTextures(1, &d.name);
+  glBindTexture(GL_TEXTURE_2D, d.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
+  // Mipmaps without anisotropy: anisotropic filtering costs a software renderer dearly.
+  bool pow2 = (d.width & (d.width - 1)) == 0 && (d.height & (d.height - 1)) == 0;
+  bool mips = d.linear && pow2 && d.width > 1;
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mips ? GL_LINEAR_MIPMAP_NEAREST : (d.linear ? GL_LINEAR : GL_NEAREST));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, d.linear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  d.dirty = false;
+  return d.name;
+}
+
+bool Current(const TextureData& d) { return d.name && !d.dirty && d.context == ContextGeneration(); }
+
+Texture Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  uint8_t px[4] = {r, g, b, a};
+  return Texture::FromPixels(1, 1, px, false);
+}
+
+}  // namespace
+
+unsigned TargetFramebuffer(const Texture& texture) {
+  if (!texture.render_target()) return 0;
+  TextureHandle(texture);
+  return texture.data()->fbo;
+}
+
+unsigned TextureHandle(const Texture& texture) {
+  if (!texture) return TransparentTexture();
+  auto& d = *texture.data();
+  return Current(d) ? d.name : Upload(d);
+}
+
+unsigned WhiteTexture() {
+  static Texture white = Solid(255, 255, 255, 255);
+  return TextureHandle(white);
+}
+
+unsigned TransparentTexture() {
+  static Texture clear = Solid(255, 255, 255, 0);
+  auto& d = *clear.data();
+  return Current(d) ? d.name : Upload(d);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,168 @@
+// A .glb written by hand here (not by the reader under test), then read back as a template.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
+#include "engine/render/glb_model.h"
+#include "engine/render/renderer.h"
+#include "render_fixture.h"
+
+namespace engine::render::testing {
+namespace {
+
+using nlohmann::json;
+
+struct GlbWriter {
+  std::vector<uint8_t> bin;
+  json doc = {{"asset", {{"version", "2.0"}}},
+              {"buffers", json::array()},
+              {"bufferViews", json::array()},
+              {"accessors", json::array()}};
+
+  template <class T>
+  int Accessor(const std::vector<T>& values, int component_type, const char* type, size_t count,
+               bool normalized = false) {
+    while (bin.size() % 4) bin.push_back(0);
+    size_t offset = bin.size(), bytes = values.size() * sizeof(T);
+    bin.resize(offset + bytes);
+    std::memcpy(bin.data() + offset, values.data(), bytes);
+    doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}});
+    json a = {{"bufferView", doc["bufferViews"].size() - 1},
+              {"componentType", component_type},
+              {"type", type},
+              {"count", count}};
+    if (normalized) a["normalized"] = true;
+    doc["accessors"].push_back(a);
+    return int(doc["accessors"].size() - 1);
+  }
+
+  void Write(const std::filesystem::path& file) {
+    while (bin.size() % 4) bin.push_back(0);
+    doc["buffers"].push_back({{"byteLength", bin.size()}});
+    std::string text = doc.dump();
+    while (text.size() % 4) text += ' ';
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    u32(0x46546C67), u32(2), u32(uint32_t(12 + 8 + text.size() + 8 + bin.size()));
+    u32(uint32_t(text.size())), u32(0x4E4F534A);
+    out.write(text.data(), std::streamsize(text.size()));
+    u32(uint32_t(bin.size())), u32(0x004E4942);
+    out.write(reinterpret_cast<const char*>(bin.data()), std::streamsize(bin.size()));
+  }
+};
+
+constexpr int kFloat = 5126, kUByte = 5121, kUShort = 5123;
+
+// Model: a skinned triangle on hips/chest, and a static rock with a coarser LOD and extras.
+std::filesystem::path WriteModel() {
+  GlbWriter w;
+  std::vector<float> tri = {-0.2f, 0, 0, 0.2f, 0, 0, 0, 1, 0};
+  std::vector<float> colours = {1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1};
+  std::vector<uint8_t> joints = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  std::vector<uint8_t> weights = {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+  std::vector<uint16_t> indices = {0, 2, 1};
+  // Inverse bind matrices: hips at y 0.5, chest at y 0.8 (column-major translations).
+  std::vector<float> ibm = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -0.5f, 0, 1,
+                            1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -0.8f, 0, 1};
+  int pos = w.Accessor(tri, kFloat, "VEC3", 3);
+  w.doc["accessors"][pos]["min"] = {-0.2, 0, 0};
+  w.doc["accessors"][pos]["max"] = {0.2, 1, 0};
+  int col = w.Accessor(colours, kFloat, "VEC4", 3);
+  int jnt = w.Accessor(joints, kUByte, "VEC4", 3);
+  int wgt = w.Accessor(weights, kUByte, "VEC4", 3, true);
+  int idx = w.Accessor(indices, kUShort, "SCALAR", 3);
+  int bind = w.Accessor(ibm, kFloat, "MAT4", 2);
+  json skinned = {
+      {"attributes", {{"POSITION", pos}, {"COLOR_0", col}, {"JOINTS_0", jnt}, {"WEIGHTS_0", wgt}}},
+      {"indices", idx},
+      {"material", 0}};
+  json plain = {{"attributes", {{"POSITION", pos}, {"COLOR_0", col}}}, {"indices", idx}, {"material", 1}};
+  w.doc["materials"] = {{{"name", "skin"}},
+                        {{"name", "stone"}, {"pbrMetallicRoughness", {{"baseColorFactor", {2, 1, 1, 1}}}}}};
+  w.doc["meshes"] = {{{"name", "body"}, {"primitives", {skinned}}},
+                     {{"name", "rock"}, {"primitives", {plain}}},
+                     {{"name", "rock_lod1"}, {"primitives", {plain}}}};
+  w.doc["skins"] = {{{"joints", {2, 3}}, {"inverseBindMatrices", bind}}};
+  w.doc["nodes"] = {
+      {{"name", "Model"}, {"children", {1, 2, 4}}},
+      {{"name", "Body"}, {"mesh", 0}, {"skin", 0}},
+      {{"name", "hips"}, {"translation", {0, 0.5, 0}}, {"children", {3}}},
+      {{"name", "chest"}, {"translation", {0, 0.3, 0}}},
+      {{"name", "Rock"},
+       {"mesh", 1},
+       {"translation", {2, 0, 0}},
+       {"extras", {{"static", true}, {"chunk", {1, 2}}, {"lods", {2}}, {"collider", {{"type", "box"}}}}}},
+  };
+  w.doc["scenes"] = {{{"nodes", {0}}}};
+  w.doc["scene"] = 0;
+  auto dir = std::filesystem::path(::testing::TempDir()) / "glb_model_test";
+  std::filesystem::create_directories(dir / "Model");
+  w.Write(dir / "Model" / "Chick.glb");
+  return dir;
+}
+
+using GlbModel = RenderWorld;
+
+TEST_F(GlbModel, BuildsTheNodeTreeWithRenderersBonesMaterialsAndExtras) {
+  resources::SetRoot(WriteModel());
+  // Hooks stay for the process: the list outlives this test.
+  auto extras_seen = std::make_shared<std::vector<std::string>>();
+  AddNodeExtrasHook([extras_seen](Object& node, const Props& extras) {
+    extras_seen->push_back(node.name() + ":" + extras[std::string_view("collider")].String("type"));
+  });
+  auto t = LoadGlb("model/chick.glb", "Chick");
+  ASSERT_TRUE(t);
+  auto copy = t->Instantiate();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name(), "Chick");
+  auto body = copy->Find("Body")->Get<SkinnedMeshRenderer>();
+  ASSERT_TRUE(body);
+  ASSERT_EQ(body->bones.size(), 2u);
+  EXPECT_EQ(body->bones[1], copy->Find("hips/chest"));
+  EXPECT_EQ(body->bone_paths[1], "hips/chest");
+  EXPECT_TRUE(body->outline);
+  ASSERT_TRUE(body->material("skin"));
+  // In the bind pose every skin matrix is the copy's own placement.
+  copy->set_position({3, 0, 1});
+  std::vector<Vec4> rows;
+  body->SkinRows(rows);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_NEAR(rows[3].w, 3, 1e-5);
+  EXPECT_NEAR(rows[4].w, 0, 1e-5);
+  auto rock = copy->Find("Rock")->Get<MeshRenderer>();
+  ASSERT_TRUE(rock);
+  EXPECT_TRUE(rock->is_static);
+  EXPECT_FALSE(rock->outline) << "scenery has no hull";
+  EXPECT_EQ(rock->chunk, (std::array<int, 2>{1, 2}));
+  EXPECT_TRUE(rock->lods[0]);
+  EXPECT_EQ(rock->materials.at(0).color, Color(2, 1, 1, 1)) << "colours above 1 survive";
+  EXPECT_EQ(rock->mesh->albedo.at(1), Vec4(0, 1, 0, 1));
+  EXPECT_EQ(*extras_seen, std::vector<std::string>{"Rock:box"});
+  EXPECT_TRUE(copy->Get<BlobShadow>()) << "a skinned model stands on a blob shadow";
+  auto second = t->Instantiate();
+  EXPECT_NE(second->Find("Body")->Get<SkinnedMeshRenderer>()->bones[0], body->bones[0])
+      << "each copy moves its own bones";
+}
+
+TEST_F(GlbModel, ContentFindsModelsAsTemplates) {
+  resources::SetRoot(WriteModel());
+  RegisterRenderTypes();
+  auto copy = Instantiate("Model/Chick");
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy->name().find("Chick"), std::string::npos);
+  EXPECT_TRUE(copy->GetInChildren<SkinnedMeshRenderer>());
+}
+
+TEST_F(GlbModel, MissingOrBrokenFilesGiveNull) {
+  auto dir = WriteModel();
+  std::ofstream(dir / "Model" / "Broken.glb") << "not a model";
+  resources::SetRoot(dir);
+  EXPECT_FALSE(LoadGlb("Model/Absent.glb", "Absent"));
+  EXPECT_FALSE(LoadGlb("Model/Broken.glb", "Broken"));
+}
+
+}  // namespace
+}  // namespace engine::render::testing

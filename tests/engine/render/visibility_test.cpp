@@ -1,0 +1,118 @@
+// Culling runs with no GPU: these tests never make a context.
+#include "engine/core/loop.h"
+#include "engine/render/culling.h"
+#include "engine/render/renderer.h"
+#include "render_fixture.h"
+
+namespace engine::render::testing {
+namespace {
+
+using Visibility = RenderWorld;
+
+TEST_F(Visibility, EventsFollowTheFrustumOncePerChange) {
+  auto box = Box("crate", {0, 0, 5});
+  auto counter = box->Add<VisibilityCounter>();
+  RunVisibility();
+  RunVisibility();
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_EQ(counter->invisible, 0);
+  box->set_position({0, 0, -5});  // behind the camera
+  RunVisibility();
+  RunVisibility();
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_EQ(counter->invisible, 1);
+  camera_object->set_euler({0, 180, 0});  // turn round to face it again
+  RunVisibility();
+  EXPECT_EQ(counter->visible, 2);
+}
+
+struct Case {
+  const char* what;
+  Vec3 at;
+  int layer;
+  float layer_distance;
+  float near_plane, far_plane;
+  bool seen;
+};
+
+TEST_F(Visibility, CullsByFrustumFarPlaneAndLayerDistance) {
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, 0, 0, 0.3f, 1000, true},
+      {"beyond the far plane", {0, 0, 60}, 0, 0, 0.3f, 50, false},
+      {"straddles the far plane", {0, 0, 50.4f}, 0, 0, 0.3f, 50, true},
+      {"off to the side", {40, 0, 5}, 0, 0, 0.3f, 1000, false},
+      {"past its layer's distance", {0, 0, 30}, 9, 20, 0.3f, 1000, false},
+      {"within its layer's distance", {0, 0, 15}, 9, 20, 0.3f, 1000, true},
+      {"near plane beyond the far one", {0, 0, 10}, 0, 0, 100, 50, false},
+      {"near plane equal to the far one", {0, 0, 10}, 0, 0, 50, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto box = Box("box", c.at);
+    box->set_layer(c.layer);
+    SetLayerCullDistance(c.layer, c.layer_distance);
+    camera->near_plane = c.near_plane;
+    camera->far_plane = c.far_plane;
+    RunVisibility();
+    EXPECT_EQ(box->Get<MeshRenderer>()->visible(), c.seen);
+    SetLayerCullDistance(c.layer, 0);
+    DestroyNow(box);
+  }
+}
+
+TEST_F(Visibility, RelayHearsFirstSeenAndLastLost) {
+  auto root = CreateObject("Character");
+  root->set_position({0, 0, 6});
+  auto relay_counter = root->Add<VisibilityCounter>();
+  root->Add<VisibilityRelay>();
+  auto body = CreateObject("Body", root);
+  auto head = Box("Head", {0, 1.5f, 6}, Vec3(0.3f), Color::Hex(0xffe6d2), body);
+  auto legs = Box("Legs", {0, 0.5f, 6}, Vec3(0.3f), Color::Hex(0x3e4c8a), body);
+  RunVisibility();
+  EXPECT_EQ(relay_counter->visible, 1) << "two renderers seen: one notice";
+  head->SetActive(false);
+  RunVisibility();
+  EXPECT_EQ(relay_counter->invisible, 0) << "one renderer still seen";
+  DestroyNow(legs);
+  RunVisibility();
+  EXPECT_EQ(relay_counter->invisible, 1) << "a destroyed renderer counts as lost";
+}
+
+TEST_F(Visibility, RoomsHideWhatIsInsideWhileTheCameraIsOut) {
+  auto room_object = CreateObject("Classroom");
+  room_object->set_position({0, 0, 10});
+  auto room = room_object->Add<Room>();
+  room->size = {8, 4, 8};
+  auto desk = Box("Desk", {0, 0, 10}, Vec3(1), Color::Hex(0xc89a64), room_object);
+  auto outside = Box("Tree", {2, 0, 20});
+  RunVisibility();
+  EXPECT_FALSE(desk->Get<MeshRenderer>()->visible());
+  EXPECT_TRUE(outside->Get<MeshRenderer>()->visible());
+  camera_object->set_position({0, 0, 7});  // inside, looking at the desk
+  RunVisibility();
+  EXPECT_TRUE(desk->Get<MeshRenderer>()->visible());
+  EXPECT_TRUE(outside->Get<MeshRenderer>()->visible()) << "what is outside stays a candidate";
+}
+
+TEST_F(Visibility, NoCameraMeansNothingIsSeen) {
+  auto box = Box("crate", {0, 0, 5});
+  auto counter = box->Add<VisibilityCounter>();
+  RunVisibility();
+  camera->set_enabled(false);
+  RunVisibility();
+  EXPECT_EQ(counter->invisible, 1);
+  EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(Visibility, TheFrameLoopCullsWithoutAContext) {
+  ClearPhaseHooks();
+  InstallPhaseHooks();
+  auto counter = Box("crate", {0, 0, 5})->Add<VisibilityCounter>();
+  RunFrame();
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_FALSE(HasContext());
+  ClearPhaseHooks();
+}
+
+}  // namespace
+}  // namespace engine::render::testing
