@@ -45,22 +45,21 @@ struct Size {
   const char* kind;
   float back, width, length;
 };
-constexpr Size kLookTable[] = {
-    {"chick", 0.2f, 0.16f, 0.2f},           {"tucano_bird", 0.25f, 0.18f, 0.5f},
-    {"box_turtle", 0.3f, 0.45f, 0.65f},     {"chicken", 0.35f, 0.25f, 0.4f},
-    {"rabbit", 0.35f, 0.22f, 0.45f},        {"swan_goose", 0.35f, 0.3f, 0.6f},
-    {"racoon", 0.4f, 0.3f, 0.7f},           {"comodo_dragon", 0.4f, 0.5f, 2.0f},
-    {"crocodile", 0.45f, 0.7f, 2.8f},       {"pig", 0.65f, 0.5f, 1.3f},
-    {"goat", 0.75f, 0.35f, 1.1f},           {"sheep", 0.75f, 0.5f, 1.1f},
-    {"deer_male", 0.75f, 0.35f, 1.3f},      {"wolf", 0.8f, 0.35f, 1.4f},
-    {"wild_boar", 0.85f, 0.5f, 1.4f},       {"penguin", 0.88f, 0.45f, 0.45f},
-    {"leopard", 0.9f, 0.4f, 1.6f},          {"tiger", 1.05f, 0.55f, 2.0f},
-    {"bear", 1.22f, 0.8f, 2.0f},            {"panda", 1.2f, 0.8f, 1.8f},
-    {"cattle", 1.33f, 0.75f, 2.2f},         {"cape_buffalo", 1.33f, 0.8f, 2.2f},
-    {"hipo", 1.5f, 1.2f, 3.0f},             {"rhinoceros", 1.55f, 1.0f, 2.8f},
-    {"horse", 1.58f, 0.6f, 2.2f},           {"zebra", 1.58f, 0.6f, 2.1f},
-    {"camel", 1.66f, 0.7f, 2.4f},           {"giraffe", 2.0f, 0.7f, 2.2f},
-    {"indian_elephant", 2.3f, 1.5f, 3.4f}};
+constexpr Size kLookTable[] = {{"chick", 0.2f, 0.16f, 0.2f},         {"tucano_bird", 0.25f, 0.18f, 0.5f},
+                               {"box_turtle", 0.3f, 0.45f, 0.65f},   {"chicken", 0.35f, 0.25f, 0.4f},
+                               {"rabbit", 0.35f, 0.22f, 0.45f},      {"swan_goose", 0.35f, 0.3f, 0.6f},
+                               {"racoon", 0.4f, 0.3f, 0.7f},         {"comodo_dragon", 0.4f, 0.5f, 2.0f},
+                               {"crocodile", 0.45f, 0.7f, 2.8f},     {"pig", 0.65f, 0.5f, 1.3f},
+                               {"goat", 0.75f, 0.35f, 1.1f},         {"sheep", 0.75f, 0.5f, 1.1f},
+                               {"deer_male", 0.75f, 0.35f, 1.3f},    {"wolf", 0.8f, 0.35f, 1.4f},
+                               {"wild_boar", 0.85f, 0.5f, 1.4f},     {"penguin", 0.88f, 0.45f, 0.45f},
+                               {"leopard", 0.9f, 0.4f, 1.6f},        {"tiger", 1.05f, 0.55f, 2.0f},
+                               {"bear", 1.22f, 0.8f, 2.0f},          {"panda", 1.2f, 0.8f, 1.8f},
+                               {"cattle", 1.33f, 0.75f, 2.2f},       {"cape_buffalo", 1.33f, 0.8f, 2.2f},
+                               {"hipo", 1.5f, 1.2f, 3.0f},           {"rhinoceros", 1.55f, 1.0f, 2.8f},
+                               {"horse", 1.58f, 0.6f, 2.2f},         {"zebra", 1.58f, 0.6f, 2.1f},
+                               {"camel", 1.66f, 0.7f, 2.4f},         {"giraffe", 2.0f, 0.7f, 2.2f},
+                               {"indian_elephant", 2.3f, 1.5f, 3.4f}};
 
 tinygltf::Model ReadBack(const Bytes& glb) {
   tinygltf::TinyGLTF reader;
@@ -73,9 +72,11 @@ tinygltf::Model ReadBack(const Bytes& glb) {
 
 mat4 LocalMatrix(const tinygltf::Node& n) {
   mat4 m(1);
-  if (n.translation.size() == 3) m = glm::translate(m, vec3(n.translation[0], n.translation[1], n.translation[2]));
+  if (n.translation.size() == 3)
+    m = glm::translate(m, vec3(n.translation[0], n.translation[1], n.translation[2]));
   if (n.rotation.size() == 4)
-    m = m * glm::mat4_cast(quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
+    m = m * glm::mat4_cast(
+                quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
   return m;
 }
 
@@ -114,7 +115,8 @@ TEST(Animals, EveryKindHasTheSevenClipsAndTheLookTableCollider) {
       EXPECT_EQ(clip.loop, motion == kIdle || motion == kWalk || motion == kRun) << clip.name;
       for (const ClipTrack& track : clip.tracks) {
         for (const quat& q : track.rotations)
-          ASSERT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1, 1e-3f) << clip.name << " " << track.joint;
+          ASSERT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1, 1e-3f)
+              << clip.name << " " << track.joint;
         for (const vec3& t : track.translations)
           ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z)) << clip.name;
       }
@@ -158,7 +160,8 @@ TEST(Animals, TheGameFindsEveryClipItNames) {
     if (clip.empty()) continue;
     bool found = false;
     for (const auto& [key, names] : clips_by_key)
-      if (clip.rfind(key + "_", 0) == 0 && std::find(names.begin(), names.end(), clip) != names.end()) found = true;
+      if (clip.rfind(key + "_", 0) == 0 && std::find(names.begin(), names.end(), clip) != names.end())
+        found = true;
     EXPECT_TRUE(found) << clip;
     checked++;
   }
@@ -170,7 +173,8 @@ TEST(Animals, TheGameFindsEveryClipItNames) {
 TEST(Animals, WingsLandOnTheBack) {
   const std::map<std::string, std::string> kind_of = {
       {"deer", "deer_male"}, {"elephant", "indian_elephant"}, {"rhino", "rhinoceros"}};
-  const std::regex wing(R"(wings of ([a-z_]+)[a-z_/]*: pos \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\) euler \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\))");
+  const std::regex wing(
+      R"(wings of ([a-z_]+)[a-z_/]*: pos \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\) euler \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\))");
   int checked = 0;
   for (const ContentRow& row : GameContent()) {
     if (row.kind != "bone") continue;
@@ -198,7 +202,8 @@ TEST(Animals, WingsLandOnTheBack) {
         EXPECT_LT(at.y, 1.15f * kind->back) << kind->name;
         EXPECT_LT(std::abs(at.z), kind->length / 2) << kind->name;
         EXPECT_NEAR(glm::dot(vec3(wings[1]), vec3(0, 1, 0)), 1, 1e-3f) << kind->name << ": wings not upright";
-        EXPECT_NEAR(glm::dot(vec3(wings[2]), vec3(0, 0, 1)), 1, 1e-3f) << kind->name << ": wings not facing +z";
+        EXPECT_NEAR(glm::dot(vec3(wings[2]), vec3(0, 0, 1)), 1, 1e-3f)
+            << kind->name << ": wings not facing +z";
         checked++;
       }
     }

@@ -11,13 +11,12 @@ namespace bake::animals {
 
 namespace {
 
-constexpr int kParents[kJointCount] = {-1, kHips, kChest, kNeck, kHips, kTail, kChest,
-                                       kFrontUpperL, kChest, kFrontUpperR, kHips, kHindUpperL,
-                                       kHips, kHindUpperR};
+constexpr int kParents[kJointCount] = {-1,    kHips,       kChest,       kNeck,      kHips,
+                                       kTail, kChest,      kFrontUpperL, kChest,     kFrontUpperR,
+                                       kHips, kHindUpperL, kHips,        kHindUpperR};
 constexpr const char* kNames[kJointCount] = {
-    "hips",         "chest",        "neck",         "head",        "tail",
-    "tail_tip",     "front_leg.L",  "front_shin.L", "front_leg.R", "front_shin.R",
-    "hind_leg.L",   "hind_shin.L",  "hind_leg.R",   "hind_shin.R"};
+    "hips",         "chest",       "neck",         "head",       "tail",        "tail_tip",   "front_leg.L",
+    "front_shin.L", "front_leg.R", "front_shin.R", "hind_leg.L", "hind_shin.L", "hind_leg.R", "hind_shin.R"};
 
 // The side's sign of x (-1 the animal's left) and its limb joints.
 struct Side {
@@ -29,8 +28,8 @@ constexpr Side kSides[] = {{-1, kFrontUpperL, kFrontLowerL, kHindUpperL, kHindLo
 
 constexpr uint32_t kEyeDark = 0x241820, kEyeBrown = 0x9a5a30, kBlush = 0xff8090, kMouth = 0x402830;
 constexpr uint32_t kToothWhite = 0xfffaf0, kHoof = 0x54383a;
-constexpr float kEyeYaw = 28;         // degrees: the eyes look a little sideways, as on a picture book
-constexpr float kFaceSpan = 3;        // the face picture covers three head radii
+constexpr float kEyeYaw = 28;   // degrees: the eyes look a little sideways, as on a picture book
+constexpr float kFaceSpan = 3;  // the face picture covers three head radii
 constexpr int kFacePixels = 256;
 constexpr float kBodyCellPerHead = 22;  // grid cells per head radius
 constexpr float kExtraCellPerHead = 26;
@@ -61,9 +60,9 @@ float CellBorder(vec3 x) {
   float border = 9;
   for (int j = 0; j < 27; j++)
     if (j != best)
-      border = SmoothMin(border,
-                         glm::dot((points[j] + points[best]) * 0.5f - x, glm::normalize(points[j] - points[best])),
-                         0.1f);
+      border = SmoothMin(
+          border, glm::dot((points[j] + points[best]) * 0.5f - x, glm::normalize(points[j] - points[best])),
+          0.1f);
   return border;
 }
 
@@ -87,15 +86,29 @@ class Builder {
 
   Built Build(float back_height, bool meshes) {
     switch (b_.plan) {
-      case Plan::kQuadruped: Quadruped(); break;
-      case Plan::kBird: Bird(); break;
-      case Plan::kPenguin: Penguin(); break;
-      case Plan::kReptile: Reptile(); break;
-      case Plan::kTurtle: Turtle(); break;
+      case Plan::kQuadruped:
+        Quadruped();
+        break;
+      case Plan::kBird:
+        Bird();
+        break;
+      case Plan::kPenguin:
+        Penguin();
+        break;
+      case Plan::kReptile:
+        Reptile();
+        break;
+      case Plan::kTurtle:
+        Turtle();
+        break;
     }
     body_.Cut({0, 0, 0}, {0, -1, 0}, 0.01f);
     extras_.Cut({0, 0, 0}, {0, -1, 0}, 0.005f);
     body_.paint = [this](vec3 p, uint32_t c) { return Paint(p, c); };
+    if (b_.beak_tip)
+      extras_.paint = [this](vec3 p, uint32_t c) {
+        return c == b_.beak_colour && glm::distance(p, f_.muzzle1) < b_.beak * 0.3f ? b_.beak_tip : c;
+      };
     return Finish(back_height, meshes);
   }
 
@@ -138,13 +151,24 @@ class Builder {
         const vec3 knee = glm::mix(top, foot, 0.55f) + vec3(0, 0, front ? 0.01f : -b_.leg * 0.1f);
         Leg(side, front, top, knee, foot, k);
       }
+    if (b_.ridge)
+      for (int i = 0; i < 10; i++) {
+        // Bristles along the spine, tallest over the shoulders.
+        const float t = i / 9.f;
+        const vec3 p = glm::mix(f_.rump, f_.chest + vec3(0, 0, b_.chest * 0.3f), t);
+        const float r = glm::mix(b_.rump, b_.chest, t);
+        extras_.Ellipsoid(p + vec3(0, r * 0.95f, 0), vec3(r * 0.12f, r * (0.12f + 0.2f * t), r * 0.2f),
+                          P(b_.pattern_colour, t < 0.5f ? kHips : kChest, 0.02f), {-25, 0, 0});
+      }
     if (b_.mane > 0)
       for (int i = 0; i < 12; i++) {
         const float t = i / 11.f;
-        const float r = glm::mix(std::max(b_.neck_radius, b_.chest * 0.62f), b_.neck_radius, 0.15f + t * 0.85f);
-        extras_.Ellipsoid(glm::mix(f_.neck0, f_.neck1, 0.15f + t * 0.9f) + vec3(0, nd.z, -nd.y) * r,
-                          vec3(0.022f, 0.06f, b_.mane), P(b_.pattern_colour, kNeck, 0.015f),
-                          {-b_.neck_degrees + 90, 0, 0});
+        const float r =
+            glm::mix(std::max(b_.neck_radius, b_.chest * 0.62f), b_.neck_radius, 0.15f + t * 0.85f);
+        extras_.Ellipsoid(
+            glm::mix(f_.neck0, f_.neck1, 0.1f + t * 0.95f) + vec3(0, nd.z, -nd.y) * (r + b_.mane * 0.35f),
+            vec3(b_.mane * 0.5f, b_.mane * 1.2f, b_.mane * 1.3f), P(b_.pattern_colour, kNeck, 0.015f),
+            {-b_.neck_degrees + 90, 0, 0});
       }
   }
 
@@ -158,8 +182,8 @@ class Builder {
     const float mid = glm::mix(b_.leg_top, b_.leg_low, 0.8f);
     body_.Cone(top, knee, b_.leg_top * (front ? 1 : 1.2f), mid, P(c, upper, k * 0.5f));
     body_.Cone(knee, foot, mid, b_.leg_low, P(c, lower, 0.004f));
-    body_.Ellipsoid(foot + vec3(0, -b_.leg_low * 0.2f, b_.leg_low * 0.3f), vec3(1.12f, 0.9f, 1.35f) * b_.leg_low,
-                    P(c, lower, b_.leg_low * 0.4f));
+    body_.Ellipsoid(foot + vec3(0, -b_.leg_low * 0.2f, b_.leg_low * 0.3f),
+                    vec3(1.12f, 0.9f, 1.35f) * b_.leg_low, P(c, lower, b_.leg_low * 0.4f));
   }
 
   void Head(vec3 nd) {
@@ -181,8 +205,8 @@ class Builder {
         body_.Cone(ec, ec + ed * b_.ear.y * b_.ear_point, b_.ear.z * 1.1f, b_.ear.z * 0.25f,
                    P(ear, kHead, b_.ear.x * 0.8f));
       if (b_.ear_inner)
-        body_.Ellipsoid(ec + vec3(0, 0, b_.ear.z * 1.05f) + ed * b_.ear.y * 0.15f, b_.ear * vec3(0.55f, 0.68f, 0.6f),
-                        P(b_.ear_inner, kHead, hr * 0.04f), er);
+        body_.Ellipsoid(ec + vec3(0, 0, b_.ear.z * 1.05f) + ed * b_.ear.y * 0.15f,
+                        b_.ear * vec3(0.55f, 0.68f, 0.6f), P(b_.ear_inner, kHead, hr * 0.04f), er);
       if (b_.cheek > 0)
         body_.Cone(f_.head + vec3(s * hr * 0.55f, -hr * 0.3f, hr * 0.1f),
                    f_.head + vec3(s * hr * (1 + b_.cheek), -hr * 0.42f, -hr * 0.1f), hr * 0.42f, hr * 0.05f,
@@ -191,27 +215,34 @@ class Builder {
       if (b_.nose < 0)
         extras_.Ellipsoid(f_.muzzle1 + glm::normalize(vec3(s * 0.42f, 0.3f, 0.8f)) * b_.muzzle_radius,
                           vec3(0.1f, 0.13f, 0.08f) * b_.muzzle_radius, P(kHoof, kHead, 0.002f));
-      if (b_.tusk > 0)
-        extras_.Cone(f_.muzzle0 + vec3(s * hr * 0.3f, -hr * 0.1f, hr * 0.1f),
-                     f_.muzzle0 + vec3(s * hr * 0.42f, -hr * 0.05f, hr * 0.1f + b_.tusk), hr * 0.07f, hr * 0.025f,
-                     P(kToothWhite, kHead, 0.004f));
+      if (b_.tusk > 0) {
+        // Out of the mouth's corners, curving up and forward.
+        const vec3 root = glm::mix(f_.muzzle0, f_.muzzle1, 0.55f) +
+                          vec3(s * b_.muzzle_radius * 0.8f, -b_.muzzle_radius * 0.45f, 0);
+        const vec3 mid = root + vec3(s * b_.tusk * 0.25f, b_.tusk * 0.1f, b_.tusk * 0.5f);
+        const vec3 tip = mid + vec3(s * b_.tusk * 0.1f, b_.tusk * 0.55f, b_.tusk * 0.2f);
+        extras_.Cone(root, mid, hr * 0.075f, hr * 0.06f, P(kToothWhite, kHead, 0.004f));
+        extras_.Cone(mid, tip, hr * 0.06f, hr * 0.015f, P(kToothWhite, kHead, 0.004f));
+      }
     }
     if (b_.beard > 0)
-      extras_.Cone(f_.muzzle0 + vec3(0, -hr * 0.35f, 0), f_.muzzle0 + vec3(0, -hr * 0.35f - b_.beard, -b_.beard * 0.25f),
-                   hr * 0.14f, hr * 0.03f, P(Scaled(b_.fur, 0.86f), kHead, 0.01f));
+      extras_.Cone(f_.muzzle0 + vec3(0, -hr * 0.35f, 0),
+                   f_.muzzle0 + vec3(0, -hr * 0.35f - b_.beard, -b_.beard * 0.25f), hr * 0.14f, hr * 0.03f,
+                   P(Scaled(b_.fur, 0.86f), kHead, 0.01f));
     if (b_.nose > 0)
       extras_.Ellipsoid(f_.muzzle1 + vec3(0, b_.muzzle_radius * 0.42f, b_.muzzle_radius * 0.85f),
                         vec3(1.25f, 0.85f, 0.85f) * b_.nose, P(b_.nose_colour, kHead, 0.005f));
     if (b_.trunk > 0) {
       // The trunk hangs from the muzzle and curls forward at its tip.
       const vec3 t0 = f_.muzzle1, t1 = t0 + vec3(0, -b_.trunk * 0.45f, b_.trunk * 0.12f),
-                 t2 = t1 + vec3(0, -b_.trunk * 0.4f, b_.trunk * 0.02f), t3 = t2 + vec3(0, -b_.trunk * 0.1f, b_.trunk * 0.15f);
+                 t2 = t1 + vec3(0, -b_.trunk * 0.4f, b_.trunk * 0.02f),
+                 t3 = t2 + vec3(0, -b_.trunk * 0.1f, b_.trunk * 0.15f);
       body_.Cone(t0, t1, b_.muzzle_radius, b_.muzzle_radius * 0.75f, P(b_.fur, kHead, hr * 0.1f));
       body_.Cone(t1, t2, b_.muzzle_radius * 0.75f, b_.muzzle_radius * 0.55f, P(b_.fur, kHead, hr * 0.05f));
       body_.Cone(t2, t3, b_.muzzle_radius * 0.55f, b_.muzzle_radius * 0.5f, P(b_.fur, kHead, hr * 0.05f));
     }
     (void)nd;
-    f_.eye = f_.head + glm::normalize(vec3(0.52f, 0.06f, 0.85f)) * b_.head;
+    f_.eye = f_.head + glm::normalize(vec3(0.52f, b_.eye_height, 0.85f)) * b_.head;
   }
 
   void Horn(float s) {
@@ -220,10 +251,24 @@ class Builder {
     const uint32_t c = b_.horn_colour;
     const vec3 a = f_.head + vec3(s * hr * 0.33f, hr * 0.7f, -hr * 0.1f);
     switch (b_.horns) {
-      case Horns::kStraight: {
+      case Horns::kOssicones: {
         const vec3 tip = a + vec3(s * 0.025f, b_.horn, -0.03f);
         extras_.Cone(a, tip, hr * 0.13f, hr * 0.08f, P(c, kHead, 0.01f));
         extras_.Sphere(tip, hr * 0.14f, P(Or(b_.sock_colour, c), kHead, 0.01f));
+        break;
+      }
+      case Horns::kStraight: {
+        const vec3 out = a + vec3(s * b_.horn * 0.8f, b_.horn * 0.2f, 0);
+        const vec3 tip = out + vec3(s * b_.horn * 0.2f, b_.horn * 0.6f, b_.horn * 0.1f);
+        extras_.Cone(a, out, hr * 0.12f, hr * 0.09f, P(c, kHead, 0.01f));
+        extras_.Cone(out, tip, hr * 0.09f, hr * 0.02f, P(c, kHead, 0.008f));
+        break;
+      }
+      case Horns::kSwept: {
+        const vec3 mid = a + vec3(s * b_.horn * 0.15f, b_.horn * 0.65f, -b_.horn * 0.35f);
+        const vec3 tip = mid + vec3(s * b_.horn * 0.1f, b_.horn * 0.2f, -b_.horn * 0.6f);
+        extras_.Cone(a, mid, hr * 0.12f, hr * 0.09f, P(c, kHead, 0.01f));
+        extras_.Cone(mid, tip, hr * 0.09f, hr * 0.02f, P(c, kHead, 0.008f));
         break;
       }
       case Horns::kCurled: {
@@ -261,13 +306,15 @@ class Builder {
       case Horns::kNose:
         if (s > 0) {
           const vec3 base = f_.muzzle1 + vec3(0, b_.muzzle_radius * 0.7f, -b_.muzzle_radius * 0.3f);
-          extras_.Cone(base, base + vec3(0, b_.horn, b_.horn * 0.3f), hr * 0.24f, hr * 0.03f, P(c, kHead, 0.01f));
+          extras_.Cone(base, base + vec3(0, b_.horn, b_.horn * 0.3f), hr * 0.24f, hr * 0.03f,
+                       P(c, kHead, 0.01f));
           const vec3 second = base + vec3(0, hr * 0.2f, -hr * 0.55f);
           extras_.Cone(second, second + vec3(0, b_.horn * 0.45f, b_.horn * 0.1f), hr * 0.16f, hr * 0.03f,
                        P(c, kHead, 0.01f));
         }
         break;
-      case Horns::kNone: break;
+      case Horns::kNone:
+        break;
     }
   }
 
@@ -276,10 +323,12 @@ class Builder {
     f_.tail0 = f_.rump + vec3(0, b_.rump * 0.4f, -b_.rump * 0.75f);
     f_.tail1 = f_.tail0 + td * b_.tail * 0.55f + vec3(0, 0, -b_.tail * 0.12f);
     f_.tail2 = f_.tail0 + td * b_.tail + vec3(0, b_.tail * 0.1f, 0);
-    body_.Cone(f_.tail0, f_.tail1, std::min(b_.tail_radius, b_.rump * 0.3f), b_.tail_radius, P(b_.fur, kTail, k * 0.3f));
+    body_.Cone(f_.tail0, f_.tail1, std::min(b_.tail_radius, b_.rump * 0.3f), b_.tail_radius,
+               P(b_.fur, kTail, k * 0.3f));
     body_.Cone(f_.tail1, f_.tail2, b_.tail_radius, b_.tail_tip, P(b_.fur, kTailTip, 0.01f));
     if (b_.tail_radius > b_.tail_tip * 2)
-      body_.Ellipsoid(glm::mix(f_.tail1, f_.tail2, 0.08f), vec3(b_.tail_radius * 1.15f, b_.tail * 0.42f, b_.tail_radius * 1.15f),
+      body_.Ellipsoid(glm::mix(f_.tail1, f_.tail2, 0.08f),
+                      vec3(b_.tail_radius * 1.15f, b_.tail * 0.42f, b_.tail_radius * 1.15f),
                       P(b_.fur, kTailTip, 0.03f), {b_.tail_degrees - 84, 0, 0});
   }
 
@@ -293,7 +342,8 @@ class Builder {
     f_.chest_joint = c + vec3(0, h * 0.2f, l * 0.5f);
     f_.chest = f_.chest_joint;
     body_.Ellipsoid(c, vec3(w, h, l), P(b_.fur, kHips, w * 0.3f), {-12, 0, 0});
-    body_.Ellipsoid(c + vec3(0, h * 0.15f, l * 0.45f), vec3(w * 0.85f, h * 0.85f, l * 0.6f), P(b_.fur, kChest, w * 0.3f));
+    body_.Ellipsoid(c + vec3(0, h * 0.15f, l * 0.45f), vec3(w * 0.85f, h * 0.85f, l * 0.6f),
+                    P(b_.fur, kChest, w * 0.3f));
     const vec3 nd(0, std::sin(Rad(b_.neck_degrees)), std::cos(Rad(b_.neck_degrees)));
     f_.neck0 = c + vec3(0, h * 0.55f, l * 0.6f);
     f_.neck1 = f_.neck0 + nd * b_.neck;
@@ -304,25 +354,29 @@ class Builder {
     // The beak: two halves of a cone, its root sunk in the face.
     f_.muzzle0 = f_.head + vec3(0, -hr * 0.12f, b_.head.z * 0.75f);
     f_.muzzle1 = f_.muzzle0 + vec3(0, -b_.beak * 0.18f, b_.beak);
-    extras_.Ellipsoid(glm::mix(f_.muzzle0, f_.muzzle1, 0.45f), vec3(b_.beak_radius, b_.beak_radius * 1.1f, b_.beak * 0.55f),
+    extras_.Ellipsoid(glm::mix(f_.muzzle0, f_.muzzle1, 0.45f),
+                      vec3(b_.beak_radius, b_.beak_radius * 1.1f, b_.beak * 0.55f),
                       P(b_.beak_colour, kHead, 0.004f), {8, 0, 0});
-    extras_.Cone(f_.muzzle0, f_.muzzle1, b_.beak_radius * 0.9f, b_.beak_radius * 0.2f, P(b_.beak_colour, kHead, 0.006f));
+    extras_.Cone(f_.muzzle0, f_.muzzle1, b_.beak_radius * 0.9f, b_.beak_radius * 0.2f,
+                 P(b_.beak_colour, kHead, 0.006f));
     if (b_.comb) {
       for (int i = 0; i < 3; i++)
-        extras_.Sphere(f_.head + vec3(0, b_.head.y * (0.95f + 0.05f * (i == 1)), hr * (0.35f - i * 0.35f)), hr * 0.22f,
-                       P(b_.comb, kHead, hr * 0.1f));
-      extras_.Ellipsoid(f_.muzzle0 + vec3(0, -b_.beak_radius * 2.2f, -b_.beak * 0.1f), vec3(hr * 0.12f, hr * 0.25f, hr * 0.12f),
-                        P(b_.comb, kHead, 0.004f));
+        extras_.Sphere(f_.head + vec3(0, b_.head.y * (0.95f + 0.05f * (i == 1)), hr * (0.35f - i * 0.35f)),
+                       hr * 0.22f, P(b_.comb, kHead, hr * 0.1f));
+      extras_.Ellipsoid(f_.muzzle0 + vec3(0, -b_.beak_radius * 2.2f, -b_.beak * 0.1f),
+                        vec3(hr * 0.12f, hr * 0.25f, hr * 0.12f), P(b_.comb, kHead, 0.004f));
     }
     const uint32_t wing = Or(b_.wing_colour, b_.fur);
     for (const Side& side : kSides) {
       const float s = side.s;
       const vec3 shoulder = c + vec3(s * w * 0.8f, h * 0.35f, l * 0.35f);
       const vec3 elbow = shoulder + vec3(s * w * 0.12f, -h * 0.15f, -l * 0.6f);
-      body_.Ellipsoid(glm::mix(shoulder, elbow, 0.5f) + vec3(s * w * 0.05f, -h * 0.1f, 0), vec3(w * 0.28f, h * 0.6f, l * 0.55f),
-                      P(wing, side.front_upper, w * 0.12f), {-10, 0, s * 10});
-      body_.Ellipsoid(elbow + vec3(s * w * 0.04f, -h * 0.05f, -l * 0.2f), vec3(w * 0.18f, h * 0.4f, l * 0.45f),
-                      P(wing, side.front_lower, w * 0.08f), {-25, 0, s * 8});
+      body_.Ellipsoid(glm::mix(shoulder, elbow, 0.5f) + vec3(s * w * 0.05f, -h * 0.1f, 0),
+                      vec3(w * 0.28f, h * 0.6f, l * 0.55f), P(wing, side.front_upper, w * 0.12f),
+                      {-10, 0, s * 10});
+      body_.Ellipsoid(elbow + vec3(s * w * 0.04f, -h * 0.05f, -l * 0.2f),
+                      vec3(w * 0.18f, h * 0.4f, l * 0.45f), P(wing, side.front_lower, w * 0.08f),
+                      {-25, 0, s * 8});
       f_.limb_top[side.s > 0][0] = shoulder;
       f_.limb_mid[side.s > 0][0] = elbow;
       // Legs: a feathered thigh, a thin shank and three toes forward.
@@ -344,7 +398,8 @@ class Builder {
     f_.tail1 = f_.tail0 + td * b_.tail * 0.5f;
     f_.tail2 = f_.tail0 + td * b_.tail;
     if (b_.tail > 0)
-      body_.Ellipsoid(glm::mix(f_.tail0, f_.tail2, 0.55f), vec3(b_.tail_radius, b_.tail_radius * 0.35f, b_.tail * 0.55f),
+      body_.Ellipsoid(glm::mix(f_.tail0, f_.tail2, 0.55f),
+                      vec3(b_.tail_radius, b_.tail_radius * 0.35f, b_.tail * 0.55f),
                       P(Or(b_.tail_colour, wing), kTail, w * 0.15f), {-b_.tail_degrees, 0, 0});
     f_.eye = f_.head + glm::normalize(vec3(0.62f, 0.12f, 0.75f)) * b_.head;
   }
@@ -359,28 +414,32 @@ class Builder {
     f_.chest_joint = c + vec3(0, h * 0.35f, 0);
     f_.chest = f_.chest_joint;
     body_.Ellipsoid(c, vec3(w, h, d), P(b_.fur, kHips, w * 0.3f));
-    body_.Ellipsoid(c + vec3(0, h * 0.5f, 0), vec3(w * 0.85f, h * 0.5f, d * 0.85f), P(b_.fur, kChest, w * 0.3f));
+    body_.Ellipsoid(c + vec3(0, h * 0.5f, 0), vec3(w * 0.85f, h * 0.5f, d * 0.85f),
+                    P(b_.fur, kChest, w * 0.3f));
     f_.neck0 = c + vec3(0, h * 0.75f, 0);
     f_.neck1 = f_.neck0 + vec3(0, b_.neck, 0);
     f_.head = f_.neck1 + vec3(0, hr * 0.6f, d * 0.1f);
     body_.Ellipsoid(f_.head, b_.head, P(b_.fur, kHead, hr * 0.5f));
     f_.muzzle0 = f_.head + vec3(0, -hr * 0.15f, b_.head.z * 0.8f);
     f_.muzzle1 = f_.muzzle0 + vec3(0, -b_.beak * 0.25f, b_.beak);
-    extras_.Cone(f_.muzzle0, f_.muzzle1, b_.beak_radius, b_.beak_radius * 0.25f, P(b_.beak_colour, kHead, 0.004f));
+    extras_.Cone(f_.muzzle0, f_.muzzle1, b_.beak_radius, b_.beak_radius * 0.25f,
+                 P(b_.beak_colour, kHead, 0.004f));
     for (const Side& side : kSides) {
       const float s = side.s;
       const vec3 shoulder = c + vec3(s * w * 0.85f, h * 0.45f, 0);
       const vec3 elbow = shoulder + vec3(s * w * 0.25f, -h * 0.55f, -d * 0.05f);
-      body_.Cone(shoulder, elbow, w * 0.2f, w * 0.12f, P(Or(b_.wing_colour, b_.fur), side.front_upper, w * 0.08f));
+      body_.Cone(shoulder, elbow, w * 0.2f, w * 0.12f,
+                 P(Or(b_.wing_colour, b_.fur), side.front_upper, w * 0.08f));
       body_.Cone(elbow, elbow + vec3(s * w * 0.1f, -h * 0.35f, 0), w * 0.12f, w * 0.06f,
                  P(Or(b_.wing_colour, b_.fur), side.front_lower, 0.01f));
       f_.limb_top[side.s > 0][0] = shoulder;
       f_.limb_mid[side.s > 0][0] = elbow;
       const vec3 hip = c + vec3(s * w * 0.4f, -h * 0.75f, 0);
       const vec3 foot(s * w * 0.42f, b_.leg_low * 0.6f, d * 0.45f);
-      extras_.Cone(hip, foot + vec3(0, 0, -d * 0.35f), b_.leg_low * 1.4f, b_.leg_low, P(b_.foot_colour, side.hind_upper, 0.01f));
-      extras_.Ellipsoid(foot, vec3(b_.leg_low * 2.4f, b_.leg_low * 0.6f, d * 0.45f), P(b_.foot_colour, side.hind_lower, 0.01f),
-                        {0, s * 12, 0});
+      extras_.Cone(hip, foot + vec3(0, 0, -d * 0.35f), b_.leg_low * 1.4f, b_.leg_low,
+                   P(b_.foot_colour, side.hind_upper, 0.01f));
+      extras_.Ellipsoid(foot, vec3(b_.leg_low * 2.4f, b_.leg_low * 0.6f, d * 0.45f),
+                        P(b_.foot_colour, side.hind_lower, 0.01f), {0, s * 12, 0});
       f_.limb_top[side.s > 0][1] = hip;
       f_.limb_mid[side.s > 0][1] = glm::mix(hip, foot, 0.5f);
     }
@@ -411,20 +470,23 @@ class Builder {
     body_.Ellipsoid(f_.head, b_.head, P(b_.fur, kHead, hr * 0.3f));
     f_.muzzle0 = f_.head + vec3(0, -b_.head.y * 0.25f, b_.head.z * 0.5f);
     f_.muzzle1 = f_.muzzle0 + vec3(0, -b_.head.y * 0.05f, b_.muzzle);
-    body_.Ellipsoid(glm::mix(f_.muzzle0, f_.muzzle1, 0.5f), vec3(b_.muzzle_radius, b_.muzzle_radius * 0.5f, b_.muzzle * 0.62f),
+    body_.Ellipsoid(glm::mix(f_.muzzle0, f_.muzzle1, 0.5f),
+                    vec3(b_.muzzle_radius, b_.muzzle_radius * 0.5f, b_.muzzle * 0.62f),
                     P(b_.fur, kHead, hr * 0.3f));
     for (const Side& side : kSides) {
       const float s = side.s;
       // Eyes sit on bumps on top of the head.
       body_.Sphere(f_.head + vec3(s * hr * 0.45f, b_.head.y * 0.75f, b_.head.z * 0.1f), hr * 0.3f,
                    P(b_.fur, kHead, hr * 0.2f));
-      extras_.Ellipsoid(f_.muzzle1 + vec3(s * b_.muzzle_radius * 0.3f, b_.muzzle_radius * 0.4f, -b_.muzzle * 0.05f),
-                        vec3(0.008f, 0.006f, 0.008f) * (hr / 0.1f), P(kHoof, kHead, 0.002f));
+      extras_.Ellipsoid(
+          f_.muzzle1 + vec3(s * b_.muzzle_radius * 0.3f, b_.muzzle_radius * 0.4f, -b_.muzzle * 0.05f),
+          vec3(0.008f, 0.006f, 0.008f) * (hr / 0.1f), P(kHoof, kHead, 0.002f));
       if (b_.teeth)
         for (int i = 0; i < 5; i++) {
           const vec3 t = glm::mix(f_.muzzle0, f_.muzzle1, 0.1f + i * 0.2f) +
                          vec3(s * b_.muzzle_radius * 0.85f, -b_.muzzle_radius * 0.42f, 0);
-          extras_.Cone(t + vec3(0, 0.01f, 0), t + vec3(0, -0.018f, 0), 0.008f, 0.002f, P(kToothWhite, kHead, 0.002f));
+          extras_.Cone(t + vec3(0, 0.01f, 0), t + vec3(0, -0.018f, 0), 0.008f, 0.002f,
+                       P(kToothWhite, kHead, 0.002f));
         }
       for (int front : {1, 0}) {
         const vec3 base = front ? f_.chest : f_.rump;
@@ -432,12 +494,13 @@ class Builder {
         const vec3 top = base + vec3(s * r * 0.75f, -r * 0.2f, 0);
         const vec3 elbow = top + vec3(s * b_.leg * 0.9f, -b_.leg * 0.35f, front ? 0.02f : -0.02f);
         const vec3 foot(elbow.x + s * 0.01f, b_.leg_low * 0.6f, elbow.z + 0.03f);
-        const int upper = front ? side.front_upper : side.hind_upper, lower = front ? side.front_lower : side.hind_lower;
+        const int upper = front ? side.front_upper : side.hind_upper,
+                  lower = front ? side.front_lower : side.hind_lower;
         const uint32_t c = Or(b_.legs, b_.fur);
         body_.Cone(top, elbow, b_.leg_top, b_.leg_low * 1.1f, P(c, upper, k * 0.5f));
         body_.Cone(elbow, foot, b_.leg_low * 1.1f, b_.leg_low, P(c, lower, 0.005f));
-        body_.Ellipsoid(foot + vec3(s * 0.01f, -b_.leg_low * 0.2f, b_.leg_low * 0.9f), vec3(1.3f, 0.5f, 1.8f) * b_.leg_low,
-                        P(c, lower, b_.leg_low * 0.4f), {0, s * 20, 0});
+        body_.Ellipsoid(foot + vec3(s * 0.01f, -b_.leg_low * 0.2f, b_.leg_low * 0.9f),
+                        vec3(1.3f, 0.5f, 1.8f) * b_.leg_low, P(c, lower, b_.leg_low * 0.4f), {0, s * 20, 0});
         f_.limb_top[s > 0][1 - front] = top;
         f_.limb_mid[s > 0][1 - front] = elbow;
       }
@@ -451,15 +514,22 @@ class Builder {
     if (b_.ridge)
       for (int i = 0; i < 16; i++) {
         const float t = i / 15.f;
-        const vec3 p = t < 0.5f ? glm::mix(f_.chest, f_.rump, t * 2) + vec3(0, b_.chest * 0.6f, 0)
-                                : glm::mix(f_.tail0, f_.tail2, (t - 0.5f) * 1.6f) +
-                                      vec3(0, glm::mix(b_.rump * 0.55f, b_.tail_radius * 0.9f, (t - 0.5f) * 1.6f), 0);
+        const vec3 p =
+            t < 0.5f ? glm::mix(f_.chest, f_.rump, t * 2) + vec3(0, b_.chest * 0.6f, 0)
+                     : glm::mix(f_.tail0, f_.tail2, (t - 0.5f) * 1.6f) +
+                           vec3(0, glm::mix(b_.rump * 0.55f, b_.tail_radius * 0.9f, (t - 0.5f) * 1.6f), 0);
         for (float s : {-1.f, 1.f})
-          extras_.Ellipsoid(p + vec3(s * b_.chest * 0.18f, 0, 0), vec3(0.018f, 0.02f, 0.035f) * (b_.chest / 0.25f),
-                            P(b_.pattern_colour, t < 0.25f ? kChest : t < 0.5f ? kHips : t < 0.75f ? kTail : kTailTip,
+          extras_.Ellipsoid(p + vec3(s * b_.chest * 0.18f, 0, 0),
+                            vec3(0.018f, 0.02f, 0.035f) * (b_.chest / 0.25f),
+                            P(b_.pattern_colour,
+                              t < 0.25f   ? kChest
+                              : t < 0.5f  ? kHips
+                              : t < 0.75f ? kTail
+                                          : kTailTip,
                               0.01f));
       }
-    f_.eye = f_.head + vec3(hr * 0.45f, b_.head.y * 0.75f, b_.head.z * 0.1f) + glm::normalize(vec3(0.5f, 0.3f, 0.8f)) * hr * 0.3f;
+    f_.eye = f_.head + vec3(hr * 0.45f, b_.head.y * 0.75f, b_.head.z * 0.1f) +
+             glm::normalize(vec3(0.5f, 0.3f, 0.8f)) * hr * 0.3f;
   }
 
   // ---- The turtle: a domed shell with scutes and a rim, head, stubby legs and a little tail.
@@ -472,7 +542,8 @@ class Builder {
     f_.chest_joint = c + vec3(0, h * 0.3f, l * 0.4f);
     f_.chest = f_.chest_joint;
     body_.Ellipsoid(c + vec3(0, h * 0.1f, 0), vec3(w, h, l), P(b_.fur, kHips, 0.02f));
-    body_.Ellipsoid(c + vec3(0, h * 0.05f, 0), vec3(w * 1.07f, h * 0.35f, l * 1.07f), P(b_.pattern_colour, kHips, 0.02f));
+    body_.Ellipsoid(c + vec3(0, h * 0.05f, 0), vec3(w * 1.07f, h * 0.35f, l * 1.07f),
+                    P(b_.pattern_colour, kHips, 0.02f));
     f_.neck0 = c + vec3(0, h * 0.2f, l * 0.8f);
     f_.neck1 = f_.neck0 + vec3(0, b_.neck * 0.25f, b_.neck);
     f_.head = f_.neck1 + vec3(0, hr * 0.2f, hr * 0.6f);
@@ -488,8 +559,10 @@ class Builder {
         const vec3 top = c + vec3(s * w * 0.6f, h * 0.05f, (front ? 1 : -1) * l * 0.55f);
         const vec3 knee = top + vec3(s * w * 0.35f, -b_.leg * 0.3f, (front ? 1 : -1) * l * 0.15f);
         const vec3 foot(knee.x, b_.leg_low * 0.7f, knee.z);
-        body_.Cone(top, knee, b_.leg_top, b_.leg_low, P(skin, front ? side.front_upper : side.hind_upper, 0.02f));
-        body_.Ellipsoid(foot, vec3(1.2f, 0.8f, 1.3f) * b_.leg_low, P(skin, front ? side.front_lower : side.hind_lower, 0.02f));
+        body_.Cone(top, knee, b_.leg_top, b_.leg_low,
+                   P(skin, front ? side.front_upper : side.hind_upper, 0.02f));
+        body_.Ellipsoid(foot, vec3(1.2f, 0.8f, 1.3f) * b_.leg_low,
+                        P(skin, front ? side.front_lower : side.hind_lower, 0.02f));
         f_.limb_top[s > 0][1 - front] = top;
         f_.limb_mid[s > 0][1 - front] = knee;
       }
@@ -511,17 +584,16 @@ class Builder {
       if (b_.tail_colour && glm::distance(p, f_.tail2) < b_.tail * 0.4f) return b_.tail_colour;
       if (b_.ear_colour && c == b_.ear_colour) return c;
       if (b_.ear_inner && c == b_.ear_inner) return c;
-      if (b_.muzzle_colour && glm::distance(p, f_.muzzle1 + vec3(0, -0.01f, b_.muzzle_radius * 0.3f)) < b_.muzzle_radius * 1.35f)
+      if (b_.muzzle_colour &&
+          glm::distance(p, f_.muzzle1 + vec3(0, -0.01f, b_.muzzle_radius * 0.3f)) < b_.muzzle_radius * 1.35f)
         return b_.muzzle_colour;
-    }
-    if (b_.plan == Plan::kBird || b_.plan == Plan::kPenguin) {
-      if (b_.beak_tip && c == b_.beak_colour && glm::distance(p, f_.muzzle1) < b_.beak * 0.3f) return b_.beak_tip;
     }
     const vec3 mid = (f_.chest + f_.rump) * 0.5f;
     for (const Mark& m : b_.marks) {
       const vec3 from = m.on_head ? f_.head : mid;
       const float unit = m.on_head ? hr : b_.chest;
-      const vec3 d = glm::transpose(mat3(glm::rotate(mat4(1), Rad(m.roll), vec3(0, 0, 1)))) * ((a - from) / unit - m.centre);
+      const vec3 d = glm::transpose(mat3(glm::rotate(mat4(1), Rad(m.roll), vec3(0, 0, 1)))) *
+                     ((a - from) / unit - m.centre);
       if (glm::length(d / m.radii) < 1 && (m.on_head || !on_head)) return m.colour;
     }
     switch (b_.pattern) {
@@ -533,9 +605,14 @@ class Builder {
       case Pattern::kStripes: {
         const float legs_top = b_.leg * 0.9f;
         const float wobble = 0.18f * std::sin(p.y * 23 + a.x * 11) + 0.1f * std::sin(p.z * 17);
-        const float v = (p.y < legs_top ? p.y * 1.6f : on_head ? p.y * 1.4f + p.z * 0.4f : p.z) / b_.pattern_size + wobble;
+        const float v = (p.y < legs_top ? p.y * 1.6f
+                         : on_head      ? p.y * 1.4f + p.z * 0.4f
+                                        : p.z) /
+                            b_.pattern_size +
+                        wobble;
         const bool belly = p.y < f_.height - b_.chest * 0.55f && p.y > legs_top && b_.muzzle_colour;
-        if (!belly && v - std::floor(v) < 0.34f && (b_.muzzle_colour == 0 || !on_head || p.y > f_.head.y - hr * 0.3f) &&
+        if (!belly && v - std::floor(v) < 0.34f &&
+            (b_.muzzle_colour == 0 || !on_head || p.y > f_.head.y - hr * 0.3f) &&
             !(b_.tail_colour && glm::distance(p, f_.tail2) < b_.tail * 0.4f))
           return b_.pattern_colour;
         break;
@@ -544,7 +621,8 @@ class Builder {
         if (c == b_.fur && p.y > f_.rump.y + b_.rump * 0.25f && CellBorder(p / b_.pattern_size) < 0.06f)
           return b_.pattern_colour;
         break;
-      case Pattern::kNone: break;
+      case Pattern::kNone:
+        break;
     }
     return c;
   }
@@ -576,7 +654,8 @@ class Builder {
     }
     if (!bird && b_.plan == Plan::kQuadruped && b_.trunk <= 0) {
       // The mouth, a small "w" under the nose once mirrored.
-      const vec3 d = (f_.muzzle1 + vec3(0, -b_.muzzle_radius * 0.3f, b_.muzzle_radius * 1.02f) - f_.eye) / f_.hr * 100.f;
+      const vec3 d =
+          (f_.muzzle1 + vec3(0, -b_.muzzle_radius * 0.3f, b_.muzzle_radius * 1.02f) - f_.eye) / f_.hr * 100.f;
       const float yaw = Rad(kEyeYaw);
       const float x = d.x * std::cos(yaw) - d.z * std::sin(yaw), r = b_.muzzle_radius / f_.hr * 100;
       if (b_.nose > 0) {
@@ -585,7 +664,8 @@ class Builder {
         Stroke(cr, 0x302430, 2.2);
       }
       cairo_move_to(cr, x - 2, d.y + (b_.nose > 0 ? 0 : -r * 0.12f));
-      cairo_curve_to(cr, x + r * 0.2f, d.y - r * 0.3f, x + r * 0.6f, d.y - r * 0.25f, x + r * 0.85f, d.y + r * 0.12f);
+      cairo_curve_to(cr, x + r * 0.2f, d.y - r * 0.3f, x + r * 0.6f, d.y - r * 0.25f, x + r * 0.85f,
+                     d.y + r * 0.12f);
       Stroke(cr, kMouth, 2.4);
     }
     return pic;
@@ -647,14 +727,18 @@ class Builder {
     out.back = WingPoint() * k;
     if (!meshes) return out;
 
-    const Mesh dense = SurfaceNet(body_, {.cell = hr / kBodyCellPerHead, .outline_width = 1, .joints = kJointCount});
-    Mesh extra = SurfaceNet(extras_, {.cell = hr / kExtraCellPerHead, .outline_width = 0.6f, .joints = kJointCount});
+    const Mesh dense =
+        SurfaceNet(body_, {.cell = hr / kBodyCellPerHead, .outline_width = 1, .joints = kJointCount});
+    Mesh extra =
+        SurfaceNet(extras_, {.cell = hr / kExtraCellPerHead, .outline_width = 0.6f, .joints = kJointCount});
     Mesh body = dense;
     for (auto& v : body.vertices) {
       if (b_.plan == Plan::kQuadruped && b_.muzzle < hr * 0.35f)
-        v.outline_width *= SmoothStep(b_.muzzle_radius * 2.1f, b_.muzzle_radius * 2.6f, glm::distance(v.position, f_.muzzle1));
+        v.outline_width *= SmoothStep(b_.muzzle_radius * 2.1f, b_.muzzle_radius * 2.6f,
+                                      glm::distance(v.position, f_.muzzle1));
       const float dh = glm::distance(v.position, f_.head);
-      if (dh < hr * 1.5f) v.normal = glm::normalize(v.normal + vec3(0, 0.55f, 0.5f) * SmoothStep(hr * 1.5f, hr, dh));
+      if (dh < hr * 1.5f)
+        v.normal = glm::normalize(v.normal + vec3(0, 0.55f, 0.5f) * SmoothStep(hr * 1.5f, hr, dh));
     }
     const vec3 eye = f_.eye;
     const float yaw = Rad(kEyeYaw);
@@ -696,13 +780,20 @@ class Builder {
 
   vec3 JointPosition(int j) const {
     switch (j) {
-      case kHips: return f_.hips_joint;
-      case kChest: return f_.chest_joint;
-      case kNeck: return f_.neck0;
-      case kHead: return f_.neck1;
-      case kTail: return f_.tail0;
-      case kTailTip: return f_.tail1;
-      default: break;
+      case kHips:
+        return f_.hips_joint;
+      case kChest:
+        return f_.chest_joint;
+      case kNeck:
+        return f_.neck0;
+      case kHead:
+        return f_.neck1;
+      case kTail:
+        return f_.tail0;
+      case kTailTip:
+        return f_.tail1;
+      default:
+        break;
     }
     const int limb = (j - kFrontUpperL) / 2;  // 0 front L, 1 front R, 2 hind L, 3 hind R
     const int side = limb % 2, hind = limb / 2;
@@ -719,6 +810,8 @@ class Builder {
 
 const char* JointName(int joint) { return kNames[joint]; }
 
-Built BuildBody(const Body& body, float back_height, bool meshes) { return Builder(body).Build(back_height, meshes); }
+Built BuildBody(const Body& body, float back_height, bool meshes) {
+  return Builder(body).Build(back_height, meshes);
+}
 
 }  // namespace bake::animals

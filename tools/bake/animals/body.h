@@ -46,7 +46,9 @@ struct Mark {
   float roll = 0;  // degrees about z
 };
 
-enum class Horns { kNone, kStraight, kCurled, kBuffalo, kAntlers, kNose };
+// Straight: a cow's, out and up; ossicones: a giraffe's, with knobs; swept: a goat's, up and back;
+// curled: a ram's; buffalo: a heavy boss sweeping down and up; antlers; nose: a rhino's two.
+enum class Horns { kNone, kStraight, kOssicones, kSwept, kCurled, kBuffalo, kAntlers, kNose };
 enum class Pattern { kNone, kSpots, kStripes, kScutes };
 
 // One kind's shape. Lengths in metres at roughly the animal's size; the whole model is then scaled so
@@ -69,15 +71,16 @@ struct Body {
            sock_colour = 0, pattern_colour = 0, horn_colour = 0xf4ead0, nose_colour = 0x302430;
   float sock = 0;  // height of the socks or hooves
   Pattern pattern = Pattern::kNone;
-  float pattern_size = 0;  // cell size of spots or scutes, period of stripes
+  float pattern_size = 0;       // cell size of spots or scutes, period of stripes
   float pattern_edge = 0.075f;  // spots: how far inside its cell a spot starts (larger: smaller spots)
-  float eye = 14;          // eye radius in the face picture (100 = the head radius)
-  bool eye_ring = false;   // a white ring round the eye (for eyes set in dark patches)
+  float eye = 14;               // eye radius in the face picture (100 = the head radius)
+  float eye_height = 0.06f;     // how high on the head the eyes sit (0 level, 1 on top)
+  bool eye_ring = false;        // a white ring round the eye (for eyes set in dark patches)
   std::vector<Mark> marks;
   // Birds: beak length, radius and colour, a comb and wattle, wing and foot colours.
   float beak = 0, beak_radius = 0;
   uint32_t beak_colour = 0xf8a030, beak_tip = 0, comb = 0, wing_colour = 0, foot_colour = 0xf8a030;
-  // Reptiles: a row of scutes along the back, teeth along the jaws.
+  // A row of scutes or bristles along the back; teeth along the jaws (reptiles).
   bool ridge = false, teeth = false;
 };
 

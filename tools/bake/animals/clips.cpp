@@ -27,7 +27,7 @@ float Lift(float a) { return std::pow(std::max(0.f, std::cos(a)), 2.f); }
 
 struct Limb {
   int upper, lower;
-  float s;    // side: -1 left
+  float s;  // side: -1 left
   bool front;
 };
 constexpr Limb kLimbs[] = {{kFrontUpperL, kFrontLowerL, -1, true},
@@ -41,11 +41,16 @@ class Poser {
 
   std::function<Pose(float)> For(Motion m) const {
     switch (r_.plan) {
-      case Plan::kQuadruped: return Four(m, false);
-      case Plan::kReptile: return Four(m, true);
-      case Plan::kTurtle: return Turtle(m);
-      case Plan::kBird: return Bird(m, false);
-      case Plan::kPenguin: return Bird(m, true);
+      case Plan::kQuadruped:
+        return Four(m, false);
+      case Plan::kReptile:
+        return Four(m, true);
+      case Plan::kTurtle:
+        return Turtle(m);
+      case Plan::kBird:
+        return Bird(m, false);
+      case Plan::kPenguin:
+        return Bird(m, true);
     }
     return {};
   }
@@ -96,7 +101,8 @@ class Poser {
         return [=, this](float t) {
           const float ph = kTau * t;
           Pose p;
-          for (int i = 0; i < 4; i++) step(p, kLimbs[i], ph - kTau * (run ? run_phase : walk_phase)[i], swing, lift);
+          for (int i = 0; i < 4; i++)
+            step(p, kLimbs[i], ph - kTau * (run ? run_phase : walk_phase)[i], swing, lift);
           if (sprawled) {
             // The spine bends in an S, the tail following.
             Set(p, kHips, {0, 7 * std::sin(ph), 0});
@@ -183,8 +189,8 @@ class Poser {
       case kJump:
         return [=, this](float t) {
           const float crouch = Bump(t, 0, 0.32f) + Bump(t, 0.7f, 1), air = Bump(t, 0.2f, 0.8f);
-          const float height =
-              std::pow(std::max(0.f, std::sin(glm::pi<float>() * std::clamp((t - 0.22f) / 0.52f, 0.f, 1.f))), 1.2f);
+          const float height = std::pow(
+              std::max(0.f, std::sin(glm::pi<float>() * std::clamp((t - 0.22f) / 0.52f, 0.f, 1.f))), 1.2f);
           Pose p;
           Set(p, kHips, {-10 * Bump(t, 0.15f, 0.5f) + 10 * Bump(t, 0.45f, 0.8f), 0, 0});
           for (const Limb& l : kLimbs) {
@@ -203,7 +209,8 @@ class Poser {
           p.root_offset = vec3(0, 0.45f * h * height - 0.08f * h * crouch, 0);
           return p;
         };
-      case kMotionCount: break;
+      case kMotionCount:
+        break;
     }
     return {};
   }
@@ -283,7 +290,8 @@ class Poser {
           p.root_offset = vec3(0, 0.6f * h * air - 0.05f * h * Bump(t, 0, 0.25f), 0);
           return p;
         };
-      case kMotionCount: break;
+      case kMotionCount:
+        break;
     }
     return {};
   }
@@ -396,7 +404,8 @@ class Poser {
           p.root_offset = vec3(0, 0.5f * h * air - 0.08f * h * crouch, 0);
           return p;
         };
-      case kMotionCount: break;
+      case kMotionCount:
+        break;
     }
     return {};
   }
@@ -430,14 +439,22 @@ MotionTiming Timing(Motion motion, const Rig& rig) {
   // Strides lengthen with the square root of the size, as a pendulum's period does.
   const float stride = std::clamp(0.95f * std::sqrt(rig.height / 1.2f), 0.6f, 1.4f);
   switch (motion) {
-    case kIdle: return {3.0f, true};
-    case kWalk: return {stride, true};
-    case kRun: return {std::max(kMinimumAttack + 0.05f, stride * 0.62f), true};
-    case kAttack: return {std::max(kMinimumAttack + 0.25f, 0.8f + 0.1f * rig.height), false};
-    case kDamage: return {0.5f, false};
-    case kDead: return {1.3f, false};
-    case kJump: return {0.8f, false};
-    case kMotionCount: break;
+    case kIdle:
+      return {3.0f, true};
+    case kWalk:
+      return {stride, true};
+    case kRun:
+      return {std::max(kMinimumAttack + 0.05f, stride * 0.62f), true};
+    case kAttack:
+      return {std::max(kMinimumAttack + 0.25f, 0.8f + 0.1f * rig.height), false};
+    case kDamage:
+      return {0.5f, false};
+    case kDead:
+      return {1.3f, false};
+    case kJump:
+      return {0.8f, false};
+    case kMotionCount:
+      break;
   }
   return {1, true};
 }
@@ -446,7 +463,8 @@ Clip AnimalClip(const Kind& kind, Motion motion, const Rig& rig, const Skeleton&
   const MotionTiming timing = Timing(motion, rig);
   const Poser poser(rig, skeleton);
   const bool flies = motion == kRun && kind.run == "_fly";
-  const auto pose = flies ? std::function<Pose(float)>([&rig](float t) { return Fly(rig, t); }) : poser.For(motion);
+  const auto pose =
+      flies ? std::function<Pose(float)>([&rig](float t) { return Fly(rig, t); }) : poser.For(motion);
   return SampleClip(ClipName(kind, motion), timing.seconds, kKeysPerSecond, skeleton, pose, timing.loop);
 }
 

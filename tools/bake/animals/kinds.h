@@ -12,9 +12,9 @@ namespace bake::animals {
 enum Motion { kIdle, kWalk, kRun, kAttack, kDamage, kDead, kJump, kMotionCount };
 
 struct Kind {
-  std::string name;      // the model's file name under Animal/Prefabs/
-  std::string clip_key;  // what the game prefixes the clip names with
-  std::string icon;      // the shop icon under Img/, empty for kinds nobody plays
+  std::string name;                          // the model's file name under Animal/Prefabs/
+  std::string clip_key;                      // what the game prefixes the clip names with
+  std::string icon;                          // the shop icon under Img/, empty for kinds nobody plays
   float back = 1, width = 0.5f, length = 1;  // metres: the game's back height, the collider's footprint
   // The empty nodes the game hangs the wings on, and the offset it puts them at from the last one.
   std::string chain;

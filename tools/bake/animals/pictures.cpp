@@ -16,7 +16,7 @@ namespace bake::animals {
 namespace {
 
 constexpr uint32_t kBackdrop = 0xdcecf8, kLabel = 0x3a3450, kGround = 0xc2d2ec;
-constexpr float kFov = 26;         // degrees
+constexpr float kFov = 26;           // degrees
 constexpr float kThreeQuarter = 32;  // degrees of yaw that show the face and the flank
 
 Mesh Turn(const Mesh& m, float yaw_degrees) {
@@ -67,7 +67,9 @@ void Label(Picture& p, double x, double y, const std::string& text, double size)
   cairo_show_text(c, text.c_str());
 }
 
-Mesh IdleFrame(const Model& m, int lod = 0) { return Posed(m, lod, m.clips.empty() ? nullptr : &m.clips[0], 0); }
+Mesh IdleFrame(const Model& m, int lod = 0) {
+  return Posed(m, lod, m.clips.empty() ? nullptr : &m.clips[0], 0);
+}
 
 }  // namespace
 
@@ -81,21 +83,26 @@ Picture AnimalIcon(const Model& model) {
 }
 
 Bytes AnimalSheet() {
-  constexpr int kColumns = 6, kCellW = 320, kCellH = 300;
-  const auto& kinds = Kinds();
-  const int rows = (int(kinds.size()) + kColumns - 1) / kColumns;
-  Picture sheet(kColumns * kCellW, rows * kCellH);
+  std::vector<const Kind*> all;
+  for (const Kind& k : Kinds()) all.push_back(&k);
+  return AnimalSheet(all);
+}
+
+Bytes AnimalSheet(const std::vector<const Kind*>& kinds, int columns, int cell_width, int cell_height) {
+  const int rows = (int(kinds.size()) + columns - 1) / columns;
+  Picture sheet(columns * cell_width, rows * cell_height);
   SetColour(sheet.Cairo(), kBackdrop);
   cairo_paint(sheet.Cairo());
   for (size_t i = 0; i < kinds.size(); i++) {
-    const Model m = AnimalModel(kinds[i]);
+    const Model m = AnimalModel(*kinds[i]);
     const Mesh mesh = Turn(IdleFrame(m), -kThreeQuarter);
-    const Viewport cell{int(i % kColumns) * kCellW, int(i / kColumns) * kCellH, kCellW, kCellH - 30};
+    const int columns_at = int(i) % columns, row = int(i) / columns;
+    const Viewport cell{columns_at * cell_width, row * cell_height, cell_width, cell_height - 30};
     const Picture face = Picture::FromPng(*m.texture_png);
     const View view = Framing(mesh, float(cell.width) / cell.height);
     DrawPreview(sheet, GroundDisc(mesh, kGround), view, nullptr, cell, false);
     DrawPreview(sheet, mesh, view, &face, cell);
-    Label(sheet, cell.x + kCellW / 2.0, cell.y + kCellH - 12, kinds[i].name, 20);
+    Label(sheet, cell.x + cell_width / 2.0, cell.y + cell_height - 12, kinds[i]->name, 20);
   }
   return sheet.Png();
 }

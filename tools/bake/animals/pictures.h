@@ -11,7 +11,10 @@ constexpr int kIconPixels = 256;
 
 // The kind in its idle pose, turned three-quarters to the viewer, on a transparent ground.
 Picture AnimalIcon(const Model& model);
-// Every kind from the front three-quarters, named, in one picture.
+// Kinds from the front three-quarters, named, in rows of `columns` cells.
+Bytes AnimalSheet(const std::vector<const Kind*>& kinds, int columns = 6, int cell_width = 320,
+                  int cell_height = 300);
+// Every kind in one picture.
 Bytes AnimalSheet();
 // One row per motion, frames from the side: how a kind moves.
 Bytes ClipStrips(const Kind& kind);

@@ -39,8 +39,8 @@ struct BoxCollider {
 // game's own offset starts from (things like wings hang there), the others rest at their parent.
 struct NodeChain {
   std::vector<std::string> names;
-  vec3 position{0};                 // of the last node, in the root's space
-  quat rotation{1, 0, 0, 0};        // of the last node, in the root's space
+  vec3 position{0};           // of the last node, in the root's space
+  quat rotation{1, 0, 0, 0};  // of the last node, in the root's space
 };
 
 struct Model {
