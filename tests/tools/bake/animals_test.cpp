@@ -10,6 +10,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include "tests/tools/bake/read_glb.h"
+
 #include "tools/bake/animals/animal.h"
 #include "tools/bake/animals/clips.h"
 #include "tools/bake/kit/gltf_writer.h"
@@ -60,15 +62,6 @@ constexpr Size kLookTable[] = {{"chick", 0.2f, 0.16f, 0.2f},         {"tucano_bi
                                {"horse", 1.58f, 0.6f, 2.2f},         {"zebra", 1.58f, 0.6f, 2.1f},
                                {"camel", 1.66f, 0.7f, 2.4f},         {"giraffe", 2.0f, 0.7f, 2.2f},
                                {"indian_elephant", 2.3f, 1.5f, 3.4f}};
-
-tinygltf::Model ReadBack(const Bytes& glb) {
-  tinygltf::TinyGLTF reader;
-  tinygltf::Model model;
-  std::string err, warn;
-  EXPECT_TRUE(reader.LoadBinaryFromMemory(&model, &err, &warn, glb.data(), static_cast<unsigned>(glb.size())))
-      << err;
-  return model;
-}
 
 mat4 LocalMatrix(const tinygltf::Node& n) {
   mat4 m(1);
