@@ -33,6 +33,9 @@ constexpr float kFaceSpan = 3;  // the face picture covers three head radii
 constexpr int kFacePixels = 256;
 constexpr float kBodyCellPerHead = 22;  // grid cells per head radius
 constexpr float kExtraCellPerHead = 26;
+// Small heads on tall bodies (horses, camels) would ask for millions of cells; no cell is finer than
+// this share of the back's height, which LOD 0's budget could not keep anyway.
+constexpr float kCellsPerBackHeight = 150;
 
 Part P(uint32_t colour, int joint, float blend) { return {.colour = colour, .joint = joint, .blend = blend}; }
 float Rad(float degrees) { return glm::radians(degrees); }
@@ -714,7 +717,8 @@ class Builder {
     Built out;
     Model& m = out.model;
     const float hr = f_.hr;
-    const float k = back_height / BackTop().y;
+    const float top = BackTop().y;
+    const float k = back_height / top;
     Skeleton sk;
     for (int j = 0; j < kJointCount; j++) sk.Add(kNames[j], kParents[j], JointPosition(j) * k);
     m.skeleton = sk;
@@ -727,10 +731,13 @@ class Builder {
     out.back = WingPoint() * k;
     if (!meshes) return out;
 
-    const Mesh dense =
-        SurfaceNet(body_, {.cell = hr / kBodyCellPerHead, .outline_width = 1, .joints = kJointCount});
+    const Mesh dense = SurfaceNet(body_, {.cell = std::max(hr / kBodyCellPerHead, top / kCellsPerBackHeight),
+                                          .outline_width = 1,
+                                          .joints = kJointCount});
     Mesh extra =
-        SurfaceNet(extras_, {.cell = hr / kExtraCellPerHead, .outline_width = 0.6f, .joints = kJointCount});
+        SurfaceNet(extras_, {.cell = std::max(hr / kExtraCellPerHead, top / kCellsPerBackHeight / 1.2f),
+                             .outline_width = 0.6f,
+                             .joints = kJointCount});
     Mesh body = dense;
     for (auto& v : body.vertices) {
       if (b_.plan == Plan::kQuadruped && b_.muzzle < hr * 0.35f)
