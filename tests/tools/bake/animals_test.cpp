@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -91,8 +92,19 @@ std::optional<mat4> FindByPath(const tinygltf::Model& m, const std::string& path
   return world;
 }
 
-TEST(Animals, EveryKindHasTheSevenClipsAndTheLookTableCollider) {
+TEST(Animals, EveryKindHasTheSevenClipsTheMaterialAndTheLookTableCollider) {
   ASSERT_EQ(Kinds().size(), std::size(kLookTable));
+  std::string material;
+  for (const ContentRow& row : GameContent()) {
+    if (row.kind == "material") material = row.name;
+    // Every animal model the game loads is one of the kinds (paths ignore case).
+    if (row.kind == "model") {
+      std::string name = row.name.substr(row.name.rfind('/') + 1);
+      for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(FindKind(name)) << row.name;
+    }
+  }
+  ASSERT_FALSE(material.empty());
   for (const Size& size : kLookTable) {
     const Kind* kind = FindKind(size.kind);
     ASSERT_TRUE(kind) << size.kind;
@@ -114,6 +126,7 @@ TEST(Animals, EveryKindHasTheSevenClipsAndTheLookTableCollider) {
           ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z)) << clip.name;
       }
     }
+    EXPECT_EQ(m.material, material) << size.kind;
     ASSERT_EQ(m.colliders.size(), 1u);
     EXPECT_NEAR(m.colliders[0].size.y, size.back, 0.01f) << size.kind;
     EXPECT_NEAR(m.colliders[0].size.x, size.width, 0.01f) << size.kind;

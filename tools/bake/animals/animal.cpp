@@ -33,7 +33,7 @@ NodeChain WingChain(const Kind& kind, vec3 back) {
 Model AnimalModel(const Kind& kind, bool meshes) {
   Built built = BuildBody(kind.body, kind.back, meshes);
   Model m = std::move(built.model);
-  m.material = "animal";
+  m.material = kMaterial;
   m.clips = AnimalClips(kind, built.rig, *m.skeleton);
   m.colliders.push_back({.centre = {0, kind.back / 2, 0}, .size = {kind.width, kind.back, kind.length}});
   if (!kind.chain.empty()) m.chains.push_back(WingChain(kind, built.back));

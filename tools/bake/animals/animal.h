@@ -6,6 +6,9 @@
 
 namespace bake::animals {
 
+// The one material of every animal, by the name the game tints and flashes it by.
+constexpr const char* kMaterial = "animal base material";
+
 // Where the game's wing offset, applied under the chain's last node, puts the wings: on the back
 // between the shoulders, upright and facing forward like the animal.
 NodeChain WingChain(const Kind& kind, vec3 back);
