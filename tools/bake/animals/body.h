@@ -82,6 +82,7 @@ struct Body {
   uint32_t beak_colour = 0xf8a030, beak_tip = 0, comb = 0, wing_colour = 0, foot_colour = 0xf8a030;
   // A row of scutes or bristles along the back; teeth along the jaws (reptiles).
   bool ridge = false, teeth = false;
+  bool hops = false;  // walks and runs by hopping (the rabbit)
 };
 
 // What the clips need to know of a built body, in the model's final scale.
@@ -92,6 +93,7 @@ struct Rig {
   float leg = 0;     // hip to ground
   float chest = 0;   // radius
   float scale = 1;   // from the description's metres to the model's
+  bool hops = false;
 };
 
 struct Built {

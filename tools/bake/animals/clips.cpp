@@ -90,19 +90,26 @@ class Poser {
         };
       case kWalk:
       case kRun: {
-        const bool run = m == kRun;
+        const bool run = m == kRun || r_.hops;
+        // Hoppers go both hind feet at once, higher when running.
+        const float hop = r_.hops ? (m == kRun ? 0.32f : 0.18f) : 0;
         // Walk: one foot after another (left hind, left fore, right hind, right fore); run: a
         // bound, the fore pair then the hind pair. Reptiles walk on diagonals.
         const float walk_phase[4] = {sprawled ? 0.5f : 0.25f, sprawled ? 0.f : 0.75f, 0, 0.5f};
         const float run_phase[4] = {sprawled ? 0.5f : 0, sprawled ? 0.f : 0.1f, sprawled ? 0.f : 0.5f,
                                     sprawled ? 0.5f : 0.6f};
+        const float hop_phase[4] = {0, 0, 0.5f, 0.5f};
         const float swing = run ? (sprawled ? 38 : 36) : (sprawled ? 28 : 22);
         const float lift = run ? (sprawled ? 30 : 60) : (sprawled ? 22 : 38);
         return [=, this](float t) {
           const float ph = kTau * t;
           Pose p;
           for (int i = 0; i < 4; i++)
-            step(p, kLimbs[i], ph - kTau * (run ? run_phase : walk_phase)[i], swing, lift);
+            step(p, kLimbs[i],
+                 ph - kTau * (hop > 0 ? hop_phase
+                              : run   ? run_phase
+                                      : walk_phase)[i],
+                 swing, lift);
           if (sprawled) {
             // The spine bends in an S, the tail following.
             Set(p, kHips, {0, 7 * std::sin(ph), 0});
@@ -117,6 +124,11 @@ class Poser {
             Set(p, kNeck, {9 * std::sin(ph + 1.6f), 0, 0});
             Set(p, kTail, {-18 + 10 * std::sin(ph), 0, 0});
             p.root_offset = vec3(0, 0.05f * h * (0.5f + 0.5f * std::sin(ph + 1.2f)), 0);
+            if (hop > 0) {
+              // Up off the hind feet, down on the fore ones.
+              Set(p, kHips, {-12 * std::sin(ph + 0.4f), 0, 0});
+              p.root_offset = vec3(0, hop * h * std::pow(std::max(0.f, std::sin(ph + 0.3f)), 1.5f), 0);
+            }
           } else {
             Set(p, kHips, {0, 0, 2 * std::sin(ph)});
             Set(p, kNeck, {4 * std::sin(2 * ph), 3 * std::sin(ph), 0});
@@ -307,11 +319,18 @@ class Poser {
         Set(p, l.lower, {penguin ? 0 : lift * Lift(a), 0, 0});
       }
     };
-    auto wings = [](Pose& p, float open, float fold) {
+    // Flippers hang and swing out sideways; folded wings lie along the body, so they lift their
+    // tips first and then spread out.
+    auto wings = [penguin](Pose& p, float open, float lift) {
       for (const Limb& l : kLimbs)
         if (l.front) {
-          Set(p, l.upper, {0, 0, l.s * open});
-          Set(p, l.lower, {0, 0, l.s * fold});
+          if (penguin) {
+            Set(p, l.upper, {0, 0, l.s * open});
+            Set(p, l.lower, {0, 0, l.s * lift});
+          } else {
+            Set(p, l.upper, {lift, -l.s * open, 0});
+            Set(p, l.lower, {lift * 0.5f, 0, 0});
+          }
         }
     };
     switch (m) {
@@ -342,7 +361,7 @@ class Poser {
             Set(p, kHips, {run ? 10.f : 0.f, 0, 3 * std::sin(ph)});
             // The head bobs: forward as a foot lands, back as it passes.
             Set(p, kNeck, {10 * std::sin(2 * ph) + (run ? 15 : 0), 0, 0});
-            wings(p, run ? 30 + 20 * std::sin(2 * ph) : 3, run ? 10 : 0);
+            wings(p, run ? 45.f : 3.f, run ? 20 + 25 * std::sin(2 * ph) : 0);
             Set(p, kTail, {-5 * std::sin(2 * ph), 0, 0});
           }
           p.root_offset = vec3(0, (run ? 0.05f : 0.02f) * h * std::abs(std::sin(ph)), 0);
@@ -394,7 +413,10 @@ class Poser {
           const float crouch = Bump(t, 0, 0.3f) + Bump(t, 0.72f, 1);
           const float air = std::sin(glm::pi<float>() * std::clamp((t - 0.22f) / 0.52f, 0.f, 1.f));
           Pose p;
-          wings(p, 20 + 50 * air * (0.6f + 0.4f * std::sin(kTau * 3 * t)), 10 * air);
+          if (penguin)
+            wings(p, 20 + 50 * air * (0.6f + 0.4f * std::sin(kTau * 3 * t)), 10 * air);
+          else
+            wings(p, 70 * air, 10 * air + 45 * air * std::sin(kTau * 3 * t));
           for (const Limb& l : kLimbs)
             if (!l.front) {
               Set(p, l.upper, {20 * air - 15 * crouch, 0, 0});
@@ -420,8 +442,9 @@ Pose Fly(const Rig& r, float t) {
   Pose p;
   for (const Limb& l : kLimbs) {
     if (l.front) {
-      p.Local(JointName(l.upper), {0, 0, l.s * (30 + 45 * std::sin(2 * ph))});
-      p.Local(JointName(l.lower), {0, 0, l.s * (10 + 20 * std::sin(2 * ph - 0.6f))});
+      // Spread out sideways and beat up and down.
+      p.Local(JointName(l.upper), {10 + 50 * std::sin(2 * ph), -l.s * 80, 0});
+      p.Local(JointName(l.lower), {20 * std::sin(2 * ph - 0.6f), 0, 0});
     } else {
       p.Local(JointName(l.upper), {55, 0, 0});
       p.Local(JointName(l.lower), {40, 0, 0});

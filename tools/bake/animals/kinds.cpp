@@ -830,7 +830,8 @@ std::vector<Kind> MakeKinds() {
                 .fur = 0xfff6ee,
                 .ear_inner = 0xffb8c8,
                 .nose_colour = 0xff8aa0,
-                .eye = 16}});
+                .eye = 16,
+                .hops = true}});
   // ---- Birds
   k.push_back({.name = "chicken",
                .clip_key = "chicken",
