@@ -375,11 +375,11 @@ class Builder {
       const vec3 shoulder = c + vec3(s * w * 0.8f, h * 0.35f, l * 0.35f);
       const vec3 elbow = shoulder + vec3(s * w * 0.12f, -h * 0.15f, -l * 0.6f);
       extras_.Ellipsoid(glm::mix(shoulder, elbow, 0.5f) + vec3(s * w * 0.05f, -h * 0.1f, 0),
-                      vec3(w * 0.28f, h * 0.6f, l * 0.55f), P(wing, side.front_upper, w * 0.12f),
-                      {-10, 0, s * 10});
+                        vec3(w * 0.28f, h * 0.6f, l * 0.55f), P(wing, side.front_upper, w * 0.12f),
+                        {-10, 0, s * 10});
       extras_.Ellipsoid(elbow + vec3(s * w * 0.04f, -h * 0.05f, -l * 0.2f),
-                      vec3(w * 0.18f, h * 0.4f, l * 0.45f), P(wing, side.front_lower, w * 0.08f),
-                      {-25, 0, s * 8});
+                        vec3(w * 0.18f, h * 0.4f, l * 0.45f), P(wing, side.front_lower, w * 0.08f),
+                        {-25, 0, s * 8});
       f_.limb_top[side.s > 0][0] = shoulder;
       f_.limb_mid[side.s > 0][0] = elbow;
       // Legs: a feathered thigh, a thin shank and three toes forward.
@@ -432,9 +432,9 @@ class Builder {
       const vec3 shoulder = c + vec3(s * w * 0.85f, h * 0.45f, 0);
       const vec3 elbow = shoulder + vec3(s * w * 0.25f, -h * 0.55f, -d * 0.05f);
       extras_.Cone(shoulder, elbow, w * 0.2f, w * 0.12f,
-                 P(Or(b_.wing_colour, b_.fur), side.front_upper, w * 0.08f));
+                   P(Or(b_.wing_colour, b_.fur), side.front_upper, w * 0.08f));
       extras_.Cone(elbow, elbow + vec3(s * w * 0.1f, -h * 0.35f, 0), w * 0.12f, w * 0.06f,
-                 P(Or(b_.wing_colour, b_.fur), side.front_lower, 0.01f));
+                   P(Or(b_.wing_colour, b_.fur), side.front_lower, 0.01f));
       f_.limb_top[side.s > 0][0] = shoulder;
       f_.limb_mid[side.s > 0][0] = elbow;
       const vec3 hip = c + vec3(s * w * 0.4f, -h * 0.75f, 0);
