@@ -174,13 +174,19 @@ TEST(Animals, TheGameFindsEveryClipItNames) {
   EXPECT_GT(checked, 150);
 }
 
-// The game hangs the wings under a chain of nodes with its own offset; they must land on the back,
-// upright, facing forward, on every kind that can wear them.
+// The game hangs the wings under a chain of nodes with its own offset; on every kind that can wear
+// them they must land on the back, turned as on a student (whose spine rests unrotated).
 TEST(Animals, WingsLandOnTheBack) {
   const std::map<std::string, std::string> kind_of = {
       {"deer", "deer_male"}, {"elephant", "indian_elephant"}, {"rhino", "rhinoceros"}};
   const std::regex wing(
       R"(wings of ([a-z_]+)[a-z_/]*: pos \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\) euler \(([-\d.e]+), ([-\d.e]+), ([-\d.e]+)\))");
+  quat student(1, 0, 0, 0);
+  for (const ContentRow& row : GameContent())
+    for (std::sregex_iterator it(row.note.begin(), row.note.end(), wing), end; it != end; ++it)
+      if ((*it)[1] == "students")
+        student = Euler({std::stof((*it)[5]), std::stof((*it)[6]), std::stof((*it)[7])});
+  ASSERT_NE(student.w, 1) << "the students' wing row is missing";
   int checked = 0;
   for (const ContentRow& row : GameContent()) {
     if (row.kind != "bone") continue;
@@ -207,9 +213,10 @@ TEST(Animals, WingsLandOnTheBack) {
         EXPECT_GT(at.y, 0.5f * kind->back) << kind->name;
         EXPECT_LT(at.y, 1.15f * kind->back) << kind->name;
         EXPECT_LT(std::abs(at.z), kind->length / 2) << kind->name;
-        EXPECT_NEAR(glm::dot(vec3(wings[1]), vec3(0, 1, 0)), 1, 1e-3f) << kind->name << ": wings not upright";
-        EXPECT_NEAR(glm::dot(vec3(wings[2]), vec3(0, 0, 1)), 1, 1e-3f)
-            << kind->name << ": wings not facing +z";
+        const mat3 want = glm::mat3_cast(student);
+        for (int axis = 0; axis < 3; axis++)
+          EXPECT_NEAR(glm::dot(vec3(wings[axis]), want[axis]), 1, 1e-3f)
+              << kind->name << ": wings turned wrong";
         checked++;
       }
     }

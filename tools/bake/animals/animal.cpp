@@ -24,8 +24,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 NodeChain WingChain(const Kind& kind, vec3 back) {
   NodeChain chain;
   chain.names = SplitPath(kind.chain);
-  // The wings take the node's pose times the offset: undo the offset's turn so they stand upright.
-  chain.rotation = glm::inverse(Euler(kind.wing_euler));
+  // The wings take the node's pose times the offset; the node undoes the kind's turn and gives the
+  // students' one, so the same wings stand the same way on every back.
+  chain.rotation = Euler(kStudentWingEuler) * glm::inverse(Euler(kind.wing_euler));
   chain.position = back - chain.rotation * kind.wing_position;
   return chain;
 }

@@ -13,7 +13,7 @@ namespace bake::recipes {
 namespace {
 
 // Change whenever the animals' code changes what they make.
-constexpr const char* kVersion = "animals 6";
+constexpr const char* kVersion = "animals 7";
 
 }  // namespace
 
