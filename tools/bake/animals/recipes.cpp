@@ -3,6 +3,7 @@
 #include "tools/bake/recipes/recipes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tools/bake/animals/animal.h"
 #include "tools/bake/animals/pictures.h"
@@ -40,6 +41,15 @@ void AddAnimals(std::vector<Recipe>& table) {
                        return animals::AnimalIcon(animals::AnimalModel(*animals::FindKind(name))).Png();
                      }});
   }
+  // Names the home scene's layout asks for that are another kind's model.
+  const std::pair<const char*, const char*> aliases[] = {{"rabbit_new", "rabbit"}};
+  for (const auto& [alias, name] : aliases)
+    table.push_back({std::string("Animal/Prefabs/") + alias + ".glb",
+                     kVersion,
+                     {},
+                     [alias = std::string(alias), name = std::string(name)](const RecipeInputs&) {
+                       return WriteGlb(animals::AnimalModel(*animals::FindKind(name)), alias);
+                     }});
   table.push_back({"previews/animals.png",
                    kVersion,
                    {},
