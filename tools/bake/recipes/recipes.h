@@ -11,6 +11,8 @@ void AddTestScene(std::vector<Recipe>& table);
 void AddDoll(std::vector<Recipe>& table);
 void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
+// Defined with the animals (tools/bake/animals).
+void AddAnimals(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -18,6 +20,7 @@ inline std::vector<Recipe> All() {
   AddDoll(table);
   AddSounds(table);
   AddPreviews(table);
+  AddAnimals(table);
   return table;
 }
 
