@@ -243,7 +243,7 @@ void GableRoof(World& w, float x0, float x1, float z0, float z1, float eaves_y, 
   const vec3 centre{(x0 + x1) / 2, eaves_y, (z0 + z1) / 2};
   const Finish finish{.colour = colour, .bottom = 1, .tone = Tone::kCool};
   Mesh m;
-  // Built in the file frame around the roof's centre (x mirrored).
+  // Built around the roof's centre.
   if (ridge == Axis::kX) {
     const float hz = (z1 - z0) / 2 + o, len = (x1 - x0) + 2 * o;
     AddPrism(m, {{-hz, 0}, {hz, 0}, {0, rise}}, {-len / 2, 0, 0}, {0, 0, 1}, {0, 1, 0}, len, finish);

@@ -63,7 +63,7 @@ void NorthWing(World& w) {
   Slab(w, -146, kNorthWingEast, 127.15f, 138.0f, kFloor, colours::kFloorTile, 0.5f);
   Slab(w, -133.2f, -119, 127.15f, 138, kUpper, colours::kFloorTile);
   Slab(w, -114, kNorthWingEast, 127.15f, 138, kUpper, colours::kFloorTile);
-  Slab(w, -119, -114, 127.15f, 130.4f, kUpper, colours::kFloorTile);
+  Slab(w, -119, -114, 127.15f, 132.4f, kUpper, colours::kFloorTile);  // up to the flights
   // Outer walls.
   for (auto [foot, h] : {std::pair{kFloor, kLowWall}, std::pair{kUpper, kHighWall}}) {
     const float sill = foot == kFloor ? 0.9f : 1.0f, head = foot == kFloor ? 2.6f : 3.2f;

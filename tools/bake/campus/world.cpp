@@ -14,7 +14,7 @@ Chunk& World::At(vec3 centre) { return chunks_[ChunkOf(centre)]; }
 
 void World::Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail) {
   const vec3 a = glm::min(lo, hi), b = glm::max(lo, hi);
-  AddBox(At((a + b) * 0.5f).meshes[detail], {-b.x, a.y, a.z}, {-a.x, b.y, b.z}, finish);
+  AddBox(At((a + b) * 0.5f).meshes[detail], a, b, finish);
 }
 
 void World::Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail) {
@@ -28,20 +28,18 @@ void World::Blocker(vec3 lo, vec3 hi) {
 }
 
 void World::Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail detail) {
-  const mat4 t =
-      glm::rotate(glm::translate(mat4(1), ToFile(position)), glm::radians(-yaw_degrees), vec3(0, 1, 0));
+  const mat4 t = glm::rotate(glm::translate(mat4(1), position), glm::radians(yaw_degrees), vec3(0, 1, 0));
   At(position).meshes[detail].Append(mesh, t);
 }
 
 void World::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
                  Tone tone) {
   Mesh& mesh = At((a + c) * 0.5f).meshes[detail];
-  const vec3 fa = ToFile(a), fb = ToFile(b), fc = ToFile(c), fd = ToFile(d);
-  // Mirroring x may turn the winding; keep the face towards `normal`.
-  if (glm::dot(glm::cross(fb - fa, fd - fa), ToFile(normal)) >= 0)
-    AddQuad(mesh, fa, fb, fc, fd, colour_ab, colour_cd, tone);
+  // Wind the corners so that the face points along `normal`.
+  if (glm::dot(glm::cross(b - a, d - a), normal) >= 0)
+    AddQuad(mesh, a, b, c, d, colour_ab, colour_cd, tone);
   else
-    AddQuad(mesh, fb, fa, fd, fc, colour_ab, colour_cd, tone);
+    AddQuad(mesh, b, a, d, c, colour_ab, colour_cd, tone);
 }
 
 std::vector<Box> World::AllColliders() const {
