@@ -32,6 +32,9 @@ glm::vec3 Euler(glm::vec3 eye, glm::vec3 target) {
 
 int main(int argc, char** argv) {
   std::string content = "build/content", out = "docs/campus.png";
+  bool scenery_only = false;  // hide the props, to count what the scenery alone draws
+  for (int i = 1; i < argc; i++)
+    if (std::string(argv[i]) == "--scenery-only") scenery_only = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--content") content = argv[i + 1];
@@ -44,10 +47,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::render::RegisterRenderTypes();
-  if (!engine::Instantiate("Prefab/Campus")) {
+  auto campus = engine::Instantiate("Prefab/Campus");
+  if (!campus) {
     std::fprintf(stderr, "zelmorix-campus-shots: no Prefab/Campus under %s\n", content.c_str());
     return 1;
   }
+  if (scenery_only)
+    for (auto& child : campus->children())
+      if (child && child->name() != "School") child->SetActive(false);
   auto camera_object = engine::CreateObject("Main Camera");
   auto camera = camera_object->Add<engine::Camera>();
   camera->fov = 60;
@@ -59,8 +66,11 @@ int main(int argc, char** argv) {
   for (size_t k = 0; k < views.size(); k++) {
     camera_object->set_position(views[k].eye);
     camera_object->set_euler(Euler(views[k].eye, views[k].target));
-    engine::render::RunVisibility();
-    engine::render::DrawFrame();
+    // The first frame at a place also draws the shadow map; the second is what play costs.
+    for (int frame = 0; frame < 2; frame++) {
+      engine::render::RunVisibility();
+      engine::render::DrawFrame();
+    }
     int w = 0, h = 0;
     const std::vector<uint8_t> rgba = engine::render::ReadPixels(w, h);
     uint32_t* px = sheet.MutablePixels();

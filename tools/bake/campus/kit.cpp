@@ -113,10 +113,12 @@ void Wall(World& w, Axis axis, float across, float start, float end, float foot,
             [](const Opening& a, const Opening& b) { return a.from < b.from; });
   const float half = s.thickness / 2, top = foot + height;
   const Finish finish{.colour = s.colour, .bottom = 0.92f};
+  // A segment standing on the floor hides its bottom; one reaching the slab above hides its top.
   auto solid = [&](float a0, float a1, float y0, float y1) {
     if (a1 - a0 < 1e-3f || y1 - y0 < 1e-3f) return;
     const Box b = WallBox(axis, across, a0, a1, y0, y1, -half, half);
-    w.Solid(b.lo, b.hi, finish);
+    w.Solid(b.lo, b.hi, finish, kStructure,
+            (y0 <= foot ? unsigned{kNoBottom} : 0u) | (y1 >= top && s.under_slab ? unsigned{kNoTop} : 0u));
   };
   auto plinth = [&](float a0, float a1) {
     if (a1 - a0 < 1e-3f || s.plinth_height <= 0) return;

@@ -131,7 +131,7 @@ void PetrolStation(World& w) {
 
 // The yellow room has no door; its open top is the only way in.
 void SealedRoom(World& w) {
-  const WallStyle yellow{.colour = 0xf8d848, .plinth = 0xe0b030, .thickness = 0.25f};
+  const WallStyle yellow{.colour = 0xf8d848, .plinth = 0xe0b030, .thickness = 0.25f, .under_slab = false};
   const float x0 = -151.8f, x1 = -147.4f, z0 = 14.3f, z1 = 18.7f, floor = -1.29f, h = 3.0f;
   Slab(w, x0, x1, z0, z1, floor, 0xfff0a0, 0.02f);
   Wall(w, Axis::kX, z0 + 0.125f, x0, x1, floor, h, {}, yellow);

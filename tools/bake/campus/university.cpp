@@ -215,7 +215,7 @@ void Roofs(World& w) {
   FlatRoof(w, -146.3f, -133.2f, 108.7f, 127, kRoof, false);
   FlatRoof(w, -78.3f, -66.7f, 114.05f, 127, kRoof, false);
   FlatRoof(w, -85.15f, -66.7f, 79.85f, 114.05f, kRoof, false);
-  const WallStyle parapet{.colour = kUniWall, .plinth_height = 0, .thickness = 0.2f};
+  const WallStyle parapet{.colour = kUniWall, .plinth_height = 0, .thickness = 0.2f, .under_slab = false};
   const float h = 1.0f;
   Wall(w, Axis::kX, kNorthFace + 0.05f, -146.3f, kNorthWingEast + 0.15f, kRoof, h, {}, parapet);
   Wall(w, Axis::kZ, -146.2f, 108.7f, kNorthFace + 0.15f, kRoof, h, {}, parapet);

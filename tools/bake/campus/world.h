@@ -48,12 +48,15 @@ struct Placement {
   vec3 scale{1};
 };
 
+// Faces of a box to draw: one that always rests on something or lies under a slab is left out.
+enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
+
 class World {
  public:
   // A solid box: drawn and collided.
-  void Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kStructure);
+  void Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kStructure, unsigned skip = kAllFaces);
   // Drawn only (glass, trim, leaves).
-  void Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kTrim);
+  void Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kTrim, unsigned skip = kAllFaces);
   // Collided only (invisible walls at the world's edge).
   void Blocker(vec3 lo, vec3 hi);
   // A mesh modelled around its own origin (furniture, trees), put at a position and yaw (degrees, 0
