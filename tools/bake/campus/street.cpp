@@ -39,7 +39,8 @@ void ShopShell(World& w, const Shop& s) {
   Wall(w, Axis::kZ, s.x0 + 0.125f, s.z0 + 0.25f, s.z1 - 0.25f, s.floor, s.wall, sides, style);
   Wall(w, Axis::kZ, s.x1 - 0.125f, s.z0 + 0.25f, s.z1 - 0.25f, s.floor, s.wall, sides, style);
   if (s.gable)
-    GableRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall, 2.2f, Axis::kX, s.trim, 0.6f);
+    // Steep enough (about 25 degrees) to be seen over the eaves from the pavement.
+    GableRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall, 0.47f * (s.z1 - s.z0) / 2, Axis::kX, s.trim, 0.6f);
   else
     FlatRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall + 0.3f, false);
   // An awning over the door in the shop's colour.
