@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tools/bake/campus/furniture.h"
+#include "tools/bake/campus/signs.h"
 #include "tools/bake/kit/shape.h"
 #include "tools/bake/kit/solid.h"
 
@@ -385,6 +386,10 @@ std::vector<PropRecipe> MakeRecipes() {
   model("BigWheel", [] { return Wheel(0.5f, 0.3f); });
   model("ScooterWheel", [] { return Wheel(0.2f, 0.1f); });
   model("TankTrackWheel", [] { return Wheel(0.35f, 0.5f); });
+
+  for (const SignSpec& s : Signs())
+    r.push_back(
+        {"Sign_" + s.key, "Prefab/Models/Sign_" + s.key, kPropVersion, [s] { return SignModel(s); }, "", ""});
 
   // Vehicles at the sizes the game relies on.
   const CarShape pato{1.8f, 1.3f, 4.4f, 0.25f, -1.3f, 0.9f, 1.26f, 0xfffaf0, 0xfffaf0, 0x464258};
