@@ -1,10 +1,11 @@
-#include "engine/app/sandbox_walker.h"
+#include "engine/app/sandbox.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 
 namespace engine::app {
 namespace {
@@ -65,6 +66,18 @@ void SandboxWalker::Animate(bool moving) {
     animator->CrossFade(moving ? "walk" : "idle", kAnimationFade);
 }
 
-void RegisterSandbox() { RegisterComponentType<SandboxWalker>("SandboxWalker"); }
+void SandboxCloseButton::Load(const Props& p) { target_ = p.String("target"); }
+
+void SandboxCloseButton::OnStart() {
+  auto button = owner().Get<ui::Button>();
+  if (!button) return;
+  std::string target = target_;
+  button->AddListener([target] { DestroyNow(Find(target)); });
+}
+
+void RegisterSandbox() {
+  RegisterComponentType<SandboxWalker>("SandboxWalker");
+  RegisterComponentType<SandboxCloseButton>("SandboxCloseButton");
+}
 
 }  // namespace engine::app

@@ -1,6 +1,6 @@
-// The figure of the engine's own test scene: walks with W, A, S, D on our character controller,
-// jumps with Q, turns the camera with the arrow keys, and plays "walk" or "idle" on its model.
-// It exists so the engine can be tried and checked without the game.
+// The engine's own test scene, so the engine can be tried and checked without the game. Its figure
+// walks with W, A, S, D on our character controller, jumps with Q, turns the camera with the arrow
+// keys and plays "walk" or "idle" on its model; its dialog's button closes the dialog.
 #pragma once
 
 #include "engine/core/component.h"
@@ -26,6 +26,18 @@ class SandboxWalker : public Component {
   float vertical_speed_ = 0;
   float camera_yaw_ = 0;
   bool moving_ = false;
+};
+
+// Destroys `target` (a path from the root) when the button on this object is clicked: the button
+// takes its own dialog down from inside its click handler.
+class SandboxCloseButton : public Component {
+ public:
+  std::string type_name() const override { return "SandboxCloseButton"; }
+  void Load(const Props& p);
+  void OnStart() override;
+
+ private:
+  std::string target_;
 };
 
 void RegisterSandbox();
