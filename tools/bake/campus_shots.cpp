@@ -1,11 +1,13 @@
 // zelmorix-campus-shots: draws the baked campus with the game's renderer, offscreen, from the
 // viewpoints of the campus previews, and writes them as one sheet. Needs the baked content.
 //   zelmorix-campus-shots --content build/content --out docs/campus.png
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
@@ -47,7 +49,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::render::RegisterRenderTypes();
+  // As the game does: the baked colliders become physics boxes, so building the campus costs what it
+  // costs in play.
+  engine::render::AddNodeExtrasHook([](engine::Object& node, const engine::Props& extras) {
+    engine::Props collider = extras["collider"];
+    if (collider.valid() && collider.String("type", "box") == "box")
+      node.Add<engine::BoxCollider>()->Load(collider);
+  });
+  const auto start = std::chrono::steady_clock::now();
   auto campus = engine::Instantiate("Prefab/Campus");
+  std::printf("campus built in %.2f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   if (!campus) {
     std::fprintf(stderr, "zelmorix-campus-shots: no Prefab/Campus under %s\n", content.c_str());
     return 1;
