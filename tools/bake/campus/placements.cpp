@@ -207,6 +207,12 @@ void UniversityProps(World& w) {
          0,
          "SchoolDesk_LegendSword",
          Components({BoxColliderJson({0.2f, 1.0f, 0.06f}, {0, 0.5f, 0}), BodyJson(1, true)})});
+  // The boss of the secret room, and the fallen-samurai girl on the very top of the school's stair house.
+  const std::string student = "Students/Vaz/Models/f02_blazer_000_l";
+  const std::string person =
+      Components({BoxColliderJson({0.5f, 1.64f, 0.4f}, {0, 0.82f, 0}), BodyJson(3, false)});
+  w.Add({"Human_yandere", student, {-76.6f, u, 115.4f}, 90, "", person});
+  w.Add({"OchimusyaGirl", student, {-0.3f, 10.74f, -5.6f}, 20, "", Box({0.5f, 1.64f, 0.4f}, {0, 0.82f, 0})});
   w.Add({"Door07aNazonoKobeya",
          "Prefab/Models/SecretDoor",
          {-72.1f, u, 116.5f},
