@@ -13,6 +13,7 @@ void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
 // Defined with the animals (tools/bake/animals).
 void AddAnimals(std::vector<Recipe>& table);
+void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -21,6 +22,7 @@ inline std::vector<Recipe> All() {
   AddSounds(table);
   AddPreviews(table);
   AddAnimals(table);
+  AddCampus(table);
   return table;
 }
 
