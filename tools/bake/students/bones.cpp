@@ -48,4 +48,43 @@ std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
   return out;
 }
 
+std::vector<Model::EmptyNode> CostumeBoneChains(const Student& body, bool frog_man) {
+  const vec3 d = ArmDirection(1);
+  const vec3 index = Wrist(1) + d * 0.06f + vec3(0, 0, 0.02f);
+  std::vector<std::pair<std::string, vec3>> rows;
+  if (frog_man) {
+    const std::string spine = "Hips/Spine/Spine1/Spine2";
+    const std::string right = spine + "/RightShoulder/RightArm";
+    rows = {{"Hips", {0, 0.86f, 0}},
+            {"Hips/Spine", {0, 0.99f, 0}},
+            {"Hips/Spine/Spine1", {0, 1.045f, -0.003f}},
+            {spine, {0, 1.1f, -0.005f}},
+            {spine + "/LeftShoulder", {-0.05f, 1.19f, -0.008f}},
+            {spine + "/LeftShoulder/LeftArm", Shoulder(-1)},
+            {spine + "/RightShoulder", {0.05f, 1.19f, -0.008f}},
+            {right, Shoulder(1)},
+            {right + "/RightForeArm", Elbow(1)},
+            {right + "/RightForeArm/RightHand", Wrist(1)},
+            {right + "/RightForeArm/RightHand/RightHandIndex1", index}};
+  } else {
+    const std::string spine = "Main/DeformationSystem/Root_M/Spine1_M";
+    const std::string right = spine + "/Chest_M/Scapula_R/Shoulder_R";
+    rows = {{"Main", {0, 0, 0}},
+            {"Main/DeformationSystem", {0, 0, 0}},
+            {"Main/DeformationSystem/Root_M", {0, 0.86f, 0}},
+            {spine, {0, 1.0f, 0}},
+            {spine + "/Chest_M", {0, 1.1f, -0.005f}},
+            {spine + "/Chest_M/Scapula_L", {-0.05f, 1.19f, -0.008f}},
+            {spine + "/Chest_M/Scapula_L/Shoulder_L", Shoulder(-1)},
+            {spine + "/Chest_M/Scapula_R", {0.05f, 1.19f, -0.008f}},
+            {right, Shoulder(1)},
+            {right + "/Elbow_R", Elbow(1)},
+            {right + "/Elbow_R/Wrist_R", Wrist(1)},
+            {right + "/Elbow_R/Wrist_R/IndexFinger1_R", index}};
+  }
+  std::vector<Model::EmptyNode> out;
+  for (const auto& [path, at] : rows) out.push_back({path, at * BodyScale(body) * kHumanScale});
+  return out;
+}
+
 }  // namespace bake::students

@@ -11,5 +11,7 @@ namespace bake::students {
 
 // Every node of the chains with its point, already in the model's final (scaled) space.
 std::vector<Model::EmptyNode> StudentBoneChains(const Student& st);
+// The chains of the costume rigs (wings, armband, right hand), and of the frog man's rig.
+std::vector<Model::EmptyNode> CostumeBoneChains(const Student& body, bool frog_man);
 
 }  // namespace bake::students

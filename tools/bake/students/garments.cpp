@@ -116,7 +116,7 @@ Mesh SailorFlap(const TopSpec& t, const Shape& top, int lod) {
     Vertex x;
     // Sphere-traced from behind onto the back, then held 5 mm off it; a ray that misses the body
     // (at the collar's upper corners) stops level with the neck.
-    x.position = vec3((0.5f - u) * 0.23f, 1.25f - v * 0.15f, -0.25f);
+    x.position = vec3((u - 0.5f) * 0.23f, 1.25f - v * 0.15f, -0.25f);
     for (int k = 0; k < 40 && x.position.z < -0.03f; k++) {
       const float d = top.Distance(x.position);
       if (d < 0.0055f) break;

@@ -5,6 +5,7 @@
 #include "tools/bake/kit/preview.h"
 #include "tools/bake/recipes/doll.h"
 #include "tools/bake/students/clips.h"
+#include "tools/bake/students/costumes.h"
 #include "tools/bake/students/outfits.h"
 #include "tools/bake/students/students.h"
 
@@ -120,6 +121,30 @@ Bytes ClipSheet(size_t page) {
   return sheet.Png();
 }
 
+// The job costumes and the frog man, front and back.
+Bytes CostumeSheet() {
+  constexpr int kCell = 160, kRow = 330, kPerRow = 12;
+  const auto& costumes = Costumes();
+  const int rows = int((costumes.size() * 2 + kPerRow - 1) / kPerRow);
+  Picture sheet(kCell * kPerRow, kRow * rows);
+  Clear(sheet);
+  for (size_t k = 0; k < costumes.size(); k++) {
+    const Model m = CostumeModel(costumes[k]);
+    const Picture face = FacePicture(Adult(costumes[k]), 0);
+    for (int side = 0; side < 2; side++) {
+      const int cell = int(k) * 2 + side;
+      DrawPreview(sheet, recipes::Turned(recipes::Posed(m, 0, ClipNamed(m, "idle"), 0), side ? 180 : 15), kBody,
+                  &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+    }
+    cairo_t* c = sheet.Cairo();
+    SetColour(c, 0x303048);
+    cairo_set_font_size(c, 12);
+    cairo_move_to(c, (int(k) * 2 % kPerRow) * kCell + 6, (int(k) * 2 / kPerRow) * kRow + 16);
+    cairo_show_text(c, costumes[k].file.c_str());
+  }
+  return sheet.Png();
+}
+
 }  // namespace
 
 void AddStudentSheets(std::vector<Recipe>& table) {
@@ -127,6 +152,7 @@ void AddStudentSheets(std::vector<Recipe>& table) {
   for (size_t page = 0; page * kClipsPerPage < HumanClips().size(); page++)
     table.push_back({"previews/human_clips_" + std::to_string(page) + ".png", "clip sheet 1", {},
                      [page](const RecipeInputs&) { return ClipSheet(page); }, true});
+  table.push_back({"previews/costumes.png", "costume sheet 1", {}, [](const RecipeInputs&) { return CostumeSheet(); }, true});
   for (const Student& st : Cast())
     table.push_back({"previews/outfits_" + st.folder + ".png", "outfit sheet 1", {},
                      [&st](const RecipeInputs&) { return OutfitSheet(st); }, true});

@@ -1,11 +1,14 @@
 #include "tools/bake/students/students.h"
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "tools/bake/kit/gltf_writer.h"
 #include "tools/bake/recipes/recipes.h"
 #include "tools/bake/students/bones.h"
 #include "tools/bake/students/clips.h"
+#include "tools/bake/students/costumes.h"
 #include "tools/bake/students/outfits.h"
 
 namespace bake::students {
@@ -37,15 +40,21 @@ Skeleton ScaledSkeleton(const Student& st) {
 
 }  // namespace
 
-Model StudentModel(const Student& st, const std::string& model_file) {
+Model DressedHuman(const Student& st, const OutfitSpec& outfit, const std::function<void(Model&)>& extra) {
   Model m;
   AddHead(m, st);
   AddHair(m, st);
-  AddDressedBody(m, st, OutfitFor(st, model_file));
+  AddDressedBody(m, st, outfit);
+  if (extra) extra(m);
   ScaleModel(m, BodyScale(st) * kHumanScale);
   m.skeleton = ScaledSkeleton(st);
   for (const char* state : kStates) m.clips.push_back(MakeClip(state, *m.skeleton));
   m.texture_png = FacePicture(st, 0).Png();
+  return m;
+}
+
+Model StudentModel(const Student& st, const std::string& model_file) {
+  Model m = DressedHuman(st, OutfitFor(st, model_file));
   m.material_names = MaterialNames(st, model_file);
   m.textured_material = kFaceMaterial;
   m.empty_nodes = StudentBoneChains(st);
@@ -105,6 +114,9 @@ void AddStudentRecipes(std::vector<Recipe>& table) {
     table.push_back({TextureFolder(st) + st.mark + "_face_00_l.png", kVersion, {},
                      [&st](const RecipeInputs&) { return FacePicture(st, 0).Png(); }});
   }
+  for (const Costume& c : Costumes())
+    table.push_back({"PrefabHuman/" + c.file + ".glb", kVersion, {},
+                     [&c](const RecipeInputs&) { return WriteGlb(CostumeModel(c), c.file); }});
   for (const ClipFile& f : ClipFiles())
     table.push_back({f.path, kVersion, {}, [&f](const RecipeInputs&) {
                        Model m;

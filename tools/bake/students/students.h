@@ -2,6 +2,7 @@
 // and contact sheets.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/bake/kit/model.h"
@@ -9,6 +10,10 @@
 #include "tools/bake/students/cast.h"
 
 namespace bake::students {
+
+struct OutfitSpec;
+// A person in an outfit with the ten motion states; `extra` adds parts (a hat) before scaling.
+Model DressedHuman(const Student& st, const OutfitSpec& outfit, const std::function<void(Model&)>& extra = {});
 
 // A student in the outfit of a model file, with the ten motion states, named materials and the
 // bone chains.
