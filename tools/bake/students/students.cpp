@@ -31,6 +31,19 @@ void ScaleModel(Model& m, vec3 k) {
   }
 }
 
+// The most triangles a person may have per LOD (the limits less a small margin). Parts are simplified
+// one by one; where their sum is still over, the whole LOD is simplified again at growing error, which
+// keeps the colour and decal seams.
+constexpr size_t kTriangleBudget[kLodCount] = {10800, 4100, 1450};
+
+void FitBudget(Model& m) {
+  for (int l = 0; l < kLodCount; l++) {
+    float error = kLodError[l];
+    for (int pass = 0; pass < 8 && m.lods[l].Triangles() > kTriangleBudget[l]; pass++)
+      m.lods[l] = Simplify(m.lods[l], error *= 1.4f);
+  }
+}
+
 Skeleton ScaledSkeleton(const Student& st) {
   const Skeleton sk = StudentSkeleton(st);
   Skeleton out;
@@ -46,6 +59,7 @@ Model DressedHuman(const Student& st, const OutfitSpec& outfit, const std::funct
   AddHair(m, st);
   AddDressedBody(m, st, outfit);
   if (extra) extra(m);
+  FitBudget(m);
   ScaleModel(m, BodyScale(st) * kHumanScale);
   m.skeleton = ScaledSkeleton(st);
   for (const char* state : kStates) m.clips.push_back(MakeClip(state, *m.skeleton));
