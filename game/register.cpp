@@ -1,11 +1,13 @@
 #include "game/register.h"
 
+#include "game/shell/register.h"
+
 namespace game {
 
 engine::app::GameHooks Hooks() {
   engine::app::GameHooks hooks;
   hooks.first_scene = "Splash";
-  hooks.register_types = [] {};
+  hooks.register_types = [] { RegisterShell(); };
   return hooks;
 }
 

@@ -1,0 +1,22 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+void Canvas::Load(const Props& p) {
+  match = p.Float("match", match);
+  sort_order = p.Int("sort_order", sort_order);
+  follow_world = p.Bool("follow_world", follow_world);
+}
+
+float Canvas::ScaleFactor(Vec2 window) const {
+  if (window.x <= 0 || window.y <= 0) return 1;
+  // Blending the logarithms keeps a 2x-wide and a 2x-tall window symmetric around match 0.5.
+  float by_width = std::log(window.x / kReferenceSize.x);
+  float by_height = std::log(window.y / kReferenceSize.y);
+  return std::exp(by_width + (by_height - by_width) * std::clamp(match, 0.0f, 1.0f));
+}
+
+}  // namespace engine::ui

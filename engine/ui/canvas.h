@@ -1,0 +1,30 @@
+// The root of a UI tree. A screen canvas spans the window: a reference of 800 x 450 canvas units,
+// origin at the centre, y up, scaled to the window's pixels by a blend of the width and height ratios
+// (`match` 0: width decides, 1: height decides). A canvas that follows the world sits under a 3D object
+// (a bubble, a name label, a gauge over a character): its origin is that object's pixel on screen, it
+// hides while the point is behind the camera, and it hides and dies with the object.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/props.h"
+
+namespace engine::ui {
+
+constexpr Vec2 kReferenceSize{800, 450};
+
+class Canvas : public Component {
+ public:
+  std::string type_name() const override { return "Canvas"; }
+  // "match", "sort_order", "follow_world".
+  void Load(const Props& p);
+
+  float match = 0.5f;
+  int sort_order = 0;  // higher draws later (on top); equal ones keep the scene's order
+  bool follow_world = false;
+
+  // Window pixels per canvas unit for a window of `window` pixels.
+  float ScaleFactor(Vec2 window) const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,111 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace engine::ui {
+namespace {
+
+// How the outline width of a text turns into canvas units: 0.16 on a 25-unit text is 1 unit.
+constexpr float kOutlineUnitsPerWidthAndSize = 0.25f;
+
+void ParseAlign(std::string_view spec, HAlign& h, VAlign& v) {
+  auto has = [&](std::string_view word) { return spec.find(word) != std::string_view::npos; };
+  if (has("left"))
+    h = HAlign::Left;
+  else if (has("right"))
+    h = HAlign::Right;
+  else if (has("center") || has("centre"))
+    h = HAlign::Center;
+  if (has("top"))
+    v = VAlign::Top;
+  else if (has("bottom"))
+    v = VAlign::Bottom;
+  else if (has("middle") || has("center") || has("centre"))
+    v = VAlign::Middle;
+}
+
+float Place(float start, float extent, float content, int pad, int align) {
+  switch (align) {
+    case 0:
+      return start - pad;
+    case 1:
+      return start + (extent - content) / 2;
+    default:
+      return start + extent - content + pad;
+  }
+}
+
+}  // namespace
+
+Text::Text() { raycast_target = false; }
+
+Label::Label() { outline_width = 0.16f; }
+
+void Text::Load(const Props& p) {
+  text_ = p.String("text", text_);
+  font_size = p.Float("size", font_size);
+  color = p.GetColor("color", color);
+  if (p.Has("align")) ParseAlign(p.String("align"), align, valign);
+  wrap = p.Bool("wrap", wrap);
+  bold = p.Bool("bold", bold);
+  outline_width = p.Float("outline", outline_width);
+  outline_color = p.GetColor("outline_color", outline_color);
+  lang = p.String("lang", lang);
+  raycast_target = p.Bool("raycast", raycast_target);
+}
+
+size_t Text::length() const { return CharCount(ParseTags(text_, font_size).text); }
+
+TextStyle Text::StyleFor(float px_per_unit, float wrap_px) const {
+  TextStyle s;
+  s.size = font_size;
+  s.px_per_unit = px_per_unit;
+  s.color = color;
+  s.bold = bold;
+  s.align = align;
+  s.wrap_width_px = wrap_px;
+  s.outline_px = outline_width * font_size * kOutlineUnitsPerWidthAndSize * px_per_unit;
+  s.outline_color = outline_color;
+  s.lang = lang;
+  return s;
+}
+
+Vec2 Text::PreferredSize() const {
+  TextStyle s = StyleFor(last_px_per_unit_, -1);
+  return MeasureText(ParseTags(text_, font_size), s) / last_px_per_unit_;
+}
+
+void Text::Draw(const DrawContext& ctx) {
+  if (text_.empty()) return;
+  last_px_per_unit_ = ctx.px_per_unit;
+  const float wrap_px = wrap && ctx.rect.w > 1 ? ctx.rect.w : -1;
+  const TextStyle style = StyleFor(ctx.px_per_unit, wrap_px);
+  // Alpha is left out on purpose: fades reuse the texture.
+  std::string key =
+      fmt::format("{}\x1f{}|{}|{:.3f},{:.3f},{:.3f}|{}|{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{}", text_,
+                  style.size * style.px_per_unit, wrap_px, color.r, color.g, color.b, int(align), bold,
+                  style.outline_px, outline_color.r, outline_color.g, outline_color.b, outline_color.a, lang,
+                  lang.empty() ? Language() : "");
+  if (key != cache_key_) {
+    cache_key_ = std::move(key);
+    TextImage image = RenderText(ParseTags(text_, font_size), style);
+    pad_ = image.pad;
+    pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
+    Upload(texture_, *pixels_);
+    ++render_count_;
+  }
+  if (!pixels_ || pixels_->width == 0) return;
+  const float w = float(pixels_->width), h = float(pixels_->height);
+  render::UiQuad q;
+  q.texture = texture_;
+  // Whole pixels keep the letters as sharp as they were rasterised.
+  q.rect = {std::round(wrap_px > 0 ? ctx.rect.x - pad_ : Place(ctx.rect.x, ctx.rect.w, w, pad_, int(align))),
+            std::round(Place(ctx.rect.y, ctx.rect.h, h, pad_, int(valign))), w, h};
+  q.color = {1, 1, 1, color.a};
+  q.rotation = ctx.rotation;
+  ctx.Add(q, pixels_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,407 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/guard.h"
+#include "engine/core/loop.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drag_area.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/text_render.h"
+#include "engine/ui/web_view.h"
+
+namespace engine::ui {
+namespace {
+
+// A finger that moves this far while pressed is dragging, not tapping.
+constexpr float kDragThresholdPx = 8;
+constexpr render::PixelRect kNoClip{0, 0, -1, -1};
+
+// One laid-out object, in drawing order.
+struct Visit {
+  Ref<Object> object;
+  render::PixelRect rect;
+  float px_per_unit = 1;
+  float alpha = 1;
+  render::PixelRect clip = kNoClip;
+  bool hittable = true;      // no fade group above lets the pointer through
+  bool interactable = true;  // no fade group above turns its elements off
+};
+
+// What a parent hands down to its children while laying out.
+struct Frame {
+  render::PixelRect rect;
+  Vec2 px_per_unit{1};
+  float alpha = 1;
+  render::PixelRect clip = kNoClip;
+  bool hittable = true;
+  bool interactable = true;
+  ScrollView* scroll = nullptr;  // the nearest scroll view above, and its parts
+  float scroll_px_per_unit = 1;
+  uint64_t viewport_id = 0, content_id = 0;
+  float viewport_height_units = 0;
+  bool rows = false;  // children are the rows of a scroll view's content: cull them
+};
+
+struct Pointer {
+  Ref<Interactive> press;  // gets the click
+  Ref<Interactive> drag;   // takes the drag once it goes past the threshold
+  Ref<Interactive> hover;
+  bool dragging = false;
+  Vec2 down_at{0};
+  Vec2 last{0};
+};
+
+struct State {
+  std::vector<Visit> visits;
+  std::optional<Vec2> screen;
+  UiStats stats;
+  Pointer pointer;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool Overlaps(const render::PixelRect& a, const render::PixelRect& b) {
+  if (b.w < 0 || b.h < 0) return true;
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+template <class T>
+T* Enabled(const Object& o) {
+  Ref<T> c = o.Get<T>();
+  return c && c->enabled() ? c.get() : nullptr;
+}
+
+// The rectangle of o inside its parent's frame: anchors in the parent, the pivot at the anchored
+// position, the local scale about the pivot.
+render::PixelRect PlaceRect(const Object& o, const Frame& parent, Vec2& px_per_unit_out) {
+  const Vec2 scale{o.local_scale().x, o.local_scale().y};
+  const Vec2 pos{o.local_position().x, o.local_position().y};
+  const render::PixelRect& p = parent.rect;
+  px_per_unit_out = parent.px_per_unit * scale;
+  RectTransform* rt = Enabled<RectTransform>(o);
+  if (!rt) {
+    // No rectangle of its own: the parent's, moved and scaled about its centre.
+    Vec2 c{p.x + p.w / 2 + pos.x * parent.px_per_unit.x, p.y + p.h / 2 - pos.y * parent.px_per_unit.y};
+    Vec2 size{p.w * scale.x, p.h * scale.y};
+    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+  }
+  const float left = p.x + rt->anchor_min.x * p.w, right = p.x + rt->anchor_max.x * p.w;
+  const float bottom = p.y + p.h - rt->anchor_min.y * p.h, top = p.y + p.h - rt->anchor_max.y * p.h;
+  const Vec2 anchor_point{left + (right - left) * rt->pivot.x, bottom + (top - bottom) * rt->pivot.y};
+  const Vec2 pivot_px = anchor_point + Vec2(pos.x * parent.px_per_unit.x, -pos.y * parent.px_per_unit.y);
+  const Vec2 size = (Vec2(right - left, bottom - top) + rt->size_delta * parent.px_per_unit) * scale;
+  render::PixelRect r{pivot_px.x - rt->pivot.x * size.x, pivot_px.y - (1 - rt->pivot.y) * size.y, size.x,
+                      size.y};
+  rt->SetLaidOut(r, px_per_unit_out.y, Vec2(p.w / parent.px_per_unit.x, p.h / parent.px_per_unit.y));
+  return r;
+}
+
+void LayOut(Object& o, const Frame& parent, bool is_root) {
+  if (!o.active_self()) return;
+  State& s = S();
+  Frame f = parent;
+  f.rows = false;
+  if (!is_root) f.rect = PlaceRect(o, parent, f.px_per_unit);
+  if (o.id() == parent.content_id && parent.scroll) {
+    parent.scroll->SetExtent(f.rect.h / parent.scroll_px_per_unit, parent.viewport_height_units);
+    f.rect.y -= parent.scroll->scroll() * parent.scroll_px_per_unit;
+    f.rows = true;
+  }
+  if (parent.rows && o.Get<RectTransform>() && !Overlaps(f.rect, parent.clip)) {
+    ++s.stats.culled;
+    return;
+  }
+  if (FadeGroup* g = Enabled<FadeGroup>(o)) {
+    f.alpha *= g->alpha;
+    f.hittable = f.hittable && g->blocks_raycasts;
+    f.interactable = f.interactable && g->interactable;
+  }
+  if (ScrollView* sv = Enabled<ScrollView>(o)) {
+    f.scroll = sv;
+    f.scroll_px_per_unit = f.px_per_unit.y;
+    Ref<Object> vp = sv->viewport(), content = sv->content();
+    f.viewport_id = vp ? vp->id() : 0;
+    f.content_id = content ? content->id() : 0;
+  }
+  if (o.id() == f.viewport_id) {
+    f.clip = ClipTo(f.clip, f.rect);
+    f.viewport_height_units = f.rect.h / f.scroll_px_per_unit;
+  }
+  s.visits.push_back({Ref<Object>(&o), f.rect, f.px_per_unit.y, f.alpha, f.clip, f.hittable, f.interactable});
+  ++s.stats.laid_out;
+  for (const Ref<Object>& child : o.children())
+    if (Object* c = child.get_or_null()) LayOut(*c, f, false);
+}
+
+void CollectCanvases(Object& o, std::vector<Canvas*>& out) {
+  if (!o.active_self()) return;
+  if (Canvas* c = Enabled<Canvas>(o)) {
+    out.push_back(c);  // a canvas inside it is only a group of its tree
+    return;
+  }
+  for (const Ref<Object>& child : o.children())
+    if (Object* c = child.get_or_null()) CollectCanvases(*c, out);
+}
+
+// Where a canvas that follows the world stands this frame; none while its point is behind the camera.
+std::optional<render::PixelRect> WorldAnchor(const Canvas& c) {
+  Ref<Camera> cam = Camera::Main();
+  if (!cam) return std::nullopt;
+  Vec3 p = cam->WorldToScreen(c.owner().position());
+  if (!(p.z > 0)) return std::nullopt;
+  // Whole pixels: a label sliding by fractions of a pixel shimmers.
+  return render::PixelRect{std::round(p.x), std::round(p.y), 0, 0};
+}
+
+void LayOutAll() {
+  State& s = S();
+  s.visits.clear();
+  s.stats = {};
+  const Vec2 window = ScreenSize();
+  std::vector<Canvas*> canvases;
+  for (const Ref<Object>& root : Roots())
+    if (Object* r = root.get_or_null()) CollectCanvases(*r, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  for (Canvas* c : canvases) {
+    Frame f;
+    f.px_per_unit = Vec2(c->ScaleFactor(window));
+    if (c->follow_world) {
+      auto at = WorldAnchor(*c);
+      if (!at) continue;
+      f.rect = *at;
+    } else {
+      f.rect = {0, 0, window.x, window.y};
+    }
+    if (RectTransform* rt = Enabled<RectTransform>(c->owner()))
+      rt->SetLaidOut(f.rect, f.px_per_unit.y, window / f.px_per_unit.y);
+    LayOut(c->owner(), f, true);
+  }
+}
+
+bool HasRaycastTarget(const Object& o) {
+  for (const auto& c : o.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->alive() && g->enabled() && g->raycast_target)
+      return true;
+  return false;
+}
+
+const Visit* HitVisit(Vec2 pixel) {
+  const auto& visits = S().visits;
+  for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+    if (!it->hittable || !Contains(it->clip, pixel)) continue;
+    const render::PixelRect& r = it->rect;
+    if (!(pixel.x >= r.x && pixel.x < r.x + r.w && pixel.y >= r.y && pixel.y < r.y + r.h)) continue;
+    const Object* o = it->object.get_or_null();
+    if (o && o->active_in_hierarchy() && HasRaycastTarget(*o)) return &*it;
+  }
+  return nullptr;
+}
+
+// The element at or above the hit object that answers it: the first interactive one for presses, the
+// first that takes drags (or the wheel) for those.
+struct Route {
+  Ref<Interactive> press, drag, wheel;
+};
+
+Route RouteFrom(const Visit* hit) {
+  Route r;
+  if (!hit || !hit->interactable) return r;  // a blocking, switched-off panel swallows the press
+  for (Object* o = hit->object.get_or_null(); o; o = o->parent().get_or_null()) {
+    for (const auto& c : o->components()) {
+      auto* i = dynamic_cast<Interactive*>(c.get());
+      if (!i || !i->alive() || !i->enabled()) continue;
+      if (!r.press && i->interactable) r.press = Ref<Interactive>(i);
+      if (!r.drag && i->takes_drag()) r.drag = Ref<Interactive>(i);
+      if (!r.wheel && i->takes_wheel()) r.wheel = Ref<Interactive>(i);
+    }
+    if (o->Get<Canvas>() && !o->parent()) break;
+  }
+  return r;
+}
+
+PointerEvent EventFor(const Interactive& target, Vec2 pixel, Vec2 delta) {
+  PointerEvent e;
+  e.pixel = pixel;
+  e.delta_pixels = delta;
+  if (Ref<RectTransform> rt = target.owner().Get<RectTransform>()) {
+    e.rect = rt->pixel_rect();
+    e.px_per_unit = rt->px_per_unit();
+    return e;
+  }
+  for (const Visit& v : S().visits)
+    if (v.object.get_or_null() == &target.owner()) {
+      e.rect = v.rect;
+      e.px_per_unit = v.px_per_unit;
+    }
+  return e;
+}
+
+template <class F>
+void Tell(const Ref<Interactive>& target, const char* what, F&& f) {
+  if (Interactive* t = target.get_or_null()) Guard(what, [&] { f(*t); });
+}
+
+void UpdateHover(const Route& under) {
+  Pointer& p = S().pointer;
+  if (under.press == p.hover) return;
+  Tell(p.hover, "ui hover", [](Interactive& i) { i.set_hovered(false); });
+  p.hover = under.press;
+  Tell(p.hover, "ui hover", [](Interactive& i) { i.set_hovered(true); });
+}
+
+void PointerDown(Vec2 at) {
+  Pointer& p = S().pointer;
+  Route r = RouteFrom(HitVisit(at));
+  if (Ref<TextField> f = TextField::Focused(); f && Ref<Interactive>(f) != r.press) f->Blur();
+  p = {r.press, r.drag, p.hover, false, at, at};
+  Tell(p.press, "ui press", [&](Interactive& i) {
+    i.set_pressed(true);
+    i.OnPointerDown(EventFor(i, at, {0, 0}));
+  });
+}
+
+void PointerMove(Vec2 at, Vec2 delta) {
+  Pointer& p = S().pointer;
+  if (p.dragging) {
+    Tell(p.drag, "ui drag", [&](Interactive& i) { i.OnPointerDrag(EventFor(i, at, delta)); });
+    return;
+  }
+  Interactive* press = p.press.get_or_null();
+  if (press && press->captures_drag()) {
+    press->OnPointerDrag(EventFor(*press, at, delta));
+    return;
+  }
+  if (p.drag && glm::length(at - p.down_at) > kDragThresholdPx) {
+    // The drag belongs to the scroll view now: the row under the finger is not clicked.
+    p.dragging = true;
+    if (p.press && p.press != p.drag)
+      Tell(p.press, "ui cancel", [](Interactive& i) {
+        i.set_pressed(false);
+        i.OnPointerCancel();
+      });
+    Tell(p.drag, "ui drag", [&](Interactive& i) { i.OnPointerDrag(EventFor(i, at, at - p.down_at)); });
+  }
+}
+
+void PointerUp(Vec2 at) {
+  Pointer& p = S().pointer;
+  Pointer was = p;
+  p.press = p.drag = {};
+  p.dragging = false;
+  if (was.dragging) {
+    Tell(was.drag, "ui release", [&](Interactive& i) {
+      i.set_pressed(false);
+      i.OnPointerUp(EventFor(i, at, {0, 0}), false);
+    });
+    return;
+  }
+  // A click is a release over the same element, found again through the hit test: a dialog that
+  // opened on top in the meantime takes it.
+  const bool over = RouteFrom(HitVisit(at)).press == was.press;
+  Tell(was.press, "ui release", [&](Interactive& i) {
+    i.set_pressed(false);
+    i.OnPointerUp(EventFor(i, at, {0, 0}), over);
+  });
+}
+
+}  // namespace
+
+void SetScreenSize(std::optional<Vec2> pixels) { S().screen = pixels; }
+
+Vec2 ScreenSize() {
+  if (S().screen) return *S().screen;
+  return render::WindowPixels();
+}
+
+const UiStats& Stats() { return S().stats; }
+
+Ref<Object> HitTest(Vec2 pixel) {
+  const Visit* v = HitVisit(pixel);
+  return v ? v->object : Ref<Object>();
+}
+
+bool PointerOverUi() { return bool(HitTest(input::PointerPosition())); }
+
+void UpdateUi() {
+  LayOutAll();
+  State& s = S();
+  const Vec2 at = input::PointerPosition();
+  const Vec2 delta = at - s.pointer.last;
+  s.pointer.last = at;
+  UpdateHover(RouteFrom(HitVisit(at)));
+  if (input::PointerPressed()) PointerDown(at);
+  if (input::PointerHeld() && delta != Vec2(0)) PointerMove(at, delta);
+  if (input::PointerReleased()) PointerUp(at);
+  if (float wheel = input::WheelDelta(); wheel != 0)
+    Tell(RouteFrom(HitVisit(at)).wheel, "ui wheel", [&](Interactive& i) { i.OnWheel(wheel); });
+  if (Ref<TextField> f = TextField::Focused()) Guard("text field keys", [&] { f->TakeKeyboard(); });
+}
+
+DrawList BuildDrawList() {
+  LayOutAll();
+  DrawList out;
+  State& s = S();
+  for (const Visit& v : s.visits) {
+    Object* o = v.object.get_or_null();
+    if (!o) continue;
+    Color tint{1, 1, 1, 1};
+    if (Button* b = Enabled<Button>(*o)) tint = b->StateColor();
+    DrawContext ctx{v.rect, v.px_per_unit, v.alpha, {1, 1, 1, 1}, v.clip, 0, &out};
+    for (const auto& c : o->components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->alive() || !g->enabled()) continue;
+      // Only a button's own picture takes its state colour, not its caption.
+      ctx.tint = dynamic_cast<Image*>(g) ? tint : Color{1, 1, 1, 1};
+      ctx.rotation = -o->local_euler().z;
+      Guard("ui draw", [&] { g->Draw(ctx); });
+    }
+  }
+  s.stats.quads = out.quads.size();
+  return out;
+}
+
+void RegisterUiComponents() {
+  RegisterComponentType<Canvas>("Canvas");
+  RegisterComponentType<RectTransform>("RectTransform");
+  RegisterComponentType<Image>("Image");
+  RegisterComponentType<PlainText>("PlainText");
+  RegisterComponentType<Label>("Label");
+  RegisterComponentType<Button>("Button");
+  RegisterComponentType<Slider>("Slider");
+  RegisterComponentType<FadeGroup>("FadeGroup");
+  RegisterComponentType<ScrollView>("ScrollView");
+  RegisterComponentType<TextField>("TextField");
+  RegisterComponentType<Joystick>("Joystick");
+  RegisterComponentType<DragArea>("DragArea");
+  RegisterComponentType<WebView>("WebView");
+}
+
+void InstallUi() {
+  RegisterUiComponents();
+  InstallDrawnWebView();
+  WarmUpText();
+  AddPhaseHook(Phase::Input, "ui.pointer", [] { Guard("ui.pointer", UpdateUi); });
+  AddPhaseHook(Phase::Visibility, "ui.draw",
+               [] { Guard("ui.draw", [] { render::SubmitUi(BuildDrawList().quads); }); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,31 @@
+// The home scene and its avatar editor.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/props.h"
+
+namespace EditManager {
+
+inline int _nowCharaIndex = 0;
+// The home screen's main buttons and the name-entry panel.
+inline engine::Ref<engine::Object> _Btns;
+inline engine::Ref<engine::Object> _NameSetting;
+
+// On the home scene's object "Script".
+class Component : public engine::Component {
+ public:
+  std::string type_name() const override { return "EditManager"; }
+  void Load(const engine::Props&) {}
+  // Set-up of the home scene.
+  void Init();
+};
+
+// The header's coin and name labels; nothing outside the home scene.
+void UpdateEditHeaderTxt(bool isHideName);
+// Points the current wardrobe table at character index i.
+void UpdateClothData(int i);
+
+}  // namespace EditManager

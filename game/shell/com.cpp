@@ -1,0 +1,157 @@
+#include "game/shell/com.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/store/settings.h"
+#include "game/home/edit_manager.h"
+#include "game/online/reminders.h"
+#include "game/shell/main.h"
+#include "game/shell/pause.h"
+#include "game/shell/stored_settings.h"
+#include "game/shell/touch.h"
+#include "game/world/game_manager.h"
+
+namespace Com {
+namespace {
+
+constexpr int kSceneFrameRate = 30;         // a scene's SetFPS raises it to 60 when it starts
+constexpr float kAvatarTurnDegrees = 0.3f;  // a physics step, while nobody holds the avatar
+constexpr int kHeldStill = 2;               // touch state of a finger held still
+constexpr size_t kCipherTextLength = 32;
+constexpr double kBytesPerMB = 1024.0 * 1024.0;
+
+// The settings of the build that name our store pages and channel.
+struct LinkSetting {
+  std::string* field;
+  std::string_view key;
+};
+
+bool& LinksLoaded() {
+  static bool loaded = false;
+  return loaded;
+}
+
+// A cipher text from the settings: exactly 32 characters, or nothing. The value is never written to
+// the log, only the name of the setting.
+std::string ReadCipherSetting(std::string_view key) {
+  std::string value = engine::settings::Current().String(key);
+  if (value.size() == kCipherTextLength) return value;
+  engine::log::Warn("setting {} must hold 32 characters; the save summary is not sent without it", key);
+  return "";
+}
+
+double ResidentMB() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMB;
+}
+
+}  // namespace
+
+void LoadLinks() {
+  const auto& s = engine::settings::Current();
+  const LinkSetting links[] = {
+      {&_URL_YouTube, "links.video_channel"}, {&_appURL_android, "links.android_short"},
+      {&_Apple_ID, "links.apple_id"},         {&_appURL_ios, "links.ios_short"},
+      {&_appURL_ios_rare, "links.ios"},       {&_appURL_android_rare, "links.android"},
+  };
+  for (const auto& l : links) *l.field = s.String(l.key);
+  _tweetMsg_jp = "今の私のZelmorixの様子\n#Zelmorixシミュレーター\nAndroid版 " + _appURL_android +
+                 "\niOS版 " + _appURL_ios;
+  _tweetMsg_en = "Now my zelmorix." + std::string("\n#ZelmorixSimulator\nAndroid ") + _appURL_android +
+                 "\niOS " + _appURL_ios;
+  LinksLoaded() = true;
+}
+
+const std::string& _KEYSTR() {
+  static const std::string key = ReadCipherSetting("online.cipher_key");
+  return key;
+}
+
+const std::string& _IVSTR() {
+  static const std::string iv = ReadCipherSetting("online.cipher_iv");
+  return iv;
+}
+
+void Component::OnCreated() {
+  _isEn = LoadLocal("lang", "jp") == "en";
+  _this = this;
+  engine::time::SetTargetFrameRate(kSceneFrameRate);
+  if (!LinksLoaded()) LoadLinks();
+  InitNotification();
+}
+
+void Component::Init() {
+  _Com = this;
+  _gameCameraNear = 0.7f;
+  initNowCharaData();
+  _closeBannerShowCount = 0;
+}
+
+void Component::OnStep() {
+  if (Main::_isGame || !_chara) return;
+  // A finger held still is the home scene's drag, which turns the avatar itself.
+  if (GetTouch() != kHeldStill && !_isColorSetting) _chara->Rotate({0, kAvatarTurnDegrees, 0});
+}
+
+void Component::OnPause(bool isPause) {
+  engine::log::Trace("Com pause notice {}", isPause);
+  if (isPause)
+    OnSuspend();
+  else
+    OnResume();
+}
+
+void initNowCharaData() {
+  _nowUserType = LoadLocal("nowUserType", "girl");
+  _gameCameraNear = Storage().GetFloat("gameCameraNear");
+}
+
+void UpdateCoinTxt() {
+  if (Main::_isGame)
+    GameManager::UpdateCoinTxt();
+  else
+    EditManager::UpdateEditHeaderTxt(false);
+}
+
+void UpdateTotalPyalTime() {
+  auto& s = Storage();
+  float now = float(engine::time::Game());
+  int add = int(engine::RoundHalfEven(double(now - _prebSaveSec)));
+  s.SetInt("totalPlayTime", s.GetInt("totalPlayTime", 0) + add);
+  s.Save();
+  _prebSaveSec = now;
+}
+
+void SetSchoolLight(float /*light*/) {
+  // TODO: what is missing: an ambient light intensity in the renderer to set.
+}
+
+void LoadTotalMemory() { _totalMemory_str = fmt::format("{:.1f}", ResidentMB()); }
+
+void ShowMemoryUse() {
+  struct mallinfo2 m = mallinfo2();
+  engine::log::Trace("1.割り当てメモリ/確保してる総メモリ= {:.1f} MB/{:.1f} MB",
+                     double(m.uordblks) / kBytesPerMB, ResidentMB());
+}
+
+void CheckAllComponents(engine::Ref<engine::Object> m) {
+  if (!m) return;
+  engine::log::Trace("{}", m->components().size());
+  for (const auto& c : m->components()) engine::log::Trace("{}", c->type_name());
+}
+
+}  // namespace Com

@@ -1,0 +1,22 @@
+#include "game/world/game_manager.h"
+
+namespace GameManager {
+
+void Component::PreInit() {
+  // TODO: what is missing: the game scene's set-up (camera, heads-up handles, catalogue, texts,
+  // motion tables, characters, the player, the game buttons, culling distances).
+}
+
+void Component::Init() {
+  // TODO: what is missing: population, props, touch triggers, music, world timers, temporary-save restore.
+}
+
+void Component::AddTapiokaDrink() {
+  // TODO: what is missing: the tapioca cup template in the player's hand.
+}
+
+void UpdateCoinTxt() {
+  // TODO: what is missing: the game screen's coin text.
+}
+
+}  // namespace GameManager

@@ -1,0 +1,145 @@
+// The pointer reaches what is drawn on top: dialogs block the screen under them, hidden parents and
+// see-through fade groups let it pass, clicks need press and release on the same button.
+#include "engine/ui/button.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class Pointing : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    screen = MakeCanvas("Screen");
+    button = AddButton(screen, "BtnMenu", {0, 0});
+  }
+  Ref<Button> AddButton(Ref<Object> parent, const std::string& name, Vec2 pos) {
+    Ref<Object> o = Box(parent, name, pos, {120, 50});
+    o->Add<Image>();
+    Ref<Button> b = o->Add<Button>();
+    b->AddListener([this, name] { clicks.push_back(name); });
+    return b;
+  }
+  // A dialog: its own canvas, a full-screen backdrop that blocks, a panel and an OK button.
+  Ref<Object> OpenDialog(int sort_order = 0) {
+    Ref<Object> d = MakeCanvas("Dialog", sort_order);
+    Ref<Object> backdrop = Box(d, "Backdrop", {0, 0}, {0, 0});
+    backdrop->Get<RectTransform>()->anchor_min = {0, 0};
+    backdrop->Get<RectTransform>()->anchor_max = {1, 1};
+    backdrop->Add<Image>()->color = {0, 0, 0, 0.4f};
+    AddButton(d, "BtnOK", {0, -100});
+    return d;
+  }
+  Ref<Object> screen;
+  Ref<Button> button;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(Pointing, ClickNeedsPressAndReleaseOnTheButton) {
+  Click({0, 0});
+  EXPECT_EQ(clicks, std::vector<std::string>{"BtnMenu"});
+  // Pressed on it, released outside: no click.
+  Frame([&] { input::FeedPointer(Pixel({0, 0}), true); });
+  Frame([&] { input::FeedPointerMove(Pixel({200, 0})); });
+  Frame([&] { input::FeedPointer(Pixel({200, 0}), false); });
+  EXPECT_EQ(clicks.size(), 1u);
+  // Listeners add up: binding again makes one click call both.
+  button->AddListener([this] { clicks.push_back("second"); });
+  Click({50, 20});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"BtnMenu", "BtnMenu", "second"}));
+}
+
+TEST_F(Pointing, DialogBlocksWhatIsUnder) {
+  Ref<Object> dialog = OpenDialog();
+  Click({0, 0});
+  EXPECT_TRUE(clicks.empty()) << "the button under the dialog's backdrop was pressed";
+  EXPECT_EQ(HitTest(Pixel({0, 0}))->name(), "Backdrop");
+  Click({0, -100});
+  EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
+  // A dialog made first but sorted higher still wins over a later screen canvas.
+  DestroyNow(dialog);
+  OpenDialog(10);
+  Ref<Object> later = MakeCanvas("Later");
+  AddButton(later, "BtnLater", {0, 0});
+  Click({0, 0});
+  EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
+  EXPECT_EQ(HitTest(Pixel({0, 0}))->name(), "Backdrop");
+}
+
+TEST_F(Pointing, HiddenParentsAndSeeThroughGroupsLetThePointerPass) {
+  Ref<Object> dialog = OpenDialog();
+  dialog->SetActive(false);
+  Click({0, 0});
+  EXPECT_EQ(clicks, std::vector<std::string>{"BtnMenu"});
+  EXPECT_FALSE(HitTest(Pixel({0, -100})) && HitTest(Pixel({0, -100}))->name() == "BtnOK");
+
+  dialog->SetActive(true);
+  Ref<FadeGroup> group = dialog->Add<FadeGroup>();
+  group->blocks_raycasts = false;  // fading out: no longer in the way
+  Click({0, 0});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"BtnMenu", "BtnMenu"}));
+
+  group->blocks_raycasts = true;
+  group->interactable = false;  // in the way, but its buttons are off
+  Click({0, -100});
+  Click({0, 0});
+  EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(Pointing, TextsAndDisabledButtonsDoNotClick) {
+  // A caption over the button does not steal the press.
+  Ref<Object> caption = Box(button->object(), "Text", {0, 0}, {120, 50});
+  caption->Add<Label>()->set_text("メニュー");
+  Click({0, 0});
+  EXPECT_EQ(clicks.size(), 1u);
+  button->interactable = false;
+  Click({0, 0});
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Pointing, ButtonDestroyingItsOwnDialogIsClean) {
+  Ref<Object> dialog = OpenDialog();
+  Ref<Button> ok = dialog->Find("BtnOK")->Get<Button>();
+  ok->RemoveAllListeners();
+  int calls = 0;
+  Ref<Object> next;
+  // As a dialog does: destroy at once, then call back, which opens the next dialog straight away.
+  ok->AddListener([&] {
+    DestroyNow(dialog);
+    ++calls;
+    next = OpenDialog();
+  });
+  ok->AddListener([&] { ++calls; });
+  Click({0, -100});
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(dialog);
+  ASSERT_TRUE(next);
+  // The new dialog works and the UI holds nothing of the old one.
+  Frame();
+  DrawList list = BuildDrawList();
+  EXPECT_GT(list.quads.size(), 0u);
+  Click({0, -100});
+  EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
+}
+
+TEST_F(Pointing, DisabledSliderStillDraws) {
+  Ref<Object> gauge = Box(screen, "Slider", {0, 150}, {200, 20});
+  Ref<Slider> slider = gauge->Add<Slider>();
+  slider->set_value(0.5f);
+  slider->interactable = false;
+  DrawList list = BuildDrawList();
+  size_t slider_quads = 0;
+  for (const auto& q : list.quads)
+    if (q.rect.y < Pixel({0, 150}).y + 40 && q.rect.y > Pixel({0, 150}).y - 40) ++slider_quads;
+  EXPECT_GE(slider_quads, 2u) << "track and fill";
+  // Nor does a press move it.
+  Click({-90, 150});
+  EXPECT_EQ(slider->value(), 0.5f);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

@@ -1,0 +1,130 @@
+// The canvas maps its 800 x 450 reference to any window; rectangles follow anchors, pivot and scale;
+// labels keep their texture until what they show changes.
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+namespace engine::ui::testing {
+namespace {
+
+TEST(CanvasScale, MatchesWidthOrHeight) {
+  struct {
+    Vec2 window;
+    float match;
+    float scale;
+  } cases[] = {
+      {{800, 450}, 0.5f, 1},  {{1280, 720}, 0.5f, 1.6f},        {{1600, 720}, 0, 2}, {{1600, 720}, 1, 1.6f},
+      {{1600, 900}, 0.5f, 2}, {{1600, 450}, 0.5f, 1.41421356f}, {{0, 0}, 0.5f, 1},
+  };
+  Canvas c;
+  for (const auto& k : cases) {
+    c.match = k.match;
+    EXPECT_NEAR(c.ScaleFactor(k.window), k.scale, 1e-4f)
+        << k.window.x << "x" << k.window.y << " m" << k.match;
+  }
+}
+
+class Layout : public UiTest {};
+
+TEST_F(Layout, AnchorsPivotScaleAndRefit) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> panel = Box(canvas, "Panel", {100, 50}, {200, 100});
+  Ref<Object> corner = Box(panel, "Corner", {-10, -10}, {20, 20});
+  auto* crt = corner->Get<RectTransform>().get();
+  crt->anchor_min = crt->anchor_max = {1, 1};  // top-right of the panel
+  crt->pivot = {1, 1};
+  Ref<Object> stretch = Box(panel, "Fill", {0, 0}, {-20, -20});  // 10-unit margin all round
+  stretch->Get<RectTransform>()->anchor_min = {0, 0};
+  stretch->Get<RectTransform>()->anchor_max = {1, 1};
+  BuildDrawList();
+
+  auto expect_rect = [](Ref<Object> o, render::PixelRect want) {
+    const auto& r = o->Get<RectTransform>()->pixel_rect();
+    EXPECT_NEAR(r.x, want.x, 0.01f) << o->name();
+    EXPECT_NEAR(r.y, want.y, 0.01f) << o->name();
+    EXPECT_NEAR(r.w, want.w, 0.01f) << o->name();
+    EXPECT_NEAR(r.h, want.h, 0.01f) << o->name();
+  };
+  // Centre (100, 50) units = (800, 280) px; 200 x 100 units = 320 x 160 px.
+  expect_rect(panel, {640, 200, 320, 160});
+  expect_rect(corner, {912, 216, 32, 32});
+  expect_rect(stretch, {656, 216, 288, 128});
+  EXPECT_EQ(stretch->Get<RectTransform>()->size(), Vec2(180, 80));
+
+  // Scale about the pivot: children shrink with it.
+  panel->set_local_scale({0.5f, 0.5f, 1});
+  BuildDrawList();
+  expect_rect(panel, {720, 240, 160, 80});
+  expect_rect(corner, {856, 248, 16, 16});
+
+  // A resized window refits at once.
+  panel->set_local_scale({1, 1, 1});
+  SetScreenSize(Vec2(800, 450));
+  BuildDrawList();
+  expect_rect(panel, {400, 125, 200, 100});
+}
+
+TEST_F(Layout, LabelShapesOnlyWhenItsLookChanges) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> o = Box(canvas, "TextName", {0, 0}, {300, 60});
+  Ref<Label> label = o->Add<Label>();
+  label->set_text("<size=22><color=#FFFF00>猫</color>をアンロックしました！</size>");
+  BuildDrawList();
+  EXPECT_EQ(label->render_count(), 1);
+  // Moving and fading are free.
+  o->set_local_position({50, 20, 0});
+  label->color.a = 0.3f;
+  BuildDrawList();
+  BuildDrawList();
+  EXPECT_EQ(label->render_count(), 1);
+  // Text, size and colour are not.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"text", [&] { label->set_text("已解锁"); }},
+      {"size", [&] { label->font_size = 30; }},
+      {"colour",
+       [&] {
+         label->color = {0, 0, 0, 0.3f};
+       }},
+      {"window", [&] { SetScreenSize(Vec2(1600, 900)); }},
+  };
+  int expected = 1;
+  for (const auto& [what, change] : changes) {
+    change();
+    BuildDrawList();
+    EXPECT_EQ(label->render_count(), ++expected) << what;
+  }
+}
+
+TEST_F(Layout, WrappedTextStaysInsideItsWidth) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> o = Box(canvas, "Text", {0, 0}, {200, 100});
+  Ref<PlainText> text = o->Add<PlainText>();
+  const char* lines[] = {
+      "「クエスト」をクリアするとコインが貰えます。コインでキャラや衣装を購入できます！",
+      "如果你完成 \"任务\" 你会得到金币. 你可以用金币买到角色和服装!",
+  };
+  for (const char* lang : {"ja", "zh-cn"}) {
+    for (const char* line : lines) {
+      text->lang = lang;
+      text->set_text(line);
+      DrawList list = BuildDrawList();
+      ASSERT_EQ(list.quads.size(), 1u);
+      ASSERT_TRUE(list.pixels[0]);
+      const Pixels& px = *list.pixels[0];
+      // The ink of every row lies within the 320-pixel rectangle (the texture has a 1-pixel pad).
+      int widest = 0;
+      for (int y = 0; y < px.height; ++y)
+        for (int x = px.width - 1; x >= 0; --x)
+          if (px.rgba[(size_t(y) * px.width + x) * 4 + 3] > 0) {
+            widest = std::max(widest, x);
+            break;
+          }
+      EXPECT_LE(widest, 320 + 1) << lang << ": " << line;
+      EXPECT_GT(text->PreferredSize().x, 200) << "one line of it is wider than the box";
+      EXPECT_GT(px.height, int(2 * 20 * kScale)) << "it wrapped onto several lines";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

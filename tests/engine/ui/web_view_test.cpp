@@ -1,0 +1,59 @@
+// A page of HTML text: Japanese wraps inside the view, and a tap on a link reports its address.
+#include "engine/ui/web_view.h"
+
+#include "engine/platform/web_view.h"
+#include "ui_fixture.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class Web : public UiTest {};
+
+TEST_F(Web, KanaWrapsAndLinksReportTheirAddress) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> o = Box(canvas, "WebView", {0, 0}, {300, 400});
+  Ref<WebView> view = o->Add<WebView>();
+  std::vector<std::string> links;
+  view->on_link = [&](const std::string& url) { links.push_back(url); };
+  view->SetHtml(
+      "<html><body><p><a href=\"staffroll.php?id=3\">スタッフロール</a></p>"
+      "<p>ランキングはまいにちこうしんされますのでたのしみにしていてくださいねよろしくおねがいします</p>"
+      "</body></html>",
+      "http://example.invalid/game/showRanking.php");
+  DrawList list = BuildDrawList();
+  ASSERT_EQ(list.quads.size(), 1u);
+  ASSERT_TRUE(list.pixels[0]);
+  // The page is as wide as the view and the unbroken kana line wrapped onto several lines.
+  EXPECT_EQ(list.pixels[0]->width, int(300 * kScale));
+  EXPECT_GT(view->page_height(), 16 * 1.4f * 4);
+
+  // The link's line is the first of the page, inside the body's 8-unit margin.
+  Click({-150 + 20, 200 - 8 - 10});
+  EXPECT_EQ(links, std::vector<std::string>{"http://example.invalid/game/staffroll.php?id=3"});
+  Click({-150 + 20, 200 - 200});
+  EXPECT_EQ(links.size(), 1u) << "text that is no link";
+}
+
+TEST_F(Web, PlatformViewIsDrawnAndItsLinksSendMessages) {
+  InstallDrawnWebView();
+  std::unique_ptr<platform::WebView> web = platform::CreateWebView();
+  std::vector<std::string> messages, started;
+  web->SetHandlers({.message = [&](const std::string& m) { messages.push_back(m); },
+                    .page_started = [&](const std::string& u) { started.push_back(u); }});
+  web->LoadHtml("<p><a href=\"" + platform::MessageAddress("close") + "\">とじる</a></p>",
+                "http://example.invalid/");
+  EXPECT_EQ(started, std::vector<std::string>{"http://example.invalid/"});
+  EXPECT_TRUE(BuildDrawList().quads.empty()) << "hidden until shown";
+  web->SetVisible(true);
+  EXPECT_FALSE(BuildDrawList().quads.empty());
+  // The page's first line, inside the overlay's margins (16 + 8 units) and the body's 8.
+  Click({-400 + 24 + 8 + 10, 225 - 24 - 8 - 10});
+  EXPECT_EQ(messages, std::vector<std::string>{"close"});
+  // A scene change takes the overlay's objects; the view comes back on the next call.
+  DestroyAllObjects();
+  web->SetVisible(true);
+  EXPECT_FALSE(BuildDrawList().quads.empty());
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

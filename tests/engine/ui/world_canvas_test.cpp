@@ -1,0 +1,53 @@
+// A bubble over a character: a canvas under a 3D object, placed at the object's pixel, hidden behind
+// the camera, hidden and destroyed with the object.
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "ui_fixture.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class WorldCanvas : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Ref<Object> cam = CreateObject("Main Camera");
+    camera = cam->Add<Camera>();
+    model = CreateObject("Chara");
+    model->set_position({1, 0, 6});
+    Ref<Object> bubble = CreateObject("Fukidasi", model);
+    bubble->set_local_position({0, 1.8f, 0});
+    bubble->Add<Canvas>()->follow_world = true;
+    Ref<Object> pos = Box(bubble, "Pos", {0, 20}, {120, 40});
+    pos->Add<Image>()->color = kPanelCream;
+    panel = pos;
+  }
+  Ref<Camera> camera;
+  Ref<Object> model, panel;
+};
+
+TEST_F(WorldCanvas, FollowsHidesAndDiesWithItsModel) {
+  ASSERT_EQ(Camera::Main(), camera);
+  BuildDrawList();
+  const Vec3 at = camera->WorldToScreen(model->position() + Vec3(0, 1.8f, 0));
+  ASSERT_GT(at.z, 0);
+  const auto& r = panel->Get<RectTransform>()->pixel_rect();
+  // Whole pixels, 20 units above the projected point.
+  EXPECT_NEAR(r.x + r.w / 2, std::round(at.x), 0.01f);
+  EXPECT_NEAR(r.y + r.h / 2, std::round(at.y) - 20 * kScale, 0.01f);
+  EXPECT_EQ(BuildDrawList().quads.size(), 1u);
+
+  model->set_position({1, 0, -6});  // behind the camera
+  EXPECT_TRUE(BuildDrawList().quads.empty());
+  model->set_position({1, 0, 6});
+  model->SetActive(false);
+  EXPECT_TRUE(BuildDrawList().quads.empty());
+  model->SetActive(true);
+  EXPECT_EQ(BuildDrawList().quads.size(), 1u);
+  DestroyNow(model);
+  EXPECT_FALSE(panel);
+  EXPECT_TRUE(BuildDrawList().quads.empty());
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
