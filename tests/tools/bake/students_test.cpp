@@ -96,8 +96,8 @@ TEST(Students, OutfitMaterialsCarryTheNamesTheGameTints) {
 TEST(Students, SampleOutfitsStayWithinTheLimitsAndCarryTheirParts) {
   constexpr size_t kLimits[kLodCount] = {11000, 4200, 1500};
   const auto bones = Names(CastNames(), "bone");
-  for (const char* file : {"f02_blazer_000_l", "m01_blazer_000_l", "f01_schoolwear_200_l", "f05_bathtowel_00_l",
-                           "m01_swimwear_00_l"}) {
+  for (const char* file : {"f02_blazer_000_l", "m01_blazer_000_l", "f01_schoolwear_200_l",
+                           "f05_bathtowel_00_l", "m01_swimwear_00_l"}) {
     SCOPED_TRACE(file);
     const Student& st = StudentByMark(std::string(file, 3));
     const Model m = StudentModel(st, file);
@@ -140,7 +140,8 @@ float DegreesBetween(const quat& a, const quat& b) {
 
 TEST(HumanClips, StatesHaveSaneLengthsAndLoopsDoNotPop) {
   const Skeleton sk = StudentSkeleton(Cast()[0]);
-  for (const char* state : {"idle", "kamae", "run", "walk", "damage", "dead", "attack", "jump", "sitdown", "greet"})
+  for (const char* state :
+       {"idle", "kamae", "run", "walk", "damage", "dead", "attack", "jump", "sitdown", "greet"})
     EXPECT_NO_THROW(FindClipSpec(state)) << state;
   const std::set<std::string> fights = {"attack", "punch", "punch2", "kick2"};
   for (const ClipSpec& spec : HumanClips()) {

@@ -38,6 +38,12 @@ Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at) {
   return out;
 }
 
+const Clip* FindClip(const Model& m, const std::string& name) {
+  for (const auto& c : m.clips)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
 namespace {
 
 constexpr uint32_t kBackdrop = 0xdcecf8;
@@ -45,12 +51,6 @@ constexpr uint32_t kBackdrop = 0xdcecf8;
 void Clear(Picture& p, uint32_t colour) {
   SetColour(p.Cairo(), colour);
   cairo_paint(p.Cairo());
-}
-
-const Clip* FindClip(const Model& m, const std::string& name) {
-  for (const auto& c : m.clips)
-    if (c.name == name) return &c;
-  return nullptr;
 }
 
 // Top row: LOD 0 from the front, three-quarter, side and back in the idle; the rest pose; LOD 1 and 2.

@@ -38,8 +38,9 @@ std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
     rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand", Wrist(s)});
     rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand/" + side + "HandIndex1",
                     Wrist(s) + dir * 0.06f + vec3(0, 0, 0.02f)});
-    rows.push_back({fore + "/" + side + "ForeArmRoll/" + side + "Hand/" + side + "HandIndex1/" + side + "HandIndex2",
-                    Wrist(s) + dir * 0.085f + vec3(0, 0, 0.02f)});
+    rows.push_back(
+        {fore + "/" + side + "ForeArmRoll/" + side + "Hand/" + side + "HandIndex1/" + side + "HandIndex2",
+         Wrist(s) + dir * 0.085f + vec3(0, 0, 0.02f)});
     rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg", HipJoint(s)});
     rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg/" + side + "Leg", Knee(s)});
   }

@@ -80,7 +80,8 @@ vec3 Ankle(float s);
 inline const vec3 kHead(0, 1.405f, 0.005f);
 
 // Builds a surface-net mesh of a shell, skinned to the human joints, in one material.
-Mesh Net(const Shape& shape, float cell, float outline, uint32_t material, std::vector<const Shape*> hide = {});
+Mesh Net(const Shape& shape, float cell, float outline, uint32_t material,
+         std::vector<const Shape*> hide = {});
 void SetMaterial(Mesh& mesh, uint32_t material);
 
 // The unscaled skeleton of a student (the boy's is wider).

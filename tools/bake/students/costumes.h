@@ -9,7 +9,20 @@
 
 namespace bake::students {
 
-enum class Hat { kNone, kCap, kHelmet, kToque, kClown, kSpaceHelmet, kHeadband, kBeanie, kHeadMirror, kFedora, kSunHat, kFrogHood };
+enum class Hat {
+  kNone,
+  kCap,
+  kHelmet,
+  kToque,
+  kClown,
+  kSpaceHelmet,
+  kHeadband,
+  kBeanie,
+  kHeadMirror,
+  kFedora,
+  kSunHat,
+  kFrogHood
+};
 
 struct Costume {
   std::string file;  // under PrefabHuman/: "man-chef_Rig"

@@ -65,12 +65,13 @@ void Bangs(std::vector<ClumpSpec>& out, float length, float width) {
   const float end[] = {101, 93, 92, 98, 91, 94, 101};
   for (int k = 0; k < 7; k++) {
     const float a = azimuth[k];
-    out.push_back({{OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
-                    OnHair(a * 1.04f, 60 + (end[k] - 60) * length * 0.55f, 1.03f),
-                    OnHair(a * 1.02f + (a > 0 ? 2 : -3), 60 + (end[k] - 60) * length, 0.96f)},
-                   width,
-                   0.008f,
-                   Jitter(k)});
+    out.push_back(
+        {{OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
+          OnHair(a * 1.04f, 60 + (end[k] - 60) * length * 0.55f, 1.03f),
+          OnHair(a * 1.02f + (a > 0 ? 2 : -3), 60 + (end[k] - 60) * length, 0.96f)},
+         width,
+         0.008f,
+         Jitter(k)});
   }
 }
 
@@ -79,7 +80,8 @@ void BackFall(std::vector<ClumpSpec>& out, int count, float drop, float spread, 
   for (int k = 0; k < count; k++) {
     const float a = 70 + k * (220.f / (count - 1));
     const vec3 side = OnHair(a, 100, 1.06f);
-    std::vector<vec3> path = {OnHair(a, 4, 0.98f), OnHair(a, 42, 1.04f), OnHair(a, 85, 1.05f + k % 2 * 0.02f)};
+    std::vector<vec3> path = {OnHair(a, 4, 0.98f), OnHair(a, 42, 1.04f),
+                              OnHair(a, 85, 1.05f + k % 2 * 0.02f)};
     // Long hair hangs straight down behind the shoulders, flaring a little.
     const int steps = drop > 0.2f ? 3 : 1;
     for (int j = 1; j <= steps; j++) {
@@ -115,11 +117,13 @@ std::vector<ClumpSpec> StyleClumps(HairStyle style) {
         const vec3 tie = kHead + vec3(s * 0.12f, 0.07f, -0.04f);
         for (int k = 0; k < 3; k++) {
           const float o = (k - 1) * 0.018f;
-          c.push_back({{tie, tie + vec3(s * (0.06f + o), 0.02f, -0.01f + o), tie + vec3(s * (0.1f + o), -0.1f, -0.02f),
-                        tie + vec3(s * (0.09f + o), -0.26f, -0.01f + o), tie + vec3(s * (0.06f + o), -0.42f, 0)},
-                       0.034f,
-                       0.018f,
-                       Jitter(k + 1)});
+          c.push_back(
+              {{tie, tie + vec3(s * (0.06f + o), 0.02f, -0.01f + o),
+                tie + vec3(s * (0.1f + o), -0.1f, -0.02f), tie + vec3(s * (0.09f + o), -0.26f, -0.01f + o),
+                tie + vec3(s * (0.06f + o), -0.42f, 0)},
+               0.034f,
+               0.018f,
+               Jitter(k + 1)});
         }
       }
       break;
@@ -152,7 +156,10 @@ std::vector<ClumpSpec> StyleClumps(HairStyle style) {
       // Spikes standing out from the crown.
       for (int k = 0; k < 6; k++) {
         const float a = -40 + k * 45.f;
-        c.push_back({{OnHair(a, 12, 0.96f), OnHair(a, 16, 1.1f), OnHair(a + 8, 24, 1.22f)}, 0.024f, 0.01f, Jitter(k)});
+        c.push_back({{OnHair(a, 12, 0.96f), OnHair(a, 16, 1.1f), OnHair(a + 8, 24, 1.22f)},
+                     0.024f,
+                     0.01f,
+                     Jitter(k)});
       }
       break;
   }

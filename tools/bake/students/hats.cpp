@@ -84,7 +84,8 @@ Shape HatShape(Hat hat, uint32_t c, uint32_t accent) {
       }
       break;
     }
-    case Hat::kNone: break;
+    case Hat::kNone:
+      break;
   }
   return s;
 }

@@ -15,9 +15,10 @@ Shape HeadShape(const Student& st) {
   head.Ellipsoid(kHead + vec3(0, 0.003f, -0.005f), {0.116f, 0.12f, 0.118f}, {skin, kHeadJoint, 0.01f});
   // The boy's jaw is a little longer and squarer.
   const float jaw = st.boy ? 1.08f : 1;
-  head.Ellipsoid(kHead + vec3(0, -0.052f * jaw, 0.022f), {0.093f, 0.066f * jaw, 0.084f}, {skin, kHeadJoint, 0.025f});
-  head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f * jaw, 0.064f), 0.064f, st.boy ? 0.026f : 0.02f,
-            {skin, kHeadJoint, 0.03f});
+  head.Ellipsoid(kHead + vec3(0, -0.052f * jaw, 0.022f), {0.093f, 0.066f * jaw, 0.084f},
+                 {skin, kHeadJoint, 0.025f});
+  head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f * jaw, 0.064f), 0.064f,
+            st.boy ? 0.026f : 0.02f, {skin, kHeadJoint, 0.03f});
   head.Ellipsoid(kHead + vec3(0, -0.07f, 0.107f), {0.005f, 0.007f, 0.007f}, {skin, kHeadJoint, 0.012f});
   return head;
 }
@@ -131,8 +132,12 @@ void DrawMouth(cairo_t* c, Mouth mouth) {
     Fill(c, 0xff9498);
   };
   switch (mouth) {
-    case Mouth::kOpenSmile: open(13, 20); break;
-    case Mouth::kGrin: open(17, 24); break;
+    case Mouth::kOpenSmile:
+      open(13, 20);
+      break;
+    case Mouth::kGrin:
+      open(17, 24);
+      break;
     case Mouth::kOh:
       Ellipse(c, 0, -102, 8, 10);
       Fill(c, 0xb03c4c);

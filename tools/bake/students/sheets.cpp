@@ -32,12 +32,6 @@ Mesh Tinted(Mesh m, const Student& st) {
   return m;
 }
 
-const Clip* ClipNamed(const Model& m, const std::string& name) {
-  for (const Clip& c : m.clips)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Row per student: front, three-quarter, side, back, LOD 1, LOD 2, the face close, and faces 1-7.
 Bytes CastSheet() {
   constexpr int kCell = 200, kRow = 400;
@@ -47,11 +41,11 @@ Bytes CastSheet() {
   for (const Student& st : Cast()) {
     const Model m = StudentModel(st, st.mark + (st.mark == "f05" ? "_blazer_030_l" : "_blazer_000_l"));
     const Picture face = FacePicture(st, 0);
-    const Clip* idle = ClipNamed(m, "idle");
+    const Clip* idle = recipes::FindClip(m, "idle");
     const float yaw[] = {0, 35, 90, 180};
     for (int k = 0; k < 4; k++)
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody, &face,
-                  {k * kCell, row * kRow, kCell, kRow});
+      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody,
+                  &face, {k * kCell, row * kRow, kCell, kRow});
     for (int l = 1; l < 3; l++)
       DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, l, idle, 0), 20), st), kBody, &face,
                   {(3 + l) * kCell, row * kRow, kCell, kRow});
@@ -79,8 +73,10 @@ Bytes OutfitSheet(const Student& st) {
     const Model m = StudentModel(st, files[k]);
     for (int side = 0; side < 2; side++) {
       const int cell = int(k) * 2 + side;
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, ClipNamed(m, "idle"), 0), side ? 180 : 15), st),
-                  kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+      DrawPreview(
+          sheet,
+          Tinted(recipes::Turned(recipes::Posed(m, 0, recipes::FindClip(m, "idle"), 0), side ? 180 : 15), st),
+          kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
     }
     cairo_t* c = sheet.Cairo();
     SetColour(c, 0x303048);
@@ -133,8 +129,9 @@ Bytes CostumeSheet() {
     const Picture face = FacePicture(Adult(costumes[k]), 0);
     for (int side = 0; side < 2; side++) {
       const int cell = int(k) * 2 + side;
-      DrawPreview(sheet, recipes::Turned(recipes::Posed(m, 0, ClipNamed(m, "idle"), 0), side ? 180 : 15), kBody,
-                  &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+      DrawPreview(sheet,
+                  recipes::Turned(recipes::Posed(m, 0, recipes::FindClip(m, "idle"), 0), side ? 180 : 15),
+                  kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
     }
     cairo_t* c = sheet.Cairo();
     SetColour(c, 0x303048);
@@ -148,14 +145,25 @@ Bytes CostumeSheet() {
 }  // namespace
 
 void AddStudentSheets(std::vector<Recipe>& table) {
-  table.push_back({"previews/cast.png", "cast sheet 1", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
+  table.push_back(
+      {"previews/cast.png", "cast sheet 1", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
   for (size_t page = 0; page * kClipsPerPage < HumanClips().size(); page++)
-    table.push_back({"previews/human_clips_" + std::to_string(page) + ".png", "clip sheet 1", {},
-                     [page](const RecipeInputs&) { return ClipSheet(page); }, true});
-  table.push_back({"previews/costumes.png", "costume sheet 1", {}, [](const RecipeInputs&) { return CostumeSheet(); }, true});
+    table.push_back({"previews/human_clips_" + std::to_string(page) + ".png",
+                     "clip sheet 1",
+                     {},
+                     [page](const RecipeInputs&) { return ClipSheet(page); },
+                     true});
+  table.push_back({"previews/costumes.png",
+                   "costume sheet 1",
+                   {},
+                   [](const RecipeInputs&) { return CostumeSheet(); },
+                   true});
   for (const Student& st : Cast())
-    table.push_back({"previews/outfits_" + st.folder + ".png", "outfit sheet 1", {},
-                     [&st](const RecipeInputs&) { return OutfitSheet(st); }, true});
+    table.push_back({"previews/outfits_" + st.folder + ".png",
+                     "outfit sheet 1",
+                     {},
+                     [&st](const RecipeInputs&) { return OutfitSheet(st); },
+                     true});
 }
 
 }  // namespace bake::students

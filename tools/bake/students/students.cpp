@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kVersion = "students 1";
 
 // The ten states every student model carries, as the game names them.
-constexpr const char* kStates[] = {"idle", "kamae", "run",  "walk",    "damage",
+constexpr const char* kStates[] = {"idle", "kamae",  "run",  "walk",    "damage",
                                    "dead", "attack", "jump", "sitdown", "greet"};
 
 void ScaleModel(Model& m, vec3 k) {
@@ -97,12 +97,14 @@ const std::vector<ClipFile>& ClipFiles() {
     add("Vaz", "m01@storepower_20", "charge");
     // The state clips by the names the students' motion sets give them.
     const std::pair<const char*, const char*> vaz[] = {
-        {"f02_idle_01", "idle"},  {"f02_idle_20", "kamae"}, {"f02_run_00", "run"},    {"f02_walk_00", "walk"},
-        {"f02_damage_20", "damage"}, {"f02_down_20", "dead"}, {"f02_kick_22", "attack"}, {"f02_jump_20", "jump"},
-        {"f02_sit_00", "sitdown"}, {"f02_greet_02", "greet"}, {"f02_kiss_00", "kiss"}};
+        {"f02_idle_01", "idle"},   {"f02_idle_20", "kamae"},    {"f02_run_00", "run"},
+        {"f02_walk_00", "walk"},   {"f02_damage_20", "damage"}, {"f02_down_20", "dead"},
+        {"f02_kick_22", "attack"}, {"f02_jump_20", "jump"},     {"f02_sit_00", "sitdown"},
+        {"f02_greet_02", "greet"}, {"f02_kiss_00", "kiss"}};
     const std::pair<const char*, const char*> roraru[] = {
-        {"f01_idle_10", "idle"}, {"f01_idle_20", "kamae"}, {"f01_run_00", "run"},       {"f01_damage_21", "damage"},
-        {"f01_down_20", "dead"}, {"f01_kick_23", "attack"}, {"f01_jump_20", "jump"}, {"f01_sit_00", "sitdown"}};
+        {"f01_idle_10", "idle"},     {"f01_idle_20", "kamae"}, {"f01_run_00", "run"},
+        {"f01_damage_21", "damage"}, {"f01_down_20", "dead"},  {"f01_kick_23", "attack"},
+        {"f01_jump_20", "jump"},     {"f01_sit_00", "sitdown"}};
     for (const auto& [clip, motion] : vaz)
       if (std::string(clip) != "f02_walk_00") add("Vaz", std::string("f02@") + clip, motion);
     for (const auto& [clip, motion] : roraru) add("Roraru", std::string("f01@") + clip, motion);
@@ -116,21 +118,27 @@ const std::vector<ClipFile>& ClipFiles() {
 void AddStudentRecipes(std::vector<Recipe>& table) {
   for (const OutfitModel& o : OutfitModels()) {
     const Student& st = StudentByMark(o.mark);
-    table.push_back({ModelFolder(st) + o.file + ".glb", kVersion, {}, [&st, file = o.file](const RecipeInputs&) {
-                       return WriteGlb(StudentModel(st, file), file);
-                     }});
+    table.push_back(
+        {ModelFolder(st) + o.file + ".glb", kVersion, {}, [&st, file = o.file](const RecipeInputs&) {
+           return WriteGlb(StudentModel(st, file), file);
+         }});
   }
   for (const Student& st : Cast()) {
     for (int n = 0; n < kFaceCount; n++)
-      table.push_back({TextureFolder(st) + st.mark + "_face_0" + std::to_string(n) + "0_l.png", kVersion, {},
+      table.push_back({TextureFolder(st) + st.mark + "_face_0" + std::to_string(n) + "0_l.png",
+                       kVersion,
+                       {},
                        [&st, n](const RecipeInputs&) { return FacePicture(st, n).Png(); }});
     // Face 0 under the second name the game uses for it.
-    table.push_back({TextureFolder(st) + st.mark + "_face_00_l.png", kVersion, {},
-                     [&st](const RecipeInputs&) { return FacePicture(st, 0).Png(); }});
+    table.push_back(
+        {TextureFolder(st) + st.mark + "_face_00_l.png", kVersion, {}, [&st](const RecipeInputs&) {
+           return FacePicture(st, 0).Png();
+         }});
   }
   for (const Costume& c : Costumes())
-    table.push_back({"PrefabHuman/" + c.file + ".glb", kVersion, {},
-                     [&c](const RecipeInputs&) { return WriteGlb(CostumeModel(c), c.file); }});
+    table.push_back({"PrefabHuman/" + c.file + ".glb", kVersion, {}, [&c](const RecipeInputs&) {
+                       return WriteGlb(CostumeModel(c), c.file);
+                     }});
   for (const ClipFile& f : ClipFiles())
     table.push_back({f.path, kVersion, {}, [&f](const RecipeInputs&) {
                        Model m;
@@ -146,6 +154,7 @@ namespace bake::recipes {
 
 void AddStudents(std::vector<Recipe>& table) {
   students::AddStudentRecipes(table);
+  students::AddStudentIcons(table);
   students::AddStudentSheets(table);
 }
 
