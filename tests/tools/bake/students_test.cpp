@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
+#include "tests/tools/bake/read_glb.h"
+
 #include "tools/bake/kit/gltf_writer.h"
 #include "tools/bake/recipes/recipes.h"
 #include "tools/bake/students/clips.h"
@@ -40,15 +42,6 @@ std::set<std::string> RecipeOutputs() {
   std::set<std::string> out;
   for (const Recipe& r : recipes::All()) out.insert(r.output);
   return out;
-}
-
-tinygltf::Model ReadBack(const Bytes& glb) {
-  tinygltf::TinyGLTF reader;
-  tinygltf::Model model;
-  std::string err, warn;
-  EXPECT_TRUE(reader.LoadBinaryFromMemory(&model, &err, &warn, glb.data(), static_cast<unsigned>(glb.size())))
-      << err;
-  return model;
 }
 
 // Follows a path of node names down from the scene's root ("A/B/C", a trailing "/" allowed).

@@ -106,14 +106,14 @@ Bytes SceneView() {
 
 void AddPreviews(std::vector<Recipe>& table) {
   table.push_back(
-      {"previews/doll.png", "doll sheet 5", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
+      {"previews/doll.png", "doll sheet 6", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
   table.push_back(
       {"previews/test_scene.png", "scene 5", {}, [](const RecipeInputs&) { return SceneView(); }, true});
 }
 
 void AddDoll(std::vector<Recipe>& table) {
   table.push_back(
-      {"models/doll.glb", "doll 3", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
+      {"models/doll.glb", "doll 4", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
 }
 
 }  // namespace bake::recipes
