@@ -95,8 +95,8 @@ void FlattenFace(Mesh& head);
 // The hair cap: the skull behind the face and above the brow.
 Shape HairCapShape(uint32_t colour);
 // One eye in face millimetres around its centre (s: -1 left, +1 right): white, lid shadow, iris, pupil,
-// highlights and the thick upper lash.
-void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s);
+// highlights and the thick upper lash with a flick (a plain lid line without `lashes`).
+void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s, bool lashes = true);
 // The blush under an eye: a soft glow and, when `hatching` is above 0, three short strokes of that alpha.
 void DrawBlush(cairo_t* c, float s, double glow, double hatching);
 

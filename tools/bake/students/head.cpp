@@ -75,7 +75,7 @@ void EyeWhite(cairo_t* c) {
 
 }  // namespace
 
-void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s) {
+void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s, bool lashes) {
   EyeWhite(c);
   Fill(c, 0xffffff);
   cairo_save(c);
@@ -98,6 +98,13 @@ void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s) {
   Ellipse(c, -1 + 8 * s, -10, 2.8, 2.8);
   Fill(c, 0xffffff, 0.95);
   cairo_restore(c);
+  if (!lashes) {
+    // A plain upper lid line for the boys.
+    cairo_move_to(c, -25, 4);
+    cairo_curve_to(c, -20, 28, 16, 31, 28, 8);
+    Stroke(c, kInk, 4.5);
+    return;
+  }
   // The thick upper lash with a flick at the outer corner.
   cairo_move_to(c, -25, 2);
   cairo_curve_to(c, -21, 30, 16, 33, 29, 12);
@@ -201,7 +208,7 @@ Picture FacePicture(const Student& st, int expression) {
     cairo_translate(c, s * 52, -42);
     cairo_scale(c, s * 1.05, 1.05 * eye_height * std::max(0.2f, e.open));
     if (e.open > 0) {
-      DrawEye(c, st.iris, st.iris_light, s);
+      DrawEye(c, st.iris, st.iris_light, s, !st.boy);
     } else {
       cairo_scale(c, 1, 1 / std::max(0.2f, e.open));
       ClosedEye(c, e.happy_arcs);
