@@ -4,15 +4,41 @@
 
 namespace bake::students {
 
+namespace {
+
+// Where the wings and the armband belong on the modelled body (girl size).
+const vec3 kWingsAt(0, 1.13f, -0.085f);
+vec3 ArmbandAt() { return glm::mix(Shoulder(-1), Elbow(-1), 0.4f); }
+
+// The game puts wings and armbands at a fixed offset from the last node of their chain, so that node
+// sits at the point less the offset.
+struct Anchor {
+  std::string path;
+  vec3 target;  // girl-size point
+  vec3 offset;  // the game's offset, metres
+};
+
+std::vector<Model::EmptyNode> Place(const Student& body,
+                                    const std::vector<std::pair<std::string, vec3>>& rows,
+                                    const std::vector<Anchor>& anchors) {
+  std::vector<Model::EmptyNode> out;
+  const vec3 scale = BodyScale(body) * kHumanScale;
+  for (const auto& [path, at] : rows) {
+    vec3 p = at * scale;
+    for (const Anchor& a : anchors)
+      if (a.path == path) p = a.target * scale - a.offset;
+    out.push_back({path, p});
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
   const std::string spine = "PelvisRoot/Hips/Spine/Spine1/Spine2";
   const std::string top = spine + "/Spine3";
   const vec3 d = ArmDirection(1);
-  struct Row {
-    std::string path;
-    vec3 at;  // modelled girl-size point
-  };
-  std::vector<Row> rows = {
+  std::vector<std::pair<std::string, vec3>> rows = {
       {"PelvisRoot", {0, 0, 0}},
       {"PelvisRoot/Hips", {0, 0.86f, 0}},
       {"PelvisRoot/Hips/Spine", {0, 0.99f, 0}},
@@ -44,9 +70,9 @@ std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
     rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg", HipJoint(s)});
     rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg/" + side + "Leg", Knee(s)});
   }
-  std::vector<Model::EmptyNode> out;
-  for (const Row& r : rows) out.push_back({r.path, r.at * BodyScale(st) * kHumanScale});
-  return out;
+  return Place(st, rows,
+               {{spine, kWingsAt, {-0.062f, 0.203f, -0.039f}},
+                {top + "/LeftShoulder/LeftArm", ArmbandAt(), {-0.1f, -0.017f, -0.017f}}});
 }
 
 std::vector<Model::EmptyNode> CostumeBoneChains(const Student& body, bool frog_man) {
@@ -83,9 +109,15 @@ std::vector<Model::EmptyNode> CostumeBoneChains(const Student& body, bool frog_m
             {right + "/Elbow_R/Wrist_R", Wrist(1)},
             {right + "/Elbow_R/Wrist_R/IndexFinger1_R", index}};
   }
-  std::vector<Model::EmptyNode> out;
-  for (const auto& [path, at] : rows) out.push_back({path, at * BodyScale(body) * kHumanScale});
-  return out;
+  if (frog_man)
+    return Place(body, rows,
+                 {{"Hips/Spine/Spine1/Spine2", kWingsAt, {-0.062f, 0.203f, -0.039f}},
+                  {"Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm", ArmbandAt(), {0.005f, 0.131f, -0.017f}}});
+  return Place(body, rows,
+               {{"Main/DeformationSystem/Root_M/Spine1_M", kWingsAt, {-0.304f, -0.053f, 0.062f}},
+                {"Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_L/Shoulder_L",
+                 ArmbandAt(),
+                 {0.073f, -0.003f, 0.006f}}});
 }
 
 }  // namespace bake::students
