@@ -239,15 +239,17 @@ void Eat(Poser& q, float t, bool drink) {
   q.Turn(kHeadJoint, {drink ? -15 * lift : 6 * lift, 0, 0});
 }
 
+// Upside down on straight arms raised overhead, so the hands take the floor; the legs sway.
 void Handstand(Poser& q, float t) {
   const float w = std::sin(kTau * t);
   q.Turn(kHips, {180, 0, 3 * w});
   for (float s : {-1.f, 1.f}) {
-    q.Arm(s, {0, 0, -s * 60}, {0, 0, 0});
+    q.Arm(s, {0, 0, s * 135}, {0, 0, 0});
     q.Leg(s, {-8 * s * w, 0, -s * 8}, {10, 0, 0});
   }
   q.Turn(kHeadJoint, {30, 0, 0});
-  q.p.root_offset = vec3(0, 0.75f, 0);
+  // The hips stand about an arm and a torso above the hands.
+  q.p.root_offset = vec3(0, -0.1f, 0);
 }
 
 void Lie(Poser& q, float t) {
