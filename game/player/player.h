@@ -16,6 +16,8 @@ class Player : public Chara {
 
   static inline engine::Ref<Player> _this;
   static inline engine::Ref<engine::Object> _t;  // the player's root
+  // The player's own box: the touch relays that filter for the player compare against it.
+  static inline engine::Ref<engine::Collider> _Collider;
   static inline int _hp = 0, _maxHp = 0;
   static inline std::string _anime_force_label;
   static inline engine::Ref<engine::Clip> _anime_liedown, _anime_hug;

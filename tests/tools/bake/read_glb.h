@@ -2,6 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <string>
+
 #include <tiny_gltf.h>
 
 #include "tools/bake/kit/picture.h"

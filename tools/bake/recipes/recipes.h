@@ -13,6 +13,8 @@ void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
 // The human cast: students, their outfits, faces, clips and icons.
 void AddStudents(std::vector<Recipe>& table);
+// Defined with the animals (tools/bake/animals).
+void AddAnimals(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -21,6 +23,7 @@ inline std::vector<Recipe> All() {
   AddSounds(table);
   AddStudents(table);
   AddPreviews(table);
+  AddAnimals(table);
   return table;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/bake/students/bones.h"
 
+#include <sstream>
 #include <string>
 
 namespace bake::students {
@@ -18,23 +19,24 @@ struct Anchor {
   vec3 offset;  // the game's offset, metres
 };
 
-std::vector<Model::EmptyNode> Place(const Student& body,
-                                    const std::vector<std::pair<std::string, vec3>>& rows,
-                                    const std::vector<Anchor>& anchors) {
-  std::vector<Model::EmptyNode> out;
+std::vector<NodeChain> Place(const Student& body, const std::vector<std::pair<std::string, vec3>>& rows,
+                             const std::vector<Anchor>& anchors) {
+  std::vector<NodeChain> out;
   const vec3 scale = BodyScale(body) * kHumanScale;
   for (const auto& [path, at] : rows) {
-    vec3 p = at * scale;
+    NodeChain chain{.position = at * scale};
     for (const Anchor& a : anchors)
-      if (a.path == path) p = a.target * scale - a.offset;
-    out.push_back({path, p});
+      if (a.path == path) chain.position = a.target * scale - a.offset;
+    std::stringstream names(path);
+    for (std::string name; std::getline(names, name, '/');) chain.names.push_back(name);
+    out.push_back(chain);
   }
   return out;
 }
 
 }  // namespace
 
-std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
+std::vector<NodeChain> StudentBoneChains(const Student& st) {
   const std::string spine = "PelvisRoot/Hips/Spine/Spine1/Spine2";
   const std::string top = spine + "/Spine3";
   const vec3 d = ArmDirection(1);
@@ -75,7 +77,7 @@ std::vector<Model::EmptyNode> StudentBoneChains(const Student& st) {
                 {top + "/LeftShoulder/LeftArm", ArmbandAt(), {-0.1f, -0.017f, -0.017f}}});
 }
 
-std::vector<Model::EmptyNode> CostumeBoneChains(const Student& body, bool frog_man) {
+std::vector<NodeChain> CostumeBoneChains(const Student& body, bool frog_man) {
   const vec3 d = ArmDirection(1);
   const vec3 index = Wrist(1) + d * 0.06f + vec3(0, 0, 0.02f);
   std::vector<std::pair<std::string, vec3>> rows;

@@ -142,7 +142,7 @@ constexpr int kIconSize = 256;
 
 // The upper body from slightly to the side, over a transparent ground.
 Bytes Icon(const Model& m, const Picture& face, const std::function<void(Vertex&)>& tint) {
-  Mesh mesh = recipes::Turned(recipes::Posed(m, 0, recipes::FindClip(m, "idle"), 0), 18);
+  Mesh mesh = recipes::Turned(Posed(m, 0, FindClip(m, "idle"), 0), 18);
   for (auto& v : mesh.vertices) tint(v);
   Picture pic(kIconSize, kIconSize);
   const View view{{0, 1.2f, 3.3f}, {0, 1.06f, 0}, 25};
@@ -168,7 +168,7 @@ void AddStudentIcons(std::vector<Recipe>& table) {
     const auto rows = RowsOf(st);
     for (size_t r = 0; r < rows.size(); r++) {
       const std::string out = "Img/Cloth" + st.folder + "/" + std::to_string(r) + ".png";
-      table.push_back({out, "outfit icon 1", {}, [&st, row = rows[r]](const RecipeInputs&) {
+      table.push_back({out, "outfit icon 2", {}, [&st, row = rows[r]](const RecipeInputs&) {
                          return OutfitIcon(st, row);
                        }});
     }
@@ -179,7 +179,7 @@ void AddStudentIcons(std::vector<Recipe>& table) {
   for (const auto& [name, row] :
        std::vector<std::pair<std::string, size_t>>{{"ClothBlazorVaz_normal", 0}, {"ClothTaoruVaz_red", 26}})
     table.push_back({"Img/ClothVaz/" + name + ".png",
-                     "outfit icon 1",
+                     "outfit icon 2",
                      {},
                      [&vaz, row = vaz_rows[row]](const RecipeInputs&) { return OutfitIcon(vaz, row); }});
   // Characters: the four students in their first outfit, and the costumes the character shop sells.
@@ -189,7 +189,7 @@ void AddStudentIcons(std::vector<Recipe>& table) {
                                                           {"IconGirlZezive", "f05_blazer_000_l"}};
   for (const auto& [icon, file] : students)
     table.push_back({std::string("Img/") + icon + ".png",
-                     "character icon 1",
+                     "character icon 2",
                      {},
                      [file = std::string(file)](const RecipeInputs&) {
                        const Student& st = StudentByMark(file.substr(0, 3));
@@ -201,7 +201,7 @@ void AddStudentIcons(std::vector<Recipe>& table) {
       {"IconClown", "man-clown_Rig"},     {"IconAstronaut", "man-astronaut_Rig"}};
   for (const auto& [icon, file] : costumes)
     table.push_back({std::string("Img/") + icon + ".png",
-                     "character icon 1",
+                     "character icon 2",
                      {},
                      [file = std::string(file)](const RecipeInputs&) {
                        for (const Costume& c : Costumes())

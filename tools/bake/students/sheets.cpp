@@ -41,17 +41,17 @@ Bytes CastSheet() {
   for (const Student& st : Cast()) {
     const Model m = StudentModel(st, st.mark + (st.mark == "f05" ? "_blazer_030_l" : "_blazer_000_l"));
     const Picture face = FacePicture(st, 0);
-    const Clip* idle = recipes::FindClip(m, "idle");
+    const Clip* idle = FindClip(m, "idle");
     const float yaw[] = {0, 35, 90, 180};
     for (int k = 0; k < 4; k++)
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody,
-                  &face, {k * kCell, row * kRow, kCell, kRow});
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody, &face,
+                  {k * kCell, row * kRow, kCell, kRow});
     for (int l = 1; l < 3; l++)
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, l, idle, 0), 20), st), kBody, &face,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, l, idle, 0), 20), st), kBody, &face,
                   {(3 + l) * kCell, row * kRow, kCell, kRow});
     for (int n = 0; n < 4; n++) {
       const Picture f = FacePicture(st, n * 2 + (n == 0 ? 0 : 1) - (n == 0 ? 0 : 0));
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0), 10), st), kFace, &f,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, idle, 0), 10), st), kFace, &f,
                   {6 * kCell + (n % 2) * kCell, row * kRow + (n / 2) * kRow / 2, kCell, kRow / 2});
     }
     row++;
@@ -73,10 +73,8 @@ Bytes OutfitSheet(const Student& st) {
     const Model m = StudentModel(st, files[k]);
     for (int side = 0; side < 2; side++) {
       const int cell = int(k) * 2 + side;
-      DrawPreview(
-          sheet,
-          Tinted(recipes::Turned(recipes::Posed(m, 0, recipes::FindClip(m, "idle"), 0), side ? 180 : 15), st),
-          kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, FindClip(m, "idle"), 0), side ? 180 : 15), st),
+                  kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
     }
     cairo_t* c = sheet.Cairo();
     SetColour(c, 0x303048);
@@ -110,7 +108,7 @@ Bytes ClipSheet(size_t page) {
     cairo_show_text(c, (specs[r].name + " " + std::to_string(specs[r].seconds).substr(0, 4) + "s").c_str());
     for (int f = 0; f < kFrames; f++) {
       const float t = clip.length * f / (specs[r].loop ? kFrames : kFrames - 1);
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 1, &clip, t), 50), st), view, &face,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 1, &clip, t), 50), st), view, &face,
                   {(f + 1) * kCell, int(r) * kRow, kCell, kRow});
     }
   }
@@ -129,9 +127,8 @@ Bytes CostumeSheet() {
     const Picture face = FacePicture(Adult(costumes[k]), 0);
     for (int side = 0; side < 2; side++) {
       const int cell = int(k) * 2 + side;
-      DrawPreview(sheet,
-                  recipes::Turned(recipes::Posed(m, 0, recipes::FindClip(m, "idle"), 0), side ? 180 : 15),
-                  kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+      DrawPreview(sheet, recipes::Turned(Posed(m, 0, FindClip(m, "idle"), 0), side ? 180 : 15), kBody, &face,
+                  {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
     }
     cairo_t* c = sheet.Cairo();
     SetColour(c, 0x303048);
@@ -146,21 +143,21 @@ Bytes CostumeSheet() {
 
 void AddStudentSheets(std::vector<Recipe>& table) {
   table.push_back(
-      {"previews/cast.png", "cast sheet 1", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
+      {"previews/cast.png", "cast sheet 2", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
   for (size_t page = 0; page * kClipsPerPage < HumanClips().size(); page++)
     table.push_back({"previews/human_clips_" + std::to_string(page) + ".png",
-                     "clip sheet 1",
+                     "clip sheet 2",
                      {},
                      [page](const RecipeInputs&) { return ClipSheet(page); },
                      true});
   table.push_back({"previews/costumes.png",
-                   "costume sheet 1",
+                   "costume sheet 2",
                    {},
                    [](const RecipeInputs&) { return CostumeSheet(); },
                    true});
   for (const Student& st : Cast())
     table.push_back({"previews/outfits_" + st.folder + ".png",
-                     "outfit sheet 1",
+                     "outfit sheet 2",
                      {},
                      [&st](const RecipeInputs&) { return OutfitSheet(st); },
                      true});

@@ -16,7 +16,7 @@ namespace bake::students {
 namespace {
 
 // Bump when any student recipe changes what it makes.
-constexpr const char* kVersion = "students 1";
+constexpr const char* kVersion = "students 2";
 
 // The ten states every student model carries, as the game names them.
 constexpr const char* kStates[] = {"idle", "kamae",  "run",  "walk",    "damage",
@@ -71,7 +71,7 @@ Model StudentModel(const Student& st, const std::string& model_file) {
   Model m = DressedHuman(st, OutfitFor(st, model_file));
   m.material_names = MaterialNames(st, model_file);
   m.textured_material = kFaceMaterial;
-  m.empty_nodes = StudentBoneChains(st);
+  m.chains = StudentBoneChains(st);
   m.Finish();
   return m;
 }
