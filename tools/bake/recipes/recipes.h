@@ -15,6 +15,7 @@ void AddPreviews(std::vector<Recipe>& table);
 void AddStudents(std::vector<Recipe>& table);
 // Defined with the animals (tools/bake/animals).
 void AddAnimals(std::vector<Recipe>& table);
+void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -24,6 +25,7 @@ inline std::vector<Recipe> All() {
   AddStudents(table);
   AddPreviews(table);
   AddAnimals(table);
+  AddCampus(table);
   return table;
 }
 
