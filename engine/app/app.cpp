@@ -12,6 +12,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/world.h"
+#include "engine/render/glb_model.h"
 #include "engine/store/settings.h"
 #include "engine/store/store.h"
 #include "engine/core/log.h"
@@ -78,11 +81,19 @@ StartResult PrepareDataDir(Running& r) {
   return {true};
 }
 
+// Baked models carry their colliders as node extras; the renderer reads the models, physics the boxes.
+void ReadBakedColliders(Object& node, const Props& extras) {
+  Props collider = extras["collider"];
+  if (collider.valid() && collider.String("type", "box") == "box") node.Add<BoxCollider>()->Load(collider);
+}
+
 void InstallEngineHooks() {
   // The order of hooks within a phase is the order of installation.
   InstallSceneAndTweenHooks();
   platform::InstallServiceHooks();
   InstallAnimation();
+  physics::Install();
+  render::AddNodeExtrasHook(ReadBakedColliders);
   // Culling runs with or without a window: characters wake on its events.
   render::RegisterRenderTypes();
   render::InstallPhaseHooks();
@@ -145,11 +156,11 @@ StartResult Start(const Options& options, const GameHooks& game) {
 }
 
 bool Tick() {
-  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   if (g_signalled.exchange(false)) {
     DispatchPause(true);
     RequestQuit();
   }
+  if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
   if (auto* w = R().window) {
     w->Swap();
@@ -166,8 +177,8 @@ int Run() {
 }
 
 void Stop() {
-  render::Shutdown();
   store::Close();
+  render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
   R().lock.reset();

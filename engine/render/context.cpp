@@ -162,6 +162,10 @@ int Quality() { return Settings().quality; }
 void SetMultisampling(int samples) { Settings().samples = std::clamp(samples, 0, 8); }
 int Multisampling() { return state.software ? 0 : Settings().samples; }
 void SetSky(bool on) { Settings().sky = on; }
+void SetLightDirection(Vec3 towards_light) {
+  Settings().light = towards_light;
+  Settings().scenery_dirty = true;
+}
 void SetOutlines(bool on) { Settings().outlines = on; }
 void SetShadowMap(bool on) {
   Settings().shadow_map = on;

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace engine::render {
 
@@ -60,10 +61,7 @@ void BecameInvisible(Seen& s) {
 bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye) {
   if (!r.active() || !r.mesh) return false;
   Vec3 lo, hi;
-  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r))
-    skinned->PosedBounds(lo, hi);
-  else
-    r.WorldBounds(lo, hi);
+  r.CullBounds(lo, hi);
   Vec3 center = (lo + hi) * 0.5f;
   r.camera_distance = glm::distance(center, eye);
   int layer = r.owner().layer();
@@ -121,9 +119,12 @@ void RunVisibility() {
   Vec3 eye = can_see ? cam->owner().position() : Vec3(0);
   // Decide first, then tell: handlers may create or destroy renderers.
   std::vector<Ref<MeshRenderer>> newly_visible;
+  FrameStats& stats = MutableStats();
+  stats.visible_renderers = stats.culled_renderers = 0;
   for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     bool v = can_see && InView(r, *cam, frustum, eye);
+    (v ? stats.visible_renderers : stats.culled_renderers)++;
     bool was = r.visible();
     r.set_visible(v);
     if (v) {

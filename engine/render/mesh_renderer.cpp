@@ -85,7 +85,7 @@ void SkinnedMeshRenderer::SkinRows(std::vector<Vec4>& rows) const {
   }
 }
 
-void SkinnedMeshRenderer::PosedBounds(Vec3& lo, Vec3& hi) const {
+void SkinnedMeshRenderer::CullBounds(Vec3& lo, Vec3& hi) const {
   WorldBounds(lo, hi);
   // Limbs move around their bones: grow the box to hold every bone plus the mesh's own extent.
   float reach = mesh ? glm::length(mesh->bounds_max - mesh->bounds_min) * 0.25f : 0.f;

@@ -44,8 +44,10 @@ class MeshRenderer : public Component {
 
   // Seen by the main camera after the last visibility phase.
   bool visible() const { return visible_; }
-  // World-space bounds of what it draws.
+  // World-space bounds of what it draws, in its rest shape.
   void WorldBounds(Vec3& lo, Vec3& hi) const;
+  // The box culling tests: the rest shape, or for skinned meshes one grown by the pose.
+  virtual void CullBounds(Vec3& lo, Vec3& hi) const { WorldBounds(lo, hi); }
   // The mesh for a camera distance, after LODs.
   const MeshPtr& MeshForDistance(float metres) const;
   int LodForDistance(float metres) const;
@@ -75,7 +77,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   // Three rows of each bone's skin matrix (3 vec4 a bone), as the vertex shader reads them.
   void SkinRows(std::vector<Vec4>& rows) const;
   // Bounds grown by the pose: the bones' current positions plus the bind-pose extent.
-  void PosedBounds(Vec3& lo, Vec3& hi) const;
+  void CullBounds(Vec3& lo, Vec3& hi) const override;
 };
 
 // Most bones one skinned mesh may use (the vertex shader's uniform budget under GLES 3.0).

@@ -34,6 +34,8 @@ int Quality();
 void SetMultisampling(int samples);
 int Multisampling();
 void SetSky(bool on);
+// Towards the sun (normalised on use); moving it redraws the cached shadow map.
+void SetLightDirection(Vec3 towards_light);
 void SetOutlines(bool on);
 void SetShadowMap(bool on);
 // Scenery changed in a way the renderer cannot see (a mesh edited in place): re-batch, redraw shadows.

@@ -51,6 +51,7 @@ struct Item {
   const Material* material;
   int bones;  // index into the frame's bone palettes, -1 without
   int lod;
+  bool late;  // has a silhouette: drawn after its tint, so it never tints itself
 };
 
 std::vector<std::vector<Vec4>> palettes;
@@ -200,10 +201,7 @@ bool Seen(MeshRenderer& r, const View& v) {
   if (!v.own_culling) return r.visible();
   if (!r.active() || !r.mesh) return false;
   Vec3 lo, hi;
-  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r))
-    skinned->PosedBounds(lo, hi);
-  else
-    r.WorldBounds(lo, hi);
+  r.CullBounds(lo, hi);
   return frame_frustum->Touches(lo, hi);
 }
 
@@ -266,6 +264,14 @@ std::string OutlinePass(const Item& it) {
 std::string SilhouettePass(const Item& it) {
   if (ShaderOf(*it.material, false) != shader::kSilhouette) return {};
   return it.bones >= 0 ? "FLAT SKIN NOHAZE" : "FLAT NOHAZE";
+}
+
+void DrawCharacters(const std::vector<Item>& items, bool late) {
+  DrawItems(items, [late](const Item& it) { return it.late == late ? it.defines : std::string(); });
+  if (!Settings().outlines) return;
+  glCullFace(GL_FRONT);  // the inverted hull: only its inside faces show, behind the body
+  DrawItems(items, [late](const Item& it) { return it.late == late ? OutlinePass(it) : std::string(); });
+  glCullFace(GL_BACK);
 }
 
 // ---- Scenery, sky, blobs and particles.
@@ -415,17 +421,13 @@ void DrawScene(const View& v) {
   glCullFace(GL_BACK);
 
   auto items = CollectItems(v);
-  DrawItems(items, [](const Item& it) { return it.defines; });
-  if (Settings().outlines) {
-    glCullFace(GL_FRONT);  // the inverted hull: only its inside faces show, behind the body
-    DrawItems(items, OutlinePass);
-    glCullFace(GL_BACK);
-  }
+  DrawCharacters(items, false);
   DrawBatches(v);
   DrawSky(v);
   DrawBlobs(v);
 
-  // Where walls hide a silhouette material, a flat tint shows it through them.
+  // Where other things hide a silhouette material, a flat tint shows it through them; the body itself
+  // comes after, so it covers the tint wherever it is in sight.
   glDepthFunc(GL_GREATER);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -434,6 +436,7 @@ void DrawScene(const View& v) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
+  DrawCharacters(items, true);
 
   DrawParticles(v);
   glBindVertexArray(0);

@@ -34,17 +34,19 @@ void Vertex(Mesh& m, Vec3 p, Vec4 c) {
 }
 
 void Dome(Mesh& m) {
-  for (int r = 0; r <= kDomeRings; r++)
+  // The first ring hangs far below the horizon, so no clear colour shows under a short floor.
+  constexpr int kRows = kDomeRings + 2;
+  for (int r = 0; r < kRows; r++)
     for (int s = 0; s <= kDomeSegments; s++) {
-      float u = float(s) / kDomeSegments, v = float(r) / kDomeRings;
-      float e = -0.05f + v * v * 1.6f;  // elevation in radians, dense near the horizon
-      Vec3 p = Vec3(std::sin(u * 2 * float(M_PI)) * std::cos(e), std::sin(e),
-                    std::cos(u * 2 * float(M_PI)) * std::cos(e));
+      float u = float(s) / kDomeSegments, v = float(r - 1) / kDomeRings;
+      float e = r == 0 ? -1.5f : -0.05f + v * v * 1.6f;  // elevation in radians, dense near the horizon
+      float az = u * 2 * float(M_PI);
+      Vec3 p = Vec3(std::sin(az) * std::cos(e), std::sin(e), std::cos(az) * std::cos(e));
       Vec4 c = glm::mix(glm::mix(Hex(0xeaf6fa), Hex(0x94d2fa), Smooth(0, 0.2f, e)), Hex(0x4c9cf0),
                         Smooth(0.12f, 0.55f, e));
       Vertex(m, p * kDomeRadius, c);
     }
-  for (int r = 0; r < kDomeRings; r++)
+  for (int r = 0; r + 1 < kRows; r++)
     for (int s = 0; s < kDomeSegments; s++) {
       uint32_t a = r * (kDomeSegments + 1) + s, b = a + kDomeSegments + 1;
       m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});

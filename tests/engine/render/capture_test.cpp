@@ -121,6 +121,22 @@ TEST_F(Drawing, CaptureWritesAPictureOfTheScene) {
   Keep("yard_bent.png");
 }
 
+TEST_F(Drawing, TheShadowMapIsDrawnOnceAndAgainWhenSceneryChanges) {
+  Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn);
+  character->set_position({1, 0, 1});  // characters never touch the cached map
+  Frame();
+  EXPECT_FALSE(LastFrameStats().shadow_map_drawn);
+  auto before = Frame();
+  Find("Post")->set_position({1.5f, 1.2f, 0.8f});
+  auto after = Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn);
+  EXPECT_NE(before, after) << "the moved post and its shadow are drawn where it went";
+  Find("Post")->SetActive(false);
+  Frame();
+  EXPECT_TRUE(LastFrameStats().shadow_map_drawn) << "a hidden piece leaves its batch";
+}
+
 TEST_F(Drawing, NearPlaneBeyondFarDrawsOnlyTheClearColour) {
   camera->near_plane = 60;
   camera->far_plane = 50;
@@ -156,9 +172,13 @@ TEST_F(Drawing, ShadersSwapPerMaterial) {
   Keep("highlight.png");
   Vec3 s = camera->WorldToScreen(crate->owner().position());
   EXPECT_NE(At(before, int(s.x), int(s.y)), At(lit, int(s.x), int(s.y)));
-  // Behind the wall the character shows as a tint where its material asks for it.
+  // In sight a silhouette material draws as toon; behind the wall it shows as a tint.
+  auto body = character->GetInChildren<SkinnedMeshRenderer>();
+  Vec3 b = camera->WorldToScreen(character->position() + Vec3(0, 0.6f, 0));
+  body->SetShader("", shader::kSilhouette);
+  auto in_sight = Frame();
+  EXPECT_EQ(At(in_sight, int(b.x), int(b.y)), At(lit, int(b.x), int(b.y)));
   character->set_position({0, 0, -6});
-  character->GetInChildren<SkinnedMeshRenderer>()->SetShader("", shader::kSilhouette);
   auto hidden = Frame();
   Keep("silhouette.png");
   Vec3 c = camera->WorldToScreen(character->position() + Vec3(0, 0.6f, 0));

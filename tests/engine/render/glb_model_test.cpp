@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/glb_model.h"
+#include "engine/render/renderer.h"
 #include "render_fixture.h"
 
 namespace engine::render::testing {
@@ -107,9 +108,10 @@ using GlbModel = RenderWorld;
 
 TEST_F(GlbModel, BuildsTheNodeTreeWithRenderersBonesMaterialsAndExtras) {
   resources::SetRoot(WriteModel());
-  std::vector<std::string> extras_seen;
-  AddNodeExtrasHook([&](Object& node, const Props& extras) {
-    extras_seen.push_back(node.name() + ":" + extras[std::string_view("collider")].String("type"));
+  // Hooks stay for the process: the list outlives this test.
+  auto extras_seen = std::make_shared<std::vector<std::string>>();
+  AddNodeExtrasHook([extras_seen](Object& node, const Props& extras) {
+    extras_seen->push_back(node.name() + ":" + extras[std::string_view("collider")].String("type"));
   });
   auto t = LoadGlb("model/chick.glb", "Chick");
   ASSERT_TRUE(t);
@@ -138,11 +140,20 @@ TEST_F(GlbModel, BuildsTheNodeTreeWithRenderersBonesMaterialsAndExtras) {
   EXPECT_TRUE(rock->lods[0]);
   EXPECT_EQ(rock->materials.at(0).color, Color(2, 1, 1, 1)) << "colours above 1 survive";
   EXPECT_EQ(rock->mesh->albedo.at(1), Vec4(0, 1, 0, 1));
-  EXPECT_EQ(extras_seen, std::vector<std::string>{"Rock:box"});
+  EXPECT_EQ(*extras_seen, std::vector<std::string>{"Rock:box"});
   EXPECT_TRUE(copy->Get<BlobShadow>()) << "a skinned model stands on a blob shadow";
   auto second = t->Instantiate();
   EXPECT_NE(second->Find("Body")->Get<SkinnedMeshRenderer>()->bones[0], body->bones[0])
       << "each copy moves its own bones";
+}
+
+TEST_F(GlbModel, ContentFindsModelsAsTemplates) {
+  resources::SetRoot(WriteModel());
+  RegisterRenderTypes();
+  auto copy = Instantiate("Model/Chick");
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy->name().find("Chick"), std::string::npos);
+  EXPECT_TRUE(copy->GetInChildren<SkinnedMeshRenderer>());
 }
 
 TEST_F(GlbModel, MissingOrBrokenFilesGiveNull) {

@@ -101,7 +101,13 @@ Bytes EncodeOgg(const Audio& audio, double quality) {
   sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof(q));
   std::vector<float> clipped(audio.samples);
   for (float& s : clipped) s = std::clamp(s, -1.f, 1.f);
-  sf_writef_float(sf, clipped.data(), static_cast<sf_count_t>(clipped.size() / std::max(1, audio.channels)));
+  // libsndfile's Vorbis writer overruns its buffer on long writes (a minute of stereo crashes it), so
+  // the samples go in blocks.
+  constexpr sf_count_t kBlockFrames = 4096;
+  const int channels = std::max(1, audio.channels);
+  const auto frames = static_cast<sf_count_t>(clipped.size() / channels);
+  for (sf_count_t at = 0; at < frames; at += kBlockFrames)
+    sf_writef_float(sf, clipped.data() + at * channels, std::min(kBlockFrames, frames - at));
   sf_close(sf);
   FixOggSerial(file.data);
   return file.data;
