@@ -1,7 +1,9 @@
 // The home scene and its avatar editor.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -10,6 +12,8 @@
 namespace EditManager {
 
 inline int _nowCharaIndex = 0;
+// One slot per row of Vaz's clothing table; absent until the game scene has loaded the student clips.
+inline std::optional<std::vector<engine::Ref<engine::Object>>> _clothBtnArray;
 // The home screen's main buttons and the name-entry panel.
 inline engine::Ref<engine::Object> _Btns;
 inline engine::Ref<engine::Object> _NameSetting;
