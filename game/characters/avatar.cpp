@@ -201,12 +201,14 @@ void GotoAndPlay(engine::Ref<engine::Object> m, std::string_view label, float fa
   if (auto a = AnimatorOf(m)) a->CrossFade(label, fadeSec);
 }
 
-void setLowSmrQuality(engine::Ref<engine::Object> /*fbx*/, engine::Ref<engine::render::SkinnedMeshRenderer> smr0) {
+void setLowSmrQuality(engine::Ref<engine::Object> /*fbx*/,
+                      engine::Ref<engine::render::SkinnedMeshRenderer> smr0) {
   if (smr0) smr0->cast_shadow = false;
 }
 
 void setLowQualityAllSkindMesh() {
-  for (auto& smr : engine::FindComponents<engine::render::SkinnedMeshRenderer>(true)) setLowSmrQuality({}, smr);
+  for (auto& smr : engine::FindComponents<engine::render::SkinnedMeshRenderer>(true))
+    setLowSmrQuality({}, smr);
 }
 
 void SetShader(engine::Ref<engine::Object> m, std::optional<std::string_view> shader) {
@@ -225,6 +227,8 @@ void ChangeTexture(engine::Ref<engine::Object> g, int /*id*/) {
   if (r && !r->materials.empty()) r->materials[0].texture = engine::render::Texture::Load("Grass (Hill)");
 }
 
-engine::Ref<engine::Object> AddBag(std::string_view type) { return MakeModel("Prefab/SchoolBag_" + std::string(type)); }
+engine::Ref<engine::Object> AddBag(std::string_view type) {
+  return MakeModel("Prefab/SchoolBag_" + std::string(type));
+}
 
 }  // namespace Com

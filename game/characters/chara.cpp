@@ -40,17 +40,23 @@ Chara::SkinnedMesh FirstSkinnedMesh(const engine::Ref<engine::Object>& fbx) {
   return fbx->GetInChildren<engine::render::SkinnedMeshRenderer>(true);
 }
 
-std::string ColorText(engine::Color c) { return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a); }
+std::string ColorText(engine::Color c) {
+  return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
+}
 
 // Heavy attackers hit with a heavy cube; the rest leave the cube's mass as the last one set it.
 void SetCubeMass(engine::Rigidbody& body, const Chara& c) {
-  if (c._isHipo || c._isElephant) body.set_mass(10);
-  else if (c._isRhino || c._isWani || c._isBuffalo || c._isBear || c._isTiger) body.set_mass(3);
-  else if (c._isChick) body.set_mass(0.5f);
+  if (c._isHipo || c._isElephant)
+    body.set_mass(10);
+  else if (c._isRhino || c._isWani || c._isBuffalo || c._isBear || c._isTiger)
+    body.set_mass(3);
+  else if (c._isChick)
+    body.set_mass(0.5f);
 }
 
-void LaunchCube(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> fbx, engine::Ref<engine::Object> cube,
-                engine::Ref<Chara> chara0, engine::Ref<NPC> npc, float shellScale0) {
+void LaunchCube(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> fbx,
+                engine::Ref<engine::Object> cube, engine::Ref<Chara> chara0, engine::Ref<NPC> npc,
+                float shellScale0) {
   if (!chara || !cube || !chara0) return;
   const bool hasOverride = shellScale0 > 0;
   const float k = chara0->_kataY > 0 ? chara0->_kataY : 1;
@@ -98,8 +104,10 @@ void Chara::SetHumanType(std::string_view fbxName) {
   struct Row {
     const char *folder, *mark, *type;
   };
-  static constexpr Row kRows[] = {
-      {"/Vaz/", "f02", "Vaz"}, {"/Roraru/", "f01", "Roraru"}, {"/Zezive/", "f05", "Zezive"}, {"/Zadaza/", "m01", "Zadaza"}};
+  static constexpr Row kRows[] = {{"/Vaz/", "f02", "Vaz"},
+                                  {"/Roraru/", "f01", "Roraru"},
+                                  {"/Zezive/", "f05", "Zezive"},
+                                  {"/Zadaza/", "m01", "Zadaza"}};
   for (const auto& r : kRows) {
     if (Has(fbxName, r.folder) || Has(fbxName, r.mark)) {
       _humanType = r.type;
@@ -110,7 +118,8 @@ void Chara::SetHumanType(std::string_view fbxName) {
 }
 
 void Chara::SetIsLargeMini() {
-  _isLarge = _isBear || _isCamel || _isBuffalo || _isCattle || _isWani || _isHorse || _isElephant || _isRhino || _isZebra;
+  _isLarge = _isBear || _isCamel || _isBuffalo || _isCattle || _isWani || _isHorse || _isElephant ||
+             _isRhino || _isZebra;
   _isMini = _isTurtle || _isChick || _isChicken || _isPenguin || _isPig || _isRabbit || _isAhiru || _isTucano;
 }
 
@@ -136,8 +145,8 @@ void Chara::Flash(engine::Color flashCol, float flashTime) {
     auto set = [smr, i](engine::Vec4 v) {
       if (smr && i < smr->materials.size()) smr->materials[i].color = {v.x, v.y, v.z, v.w};
     };
-    engine::Value(smr->object(), fmt::format("material_color_{}", i), get, set, {back.r, back.g, back.b, back.a},
-                  flashTime);
+    engine::Value(smr->object(), fmt::format("material_color_{}", i), get, set,
+                  {back.r, back.g, back.b, back.a}, flashTime);
   }
 }
 
@@ -206,8 +215,8 @@ engine::Color StudentDefaultHair(const Com::Component& com) {
 engine::Color Chara::LoadHairColor(engine::Ref<engine::Object> m, bool isInGamePlayer) {
   if (!Com::_this || !Com::_this->_isHuman) return kWhite;
   auto& store = Com::Storage();
-  engine::Color c{store.GetFloat("hairColor_r", 1), store.GetFloat("hairColor_g", 1), store.GetFloat("hairColor_b", 1),
-                  store.GetFloat("hairColor_a", 1)};
+  engine::Color c{store.GetFloat("hairColor_r", 1), store.GetFloat("hairColor_g", 1),
+                  store.GetFloat("hairColor_b", 1), store.GetFloat("hairColor_a", 1)};
   if (!store.Has("EndInitHairColorSetting")) {
     store.SetBool("EndInitHairColorSetting", true);
     if (c.r == 1 && c.g == 1 && c.b == 1) {
@@ -225,14 +234,15 @@ engine::Color Chara::LoadHairColor(engine::Ref<engine::Object> m, bool isInGameP
 
 void Chara::Attack(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> fbx,
                    engine::Ref<engine::Animator> anime, engine::Ref<engine::Object> attackCube,
-                   std::function<void()> startCallBack, std::function<void()> endCallBack, engine::Ref<Chara> chara0,
-                   float endSec, engine::Ref<NPC> npc, float shellScale0) {
+                   std::function<void()> startCallBack, std::function<void()> endCallBack,
+                   engine::Ref<Chara> chara0, float endSec, engine::Ref<NPC> npc, float shellScale0) {
   if (startCallBack) startCallBack();
   Com::SetTimeout([] { Sound::SndSE("SE_middle_kick"); }, kKickSoundDelay);
 
   std::string state = "attack";
   if (chara0) {
-    if (chara0->_isHuman) state = kHumanAttackStates[size_t(chara0->_attack_index) % kHumanAttackStates.size()];
+    if (chara0->_isHuman)
+      state = kHumanAttackStates[size_t(chara0->_attack_index) % kHumanAttackStates.size()];
     chara0->_attack_index++;
   }
   float clipLength = 0;

@@ -45,7 +45,8 @@ class Chara : public engine::Component {
   static void Attack(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> fbx,
                      engine::Ref<engine::Animator> anime, engine::Ref<engine::Object> attackCube,
                      std::function<void()> startCallBack, std::function<void()> endCallBack,
-                     engine::Ref<Chara> chara0, float endSec, engine::Ref<NPC> npc = {}, float shellScale0 = 0);
+                     engine::Ref<Chara> chara0, float endSec, engine::Ref<NPC> npc = {},
+                     float shellScale0 = 0);
 
   engine::Color _defoColor{0, 0, 0, 0};  // the model's own colour; (0,0,0,0): none recorded
   bool _isHumalLowPoly = false;

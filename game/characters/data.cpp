@@ -18,8 +18,8 @@ CharaData::CharaData(std::string name, std::string iconPath, std::string prefabP
       _isHuman(isHuman) {}
 
 ClothData::ClothData(std::string fbxPath, std::string name, std::string imgPath,
-                     std::optional<std::string> colorMateName, engine::Color color, int price, std::string key,
-                     bool isSchoolUniform)
+                     std::optional<std::string> colorMateName, engine::Color color, int price,
+                     std::string key, bool isSchoolUniform)
     : _fbxPath(std::move(fbxPath)),
       _name(std::move(name)),
       _imgPath(std::move(imgPath)),
@@ -35,8 +35,9 @@ ClothData::ClothData(std::string fbxPath, std::string name, std::string imgPath,
 HairData::HairData(engine::Color color, std::string name, int price, std::string key)
     : _color(color), _name(std::move(name)), _price(price), _key(std::move(key)) {}
 
-ItemData::ItemData(std::optional<std::string> prefabPath, std::optional<std::string> imgPath, std::string name,
-                   int price, std::string key, std::optional<std::string> equipKey, bool isColorSetting)
+ItemData::ItemData(std::optional<std::string> prefabPath, std::optional<std::string> imgPath,
+                   std::string name, int price, std::string key, std::optional<std::string> equipKey,
+                   bool isColorSetting)
     : _prefabPath(std::move(prefabPath)),
       _imgPath(std::move(imgPath)),
       _name(std::move(name)),
@@ -48,10 +49,11 @@ ItemData::ItemData(std::optional<std::string> prefabPath, std::optional<std::str
 namespace Data {
 
 const std::vector<std::string> _animalPrefabNames = {
-    "bear",          "box_turtle", "camel",       "cape_buffalo", "cattle", "chick",      "chicken", "comodo_dragon",
-    "crocodile",     "deer_male",  "goat",        "horse",        "indian_elephant", "leopard", "penguin", "pig",
-    "rabbit",        "rhinoceros", "sheep",       "swan_goose",   "tiger",  "tucano_bird", "wild_boar", "wolf",
-    "zebra",         "hipo",       "racoon",      "giraffe",      "panda"};
+    "bear",          "box_turtle", "camel",     "cape_buffalo", "cattle", "chick",           "chicken",
+    "comodo_dragon", "crocodile",  "deer_male", "goat",         "horse",  "indian_elephant", "leopard",
+    "penguin",       "pig",        "rabbit",    "rhinoceros",   "sheep",  "swan_goose",      "tiger",
+    "tucano_bird",   "wild_boar",  "wolf",      "zebra",        "hipo",   "racoon",          "giraffe",
+    "panda"};
 
 namespace {
 
@@ -69,15 +71,24 @@ std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
 const std::string& FolderPath(catalogue::Folder f) {
   static const std::string kNone;
   switch (f) {
-    case catalogue::Folder::VazModels: return _VazPrefabP;
-    case catalogue::Folder::ZadazaModels: return _ZadazaPrefabP;
-    case catalogue::Folder::RoraruModels: return _RoraruPrefabP;
-    case catalogue::Folder::ZeziveModels: return _ZezivePrefabP;
-    case catalogue::Folder::VazAnime: return _VazAnimeP;
-    case catalogue::Folder::ZadazaAnime: return _ZadazaAnimeP;
-    case catalogue::Folder::RoraruAnime: return _RoraruAnimeP;
-    case catalogue::Folder::ZeziveAnime: return _ZeziveAnimeP;
-    case catalogue::Folder::None: break;
+    case catalogue::Folder::VazModels:
+      return _VazPrefabP;
+    case catalogue::Folder::ZadazaModels:
+      return _ZadazaPrefabP;
+    case catalogue::Folder::RoraruModels:
+      return _RoraruPrefabP;
+    case catalogue::Folder::ZeziveModels:
+      return _ZezivePrefabP;
+    case catalogue::Folder::VazAnime:
+      return _VazAnimeP;
+    case catalogue::Folder::ZadazaAnime:
+      return _ZadazaAnimeP;
+    case catalogue::Folder::RoraruAnime:
+      return _RoraruAnimeP;
+    case catalogue::Folder::ZeziveAnime:
+      return _ZeziveAnimeP;
+    case catalogue::Folder::None:
+      break;
   }
   return kNone;
 }
@@ -92,8 +103,8 @@ std::optional<std::string> Maybe(const char* s) {
 ItemDataArray BuildItems() {
   ItemDataArray rows;
   for (const auto& r : catalogue::Items())
-    rows.push_back(std::make_shared<ItemData>(Maybe(r.prefab), Maybe(r.image), Say(r.jp, r.en), r.price, r.key,
-                                              Maybe(r.equipKey), r.colorSetting));
+    rows.push_back(std::make_shared<ItemData>(Maybe(r.prefab), Maybe(r.image), Say(r.jp, r.en), r.price,
+                                              r.key, Maybe(r.equipKey), r.colorSetting));
   return rows;
 }
 
@@ -107,8 +118,8 @@ HairDataArray BuildHair(std::span<const catalogue::HairRow> table) {
   HairDataArray rows;
   for (size_t i = 0; i < table.size(); ++i) {
     const auto& r = table[i];
-    rows.push_back(std::make_shared<HairData>(ColorOf(r.color), Say(r.jp, r.en), int(i) == kFreeRow ? 0 : kHairPrice,
-                                              r.key));
+    rows.push_back(std::make_shared<HairData>(ColorOf(r.color), Say(r.jp, r.en),
+                                              int(i) == kFreeRow ? 0 : kHairPrice, r.key));
   }
   return rows;
 }
@@ -122,9 +133,9 @@ ClothDataArray BuildClothes(std::span<const catalogue::ClothRow> table, const st
   ClothDataArray rows;
   rows.reserve(table.size());
   for (const auto& r : table)
-    rows.push_back(std::make_shared<ClothData>(modelFolder + r.file, Say(r.jp, r.en), imageFolder ? imageFolder : r.image,
-                                               std::string(r.colorMate), ColorOf(r.tint), r.price, r.key,
-                                               r.schoolUniform));
+    rows.push_back(std::make_shared<ClothData>(modelFolder + r.file, Say(r.jp, r.en),
+                                               imageFolder ? imageFolder : r.image, std::string(r.colorMate),
+                                               ColorOf(r.tint), r.price, r.key, r.schoolUniform));
   return rows;
 }
 
@@ -134,8 +145,8 @@ CharaDataArray BuildCharacters() {
     std::string name = Say(r.jp, r.en);
     if (r.prefixed) name = _preNameSchool + name;
     rows.push_back(std::make_shared<CharaData>(name, r.icon, FolderPath(r.modelFolder) + r.model,
-                                               FolderPath(r.animeFolder) + r.anime, r.type, r.cameraNear, r.price,
-                                               r.key, r.human));
+                                               FolderPath(r.animeFolder) + r.anime, r.type, r.cameraNear,
+                                               r.price, r.key, r.human));
   }
   return rows;
 }
@@ -168,21 +179,31 @@ void UpdateData() {
 
 const ClothDataArray* ClothTableOf(int charaIndex) {
   switch (charaIndex) {
-    case kVazIndex: return &_clothDataArray_vaz;
-    case kZadazaIndex: return &_clothDataArray_man;
-    case kRoraruIndex: return &_clothDataArray_girl2;
-    case kZeziveIndex: return &_clothDataArray_girl3;
-    default: return nullptr;
+    case kVazIndex:
+      return &_clothDataArray_vaz;
+    case kZadazaIndex:
+      return &_clothDataArray_man;
+    case kRoraruIndex:
+      return &_clothDataArray_girl2;
+    case kZeziveIndex:
+      return &_clothDataArray_girl3;
+    default:
+      return nullptr;
   }
 }
 
 const HairDataArray* HairTableOf(int charaIndex) {
   switch (charaIndex) {
-    case kVazIndex: return &_hairDataArray_vaz;
-    case kZadazaIndex: return &_hairDataArray_zadaza;
-    case kRoraruIndex: return &_hairDataArray_roraru;
-    case kZeziveIndex: return &_hairDataArray_zezive;
-    default: return nullptr;
+    case kVazIndex:
+      return &_hairDataArray_vaz;
+    case kZadazaIndex:
+      return &_hairDataArray_zadaza;
+    case kRoraruIndex:
+      return &_hairDataArray_roraru;
+    case kZeziveIndex:
+      return &_hairDataArray_zezive;
+    default:
+      return nullptr;
   }
 }
 

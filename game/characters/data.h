@@ -23,7 +23,7 @@ struct CharaData {
   std::string _animePath;   // walking clip of the home scene; stored under "WalkMotionPath"
   std::string _type;        // "girl", "boy" or the character's own word
   float _cameraNear = 0.7f;
-  int _price = 0;  // 0 or less: owned from the start
+  int _price = 0;    // 0 or less: owned from the start
   std::string _key;  // purchase flag "purchasedChara" + _key
   engine::Ref<engine::Object> _btn, _iconLock;
   bool _isHuman = false;
@@ -32,8 +32,9 @@ struct CharaData {
 // One outfit: a whole student model and the tint of its colour material.
 struct ClothData {
   // A row built without a colour-material name stays white whatever colour is passed.
-  ClothData(std::string fbxPath, std::string name, std::string imgPath, std::optional<std::string> colorMateName,
-            engine::Color color, int price, std::string key, bool isSchoolUniform);
+  ClothData(std::string fbxPath, std::string name, std::string imgPath,
+            std::optional<std::string> colorMateName, engine::Color color, int price, std::string key,
+            bool isSchoolUniform);
 
   std::string _fbxPath;
   std::string _name;
@@ -60,8 +61,8 @@ struct HairData {
 
 // One wearable item (or the row that takes the item off).
 struct ItemData {
-  ItemData(std::optional<std::string> prefabPath, std::optional<std::string> imgPath, std::string name, int price,
-           std::string key, std::optional<std::string> equipKey, bool isColorSetting);
+  ItemData(std::optional<std::string> prefabPath, std::optional<std::string> imgPath, std::string name,
+           int price, std::string key, std::optional<std::string> equipKey, bool isColorSetting);
 
   std::optional<std::string> _prefabPath;  // absent for the row without an item
   std::optional<std::string> _imgPath;

@@ -67,8 +67,13 @@ const BackRow kBackRows[] = {
     {{&Chara::_isPanda, nullptr}, {"panda", nullptr}, "CG/Pelvis/Spine/Spine1/Spine2", false, {-0.3f, -0.1f, 0.06f}, {-165.115f, 46.27399f, 6.835999f}, 0.5f},
 };
 // clang-format on
-const BackRow kStudentBack = {{nullptr, nullptr}, {nullptr, nullptr}, "PelvisRoot/Hips/Spine/Spine1/Spine2/", false,
-                              {-0.062f, 0.203f, -0.039f}, {6.211f, 42.52f, -2.199f}, 0.4f};
+const BackRow kStudentBack = {{nullptr, nullptr},
+                              {nullptr, nullptr},
+                              "PelvisRoot/Hips/Spine/Spine1/Spine2/",
+                              false,
+                              {-0.062f, 0.203f, -0.039f},
+                              {6.211f, 42.52f, -2.199f},
+                              0.4f};
 
 bool Matches(const BackRow& row, const Chara* chara, std::string_view modelName) {
   for (Flag f : row.flags)
@@ -94,8 +99,10 @@ std::string WearerModelName() {
 // Hangs the copy on its bone, or leaves it at the top level when the model has no such bone.
 void Place(engine::Ref<engine::Object> item, engine::Ref<engine::Object> model, const EquipPlacement& p) {
   auto bone = model ? model->Find(p.bonePath) : engine::Ref<engine::Object>();
-  if (bone) item->SetParent(bone, false);
-  else engine::log::Warn("equipment bone \"{}\" is missing; the item stands free", p.bonePath);
+  if (bone)
+    item->SetParent(bone, false);
+  else
+    engine::log::Warn("equipment bone \"{}\" is missing; the item stands free", p.bonePath);
   item->set_local_position(p.position);
   item->set_local_euler(p.euler);
   item->set_local_scale(p.scale);
@@ -113,7 +120,8 @@ void AttachStored(std::string_view slotKey, engine::Ref<engine::Object> model, e
 
 std::string GetBoneStrAnimalKata(std::string_view type) {
   const std::string t(type);
-  return t + "_MAINSHJnt/" + t + "_ROOTSHJnt/" + t + "_Spine_01SHJnt/" + t + "_Spine_02SHJnt/" + t + "_Spine_03SHJnt";
+  return t + "_MAINSHJnt/" + t + "_ROOTSHJnt/" + t + "_Spine_01SHJnt/" + t + "_Spine_02SHJnt/" + t +
+         "_Spine_03SHJnt";
 }
 
 EquipPlacement BackPlacement(const Chara* chara, std::string_view modelName) {
@@ -131,21 +139,28 @@ EquipPlacement BackPlacement(const Chara* chara, std::string_view modelName) {
 EquipPlacement ArmbandPlacement(const Chara* chara, std::string_view modelName) {
   const bool frog = (chara && chara->_isFrogMan) || HasNoCase(modelName, "man-frogman_rig");
   if (frog)
-    return {"Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm", {0.005f, 0.131f, -0.017f}, {-180.48f, -471.03f, 359.218f},
+    return {"Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm",
+            {0.005f, 0.131f, -0.017f},
+            {-180.48f, -471.03f, 359.218f},
             {1.83f, 1.83f, 1.950322f}};
   const bool lowPoly = (chara && chara->_isHumalLowPoly) || HasNoCase(modelName, "_Rig");
   constexpr const char* kLowPolyArm = "Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_L/Shoulder_L";
   if (lowPoly && HasNoCase(modelName, "man-astronaut_Rig"))
-    return {kLowPolyArm, {0.07646388f, 0.001474055f, 0.01385698f}, {-118.243f, -9.140015f, 102.491f},
+    return {kLowPolyArm,
+            {0.07646388f, 0.001474055f, 0.01385698f},
+            {-118.243f, -9.140015f, 102.491f},
             {2.224182f, 2.224182f, 2.370421f}};
   if (lowPoly)
-    return {kLowPolyArm, {0.073f, -0.003f, 0.006f}, {-117.382f, -354.519f, -273.623f}, {1.83f, 1.83f, 1.950322f}};
-  return {"PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/LeftShoulder/LeftArm", {-0.1f, -0.017f, -0.017f},
-          {-127.46f, -3.799988f, -90}, engine::Vec3(1.64f)};
+    return {
+        kLowPolyArm, {0.073f, -0.003f, 0.006f}, {-117.382f, -354.519f, -273.623f}, {1.83f, 1.83f, 1.950322f}};
+  return {"PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/LeftShoulder/LeftArm",
+          {-0.1f, -0.017f, -0.017f},
+          {-127.46f, -3.799988f, -90},
+          engine::Vec3(1.64f)};
 }
 
-engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<engine::Object> my_t, bool isSave,
-                                  engine::Ref<Chara> chara) {
+engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<engine::Object> my_t,
+                                  bool isSave, engine::Ref<Chara> chara) {
   engine::log::Trace("L4616 Equip");
   if (templatePath.empty() || !_this) return {};
   const bool isArmband = Has(templatePath, "Wansyou");
@@ -156,7 +171,8 @@ engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<eng
     return {};
   }
   const std::string& slotKey = slot->second;
-  if (auto it = _this->_nowEquipPartMap.find(slotKey); it != _this->_nowEquipPartMap.end()) engine::Destroy(it->second);
+  if (auto it = _this->_nowEquipPartMap.find(slotKey); it != _this->_nowEquipPartMap.end())
+    engine::Destroy(it->second);
   if (isSave) SaveLocal(slotKey, templatePath);
 
   if (isArmband) {
@@ -179,7 +195,8 @@ engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<eng
   item->set_name(kBackKey);
   Place(item, my_t, BackPlacement(chara ? chara.get() : nullptr, modelName));
   Record(slotKey, item);
-  if (Has(templatePath, "AngelWing_White") && Storage().GetBool("isAngelWing_White_col")) SliderManager::LoadColor(item);
+  if (Has(templatePath, "AngelWing_White") && Storage().GetBool("isAngelWing_White_col"))
+    SliderManager::LoadColor(item);
   return item;
 }
 
@@ -210,7 +227,8 @@ void EquipAll() {
 void EquipRemove() {
   if (_this) {
     for (const char* key : {kBackKey, kLeftArmKey})
-      if (auto it = _this->_nowEquipPartMap.find(key); it != _this->_nowEquipPartMap.end()) engine::Destroy(it->second);
+      if (auto it = _this->_nowEquipPartMap.find(key); it != _this->_nowEquipPartMap.end())
+        engine::Destroy(it->second);
     _this->_nowEquipPartMap.clear();
   }
   auto& store = Storage();

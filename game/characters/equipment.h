@@ -15,8 +15,8 @@ namespace Com {
 // Attaches the item of templatePath to the model whose root is my_t; chara (the wearer in the game
 // scene, none in the home scene) helps to choose the bone. isSave also stores it as worn. None when
 // nothing was attached.
-engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<engine::Object> my_t, bool isSave,
-                                  engine::Ref<Chara> chara = {});
+engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<engine::Object> my_t,
+                                  bool isSave, engine::Ref<Chara> chara = {});
 engine::Ref<engine::Object> EquipWansyou(engine::Ref<engine::Object> fbx_t, std::string_view saveKey,
                                          engine::Ref<Chara> chara = {});
 // Attaches again everything the store says is worn, to the current avatar model.

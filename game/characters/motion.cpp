@@ -19,8 +19,8 @@ using ClipMap = std::map<std::string, engine::Ref<engine::Clip>>;
 
 constexpr int kStateCount = 10;
 constexpr int kAnimalStateCount = 8;
-constexpr std::array<const char*, kStateCount> kStates = {"idle", "kamae",  "run",    "walk",    "damage",
-                                                          "dead", "attack", "jump",   "sitdown", "greet"};
+constexpr std::array<const char*, kStateCount> kStates = {"idle", "kamae",  "run",  "walk",    "damage",
+                                                          "dead", "attack", "jump", "sitdown", "greet"};
 
 enum class Clips { Girls, Boy };
 
@@ -105,7 +105,8 @@ const char* FamilyOf(const std::string& key) {
 engine::Ref<engine::Clip> Lookup(const ClipMap& map, const std::string& name) {
   if (auto it = map.find(name); it != map.end() && it->second) return it->second;
   static std::set<std::string> told;
-  if (told.insert(name).second) engine::log::Warn("motion clip \"{}\" is missing; its state is left out", name);
+  if (told.insert(name).second)
+    engine::log::Warn("motion clip \"{}\" is missing; its state is left out", name);
   return {};
 }
 
@@ -119,8 +120,10 @@ void AddStudentSet(engine::Animator& a, const StudentSet& set) {
   std::array<int, kStateCount> order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   if (set.map == Clips::Boy) std::swap(order[0], order[1]);
   for (int i : order) {
-    if (set.clips[i]) AddState(a, map, set.clips[i], kStates[i]);
-    else AddState(a, Com::_clipMap, kSharedGreet, kStates[i]);
+    if (set.clips[i])
+      AddState(a, map, set.clips[i], kStates[i]);
+    else
+      AddState(a, Com::_clipMap, kSharedGreet, kStates[i]);
   }
 }
 
@@ -161,8 +164,10 @@ engine::Ref<engine::Animator> SetPlayerMotion(engine::Ref<engine::Object> m, std
     }
   }
   // The low-poly humans borrow the students' sets.
-  if (Has(key, "woman-")) AddStudentSet(*a, StudentSetOf("m01"));
-  else if (Has(key, "man-")) AddStudentSet(*a, StudentSetOf("f02"));
+  if (Has(key, "woman-"))
+    AddStudentSet(*a, StudentSetOf("m01"));
+  else if (Has(key, "man-"))
+    AddStudentSet(*a, StudentSetOf("f02"));
   return a;
 }
 
@@ -197,10 +202,10 @@ void RecordVazClip(const engine::Ref<engine::Clip>& clip) {
     const char* name;
     engine::Ref<engine::Clip>* field;
   };
-  const Named named[] = {{"f02_walk_00", &Com::_animeWalk},     {"f02_run_00", &Com::_animeRun},
-                         {"f02_idle_01", &Com::_animeIdle},     {"f02_idle_20", &Com::_animeKamae},
-                         {"f02_kick_22", &Com::_animeAttack},   {"f02_damage_20", &Com::_animeDamage},
-                         {"f02_down_20", &Com::_animeDead},     {"f02_kiss_00", &Com::_animeKiss},
+  const Named named[] = {{"f02_walk_00", &Com::_animeWalk},   {"f02_run_00", &Com::_animeRun},
+                         {"f02_idle_01", &Com::_animeIdle},   {"f02_idle_20", &Com::_animeKamae},
+                         {"f02_kick_22", &Com::_animeAttack}, {"f02_damage_20", &Com::_animeDamage},
+                         {"f02_down_20", &Com::_animeDead},   {"f02_kiss_00", &Com::_animeKiss},
                          {"f02_greet_02", &Com::_animeGreet}};
   for (const auto& n : named)
     if (clip->name == n.name) *n.field = clip;

@@ -103,8 +103,8 @@ TEST_F(CharaTest, RandomHairDrawsFromFortyColoursOfTheFourLists) {
   EXPECT_EQ(Data::_hairColors[19], Data::_hairDataArray_zezive[0]->_color);
   EXPECT_EQ(Data::_hairColors[28], Data::_hairDataArray_zadaza[0]->_color);
   EXPECT_EQ(Data::_hairColors[39], Data::_hairDataArray_zadaza[11]->_color);
-  for (const auto* list : {&Data::_hairDataArray_vaz, &Data::_hairDataArray_roraru, &Data::_hairDataArray_zezive,
-                           &Data::_hairDataArray_zadaza}) {
+  for (const auto* list : {&Data::_hairDataArray_vaz, &Data::_hairDataArray_roraru,
+                           &Data::_hairDataArray_zezive, &Data::_hairDataArray_zadaza}) {
     ASSERT_EQ(list->size(), 12u);
     EXPECT_EQ((*list)[0]->_price, 0);
     for (size_t i = 1; i < list->size(); ++i) EXPECT_EQ((*list)[i]->_price, 100);

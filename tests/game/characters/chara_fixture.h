@@ -36,13 +36,16 @@ inline std::string Model(const std::string& name, const std::vector<std::string>
   std::string mats, children;
   for (const auto& m : materials) mats += std::string(mats.empty() ? "" : ", ") + "{\"name\": \"" + m + "\"}";
   for (const auto& b : bones) children += std::string(children.empty() ? "" : ", ") + BoneChain(b);
-  return "{\"name\": \"" + name + "\", \"children\": [{\"name\": \"Body\", \"components\": [{\"type\": "
-         "\"SkinnedMeshRenderer\", \"materials\": [" + mats + "]}]}, " + children + "]}";
+  return "{\"name\": \"" + name +
+         "\", \"children\": [{\"name\": \"Body\", \"components\": [{\"type\": "
+         "\"SkinnedMeshRenderer\", \"materials\": [" +
+         mats + "]}]}, " + children + "]}";
 }
 
 constexpr const char* kStudentBack = "PelvisRoot/Hips/Spine/Spine1/Spine2/";
 constexpr const char* kStudentArm = "PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/LeftShoulder/LeftArm";
-constexpr const char* kDeerBack = "Deer_MAINSHJnt/Deer_ROOTSHJnt/Deer_Spine_01SHJnt/Deer_Spine_02SHJnt/Deer_Spine_03SHJnt";
+constexpr const char* kDeerBack =
+    "Deer_MAINSHJnt/Deer_ROOTSHJnt/Deer_Spine_01SHJnt/Deer_Spine_02SHJnt/Deer_Spine_03SHJnt";
 constexpr const char* kPandaBack = "CG/Pelvis/Spine/Spine1/Spine2";
 
 class CharaTest : public shell_testing::ShellTest {

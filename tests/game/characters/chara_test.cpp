@@ -50,8 +50,8 @@ TEST_F(CharaBaseTest, TheAttackCubeGrowsWithShoulderHeightOverrideAndScale) {
     bool player;
     float kataY, override, npcScale, size;
   };
-  const Case cases[] = {{false, 0, 0, 1, 0.7f},  {false, 2, 0, 1, 1.4f}, {false, 2, 1.5f, 1, 1.5f},
-                        {true, 2, 0, 1, 1},      {false, 1, 0, 3, 2.1f}, {false, 1, 0, 0.5f, 0.7f}};
+  const Case cases[] = {{false, 0, 0, 1, 0.7f}, {false, 2, 0, 1, 1.4f}, {false, 2, 1.5f, 1, 1.5f},
+                        {true, 2, 0, 1, 1},     {false, 1, 0, 3, 2.1f}, {false, 1, 0, 0.5f, 0.7f}};
   for (const auto& c : cases) {
     auto root = engine::CreateObject("chara");
     auto cube = engine::CreateObject("Attack_NPC_x");
@@ -78,7 +78,8 @@ TEST_F(CharaBaseTest, TheCubeHidesAtItsEndUnlessTheBeastMasterAttacks) {
     auto npc = root->Add<NPC>();
     npc->_isBeastMaster = beastMaster;
     bool ended = false;
-    Chara::Attack(root, root, AttackAnimator(root), cube, {}, [&] { ended = true; }, npc, 0.3f, npc);
+    Chara::Attack(
+        root, root, AttackAnimator(root), cube, {}, [&] { ended = true; }, npc, 0.3f, npc);
     Seconds(0.6);
     EXPECT_EQ(cube->active_self(), beastMaster);
     EXPECT_TRUE(ended);

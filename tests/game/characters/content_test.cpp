@@ -44,8 +44,8 @@ Asked WalkCatalogue() {
     a.clips.insert(c->_animePath);
     a.icons.insert(c->_iconPath);
   }
-  for (const auto* table : {&Data::_clothDataArray_man, &Data::_clothDataArray_girl2, &Data::_clothDataArray_girl3,
-                            &Data::_clothDataArray_vaz}) {
+  for (const auto* table : {&Data::_clothDataArray_man, &Data::_clothDataArray_girl2,
+                            &Data::_clothDataArray_girl3, &Data::_clothDataArray_vaz}) {
     for (size_t i = 0; i < table->size(); ++i) {
       const auto& row = *(*table)[i];
       AskForModel(a, row._fbxPath, true, true);
@@ -62,7 +62,9 @@ Asked WalkCatalogue() {
   return a;
 }
 
-bool Exists(const std::string& path, const char* ext) { return engine::resources::Resolve(path + ext).has_value(); }
+bool Exists(const std::string& path, const char* ext) {
+  return engine::resources::Resolve(path + ext).has_value();
+}
 
 void CheckModel(const std::string& path, const Asked& a, std::vector<std::string>& missing) {
   if (!Com::TemplateExists(path)) return missing.push_back("model " + path);
@@ -109,8 +111,10 @@ void CheckMotionSets(std::vector<std::string>& missing) {
   AnimalManager::_animationClipMap.clear();
   Loader::LoadCharaMotionData();
   Loader::LoadAnimalMotionData();
-  std::vector<std::pair<std::string, bool>> types = {
-      {"f02_blazer_000_l", true}, {"f01_blazer_000_l", true}, {"f05_blazer_030_l", true}, {"m01_blazer_000_l", true}};
+  std::vector<std::pair<std::string, bool>> types = {{"f02_blazer_000_l", true},
+                                                     {"f01_blazer_000_l", true},
+                                                     {"f05_blazer_030_l", true},
+                                                     {"m01_blazer_000_l", true}};
   for (const auto& animal : Data::_animalPrefabNames) types.emplace_back(animal, false);
   for (const auto& [type, human] : types) {
     auto a = Motion::SetPlayerMotion(engine::CreateObject(type), type);
@@ -130,9 +134,9 @@ TEST_F(CastContent, EverythingTheCatalogueAsksForIsBaked) {
   size_t boneCount = 0, materialCount = 0;
   for (const auto& [m, b] : asked.bones) boneCount += b.size();
   for (const auto& [m, p] : asked.materials) materialCount += p.size();
-  const std::string summary = fmt::format("{} models, {} clips, {} icons, {} bone paths, {} named materials",
-                                          asked.models.size(), asked.clips.size(), asked.icons.size(), boneCount,
-                                          materialCount);
+  const std::string summary =
+      fmt::format("{} models, {} clips, {} icons, {} bone paths, {} named materials", asked.models.size(),
+                  asked.clips.size(), asked.icons.size(), boneCount, materialCount);
   if (!Exists("Students", "") && !Exists("Animal", ""))
     GTEST_SKIP() << "the cast is not baked yet; the catalogue asks for " << summary;
 

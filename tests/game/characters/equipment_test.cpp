@@ -33,9 +33,17 @@ TEST_F(EquipmentTest, ItemsHangOnTheBoneOfTheirWearer) {
     float scale;
   };
   const Case cases[] = {
-      {"Students/Vaz/Models/f02_blazer_000_l", "Prefab/AngelWing_White", "Spine2", {-0.062f, 0.203f, -0.039f}, 0.4f},
+      {"Students/Vaz/Models/f02_blazer_000_l",
+       "Prefab/AngelWing_White",
+       "Spine2",
+       {-0.062f, 0.203f, -0.039f},
+       0.4f},
       // At home the deer is "Deer_male": its wings still find the deer's back.
-      {"Animal/Prefabs/Deer_male", "Prefab/AngelWing_White", "Deer_Spine_03SHJnt", {-0.4f, -0.086f, -0.24f}, 0.4f},
+      {"Animal/Prefabs/Deer_male",
+       "Prefab/AngelWing_White",
+       "Deer_Spine_03SHJnt",
+       {-0.4f, -0.086f, -0.24f},
+       0.4f},
       {"Animal/Prefabs/panda", "Prefab/AngelWing_Blue", "Spine2", {-0.3f, -0.1f, 0.06f}, 0.5f},
       {"Students/Vaz/Models/f02_blazer_000_l", "Prefab/Wansyou", "LeftArm", {-0.1f, -0.017f, -0.017f}, 1.64f},
       {"Animal/Prefabs/panda", "Prefab/Wansyou", nullptr, {}, 0},
@@ -69,10 +77,12 @@ TEST_F(EquipmentTest, TheFlagsOfTheWearerChooseBeforeTheName) {
     const char* bone;
   };
   const Case cases[] = {
-      {&Chara::_isDeer, "", "Deer_MAINSHJnt/Deer_ROOTSHJnt/Deer_Spine_01SHJnt/Deer_Spine_02SHJnt/Deer_Spine_03SHJnt"},
+      {&Chara::_isDeer, "",
+       "Deer_MAINSHJnt/Deer_ROOTSHJnt/Deer_Spine_01SHJnt/Deer_Spine_02SHJnt/Deer_Spine_03SHJnt"},
       {&Chara::_isFrogMan, "", "Hips/Spine/Spine1/Spine2/"},
-      {nullptr, "chicken", "Chicken_MAINSHJnt/Chicken_ROOTSHJnt/Chicken_Chest_01_01SHJnt/Chicken_Chest_01_02SHJnt/"
-                           "Chicken_Chest_01_03SHJnt"},
+      {nullptr, "chicken",
+       "Chicken_MAINSHJnt/Chicken_ROOTSHJnt/Chicken_Chest_01_01SHJnt/Chicken_Chest_01_02SHJnt/"
+       "Chicken_Chest_01_03SHJnt"},
       {nullptr, "Swan_Goose(Clone)", "Bone001/Bone002/Bone003/Bone004"},
       {&Chara::_isAhiru, "", "PelvisRoot/Hips/Spine/Spine1/Spine2/"},  // a goose is known by name only
       {nullptr, "giraffe", "PelvisRoot/Hips/Spine/Spine1/Spine2/"},
@@ -83,7 +93,8 @@ TEST_F(EquipmentTest, TheFlagsOfTheWearerChooseBeforeTheName) {
     if (c.flag) wearer.*c.flag = true;
     EXPECT_EQ(Com::BackPlacement(&wearer, c.name).bonePath, c.bone) << c.name;
   }
-  EXPECT_EQ(Com::ArmbandPlacement(nullptr, "man-astronaut_Rig(Clone)").scale, engine::Vec3(2.224182f, 2.224182f, 2.370421f));
+  EXPECT_EQ(Com::ArmbandPlacement(nullptr, "man-astronaut_Rig(Clone)").scale,
+            engine::Vec3(2.224182f, 2.224182f, 2.370421f));
   EXPECT_EQ(Com::ArmbandPlacement(nullptr, "man-frogman_rig").scale, engine::Vec3(1.83f, 1.83f, 1.950322f));
 }
 

@@ -46,8 +46,8 @@ TEST_F(MotionTest, EachFamilyAndSpeciesGetsItsOwnClips) {
   Put(Motion::_boyAnimeMap, {"idle_00", "kick_24"});
   Put(Com::_clipMap, {"greet"});
   Put(AnimalManager::_animationClipMap,
-      {"deer_idle", "deer_run", "indian_elephant_walk", "indian_elephant_run", "wildboar_idle", "panda_damaged",
-       "panda_death", "box_turtle_hide"});
+      {"deer_idle", "deer_run", "indian_elephant_walk", "indian_elephant_run", "wildboar_idle",
+       "panda_damaged", "panda_death", "box_turtle_hide"});
   struct Case {
     const char* type;
     const char* state;
@@ -88,7 +88,8 @@ TEST_F(MotionTest, AnimalsNeitherSitNorGreetAndUnknownModelsGetNoStates) {
   const char* names[] = {"bear_idle", "bear_run", "bear_walk", "bear_die", "bear_attack"};
   for (const char* n : names) AnimalManager::_animationClipMap[n] = Make(n);
   auto bear = Motion::SetPlayerMotion(engine::CreateObject("bear"), "bear");
-  for (const char* s : {"idle", "kamae", "run", "walk", "damage", "dead", "attack", "jump"}) EXPECT_TRUE(bear->State(s)) << s;
+  for (const char* s : {"idle", "kamae", "run", "walk", "damage", "dead", "attack", "jump"})
+    EXPECT_TRUE(bear->State(s)) << s;
   EXPECT_FALSE(bear->State("sitdown"));
   EXPECT_FALSE(bear->State("greet"));
 
@@ -98,7 +99,8 @@ TEST_F(MotionTest, AnimalsNeitherSitNorGreetAndUnknownModelsGetNoStates) {
 }
 
 TEST_F(MotionTest, AMissingClipLeavesOnlyItsStateOut) {
-  Put(AnimalManager::_animationClipMap, {"panda_idle", "panda_walk", "panda_damaged", "panda_death", "panda_jump"});
+  Put(AnimalManager::_animationClipMap,
+      {"panda_idle", "panda_walk", "panda_damaged", "panda_death", "panda_jump"});
   auto a = Motion::SetPlayerMotion(engine::CreateObject("panda"), "panda");
   EXPECT_TRUE(a->State("idle"));
   EXPECT_FALSE(a->State("attack"));
