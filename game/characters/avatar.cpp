@@ -163,7 +163,8 @@ void ChangeRandomAvatar() {
 void AddRandomAnime(bool isOneAction) {
   // The student clips arrive with the first game scene; before that the avatar keeps what it does.
   if (!_chara || _animationClipArray.empty()) return;
-  _anime = _chara->Add<engine::Animator>();
+  // One animator a model: a second would fight the first over the bones.
+  _anime = AnimatorOf(_chara);
   const auto clip = _animationClipArray[size_t(engine::random::Int(0, int(_animationClipArray.size())))];
   _anime->AddClip(clip, kRandomState);
   _anime->CrossFade(kRandomState, 0);
@@ -198,7 +199,8 @@ void AddAnime(engine::Ref<engine::Object> m, engine::Ref<engine::Clip> clip, std
 }
 
 void GotoAndPlay(engine::Ref<engine::Object> m, std::string_view label, float fadeSec) {
-  if (auto a = AnimatorOf(m)) a->CrossFade(label, fadeSec);
+  if (!m) return;
+  if (auto a = m->Get<engine::Animator>()) a->CrossFade(label, fadeSec);
 }
 
 void setLowSmrQuality(engine::Ref<engine::Object> /*fbx*/,

@@ -151,7 +151,9 @@ engine::Ref<engine::Animator> SetPlayerMotion(engine::Ref<engine::Object> m, std
   const std::string key = MotionKey(type);
   if (!a) {
     if (!m) return {};
-    a = m->Add<engine::Animator>();
+    // A model keeps one animator: a second one would fight the first over the bones.
+    a = m->Get<engine::Animator>();
+    if (!a) a = m->Add<engine::Animator>();
   }
   if (const char* family = FamilyOf(key)) {
     AddStudentSet(*a, StudentSetOf(family));
