@@ -30,25 +30,20 @@ TEST_F(EquipmentTest, ItemsHangOnTheBoneOfTheirWearer) {
     const char* item;
     const char* bone;  // null: refused
     engine::Vec3 position;
+    engine::Vec3 euler;
     float scale;
   };
+  // clang-format off
   const Case cases[] = {
-      {"Students/Vaz/Models/f02_blazer_000_l",
-       "Prefab/AngelWing_White",
-       "Spine2",
-       {-0.062f, 0.203f, -0.039f},
-       0.4f},
+      {"Students/Vaz/Models/f02_blazer_000_l", "Prefab/AngelWing_White", "Spine2", {-0.062f, 0.203f, -0.039f}, {6.211f, 42.52f, -2.199f}, 0.4f},
       // At home the deer is "Deer_male": its wings still find the deer's back.
-      {"Animal/Prefabs/Deer_male",
-       "Prefab/AngelWing_White",
-       "Deer_Spine_03SHJnt",
-       {-0.4f, -0.086f, -0.24f},
-       0.4f},
-      {"Animal/Prefabs/panda", "Prefab/AngelWing_Blue", "Spine2", {-0.3f, -0.1f, 0.06f}, 0.5f},
-      {"Students/Vaz/Models/f02_blazer_000_l", "Prefab/Wansyou", "LeftArm", {-0.1f, -0.017f, -0.017f}, 1.64f},
-      {"Animal/Prefabs/panda", "Prefab/Wansyou", nullptr, {}, 0},
-      {"Animal/Prefabs/Deer_male", "Prefab/Wansyou", nullptr, {}, 0},
+      {"Animal/Prefabs/Deer_male", "Prefab/AngelWing_White", "Deer_Spine_03SHJnt", {-0.4f, -0.086f, -0.24f}, {-44.51f, -59.885f, 78.60001f}, 0.4f},
+      {"Animal/Prefabs/panda", "Prefab/AngelWing_Blue", "Spine2", {-0.3f, -0.1f, 0.06f}, {-165.115f, 46.27399f, 6.835999f}, 0.5f},
+      {"Students/Vaz/Models/f02_blazer_000_l", "Prefab/Wansyou", "LeftArm", {-0.1f, -0.017f, -0.017f}, {-127.46f, -3.799988f, -90}, 1.64f},
+      {"Animal/Prefabs/panda", "Prefab/Wansyou", nullptr, {}, {}, 0},
+      {"Animal/Prefabs/Deer_male", "Prefab/Wansyou", nullptr, {}, {}, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Com::EquipRemove();
     Com::_chara = Com::MakeModel(c.model);
@@ -66,6 +61,9 @@ TEST_F(EquipmentTest, ItemsHangOnTheBoneOfTheirWearer) {
     EXPECT_EQ(item->name(), slot);
     EXPECT_NEAR(glm::distance(item->local_position(), c.position), 0, 1e-5f) << c.model;
     EXPECT_NEAR(item->local_scale().x, c.scale, 1e-5f);
+    auto expected = engine::CreateObject("expected");
+    expected->set_local_euler(c.euler);
+    EXPECT_NEAR(std::abs(glm::dot(item->local_rotation(), expected->local_rotation())), 1, 1e-5f) << c.model;
     EXPECT_EQ(Com::LoadLocal(slot), c.item);
   }
 }
