@@ -17,6 +17,10 @@ inline std::optional<std::vector<engine::Ref<engine::Object>>> _clothBtnArray;
 // The home screen's main buttons and the name-entry panel.
 inline engine::Ref<engine::Object> _Btns;
 inline engine::Ref<engine::Object> _NameSetting;
+// The shop panel, the header, the name label and the four lists of the home screen.
+inline engine::Ref<engine::Object> _Edit, _Header;
+inline engine::Ref<engine::Object> _TxtName;
+inline engine::Ref<engine::Object> _ScrollHair, _ScrollCloth, _ScrollCharactor, _ScrollZukan;
 
 // On the home scene's object "Script".
 class Component : public engine::Component {

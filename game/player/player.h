@@ -19,6 +19,8 @@ class Player : public Chara {
   static inline engine::Ref<engine::Object> _fbx;  // the avatar model, a child of the root
   // The see-through-walls shader of the avatar, also given to the yandere girl.
   static inline std::string _shader_silhouette_toon = "silhouette";
+  // The player's own box: the touch relays that filter for the player compare against it.
+  static inline engine::Ref<engine::Collider> _Collider;
   static inline int _hp = 0, _maxHp = 0;
   static inline std::string _anime_force_label;
   static inline engine::Ref<engine::Clip> _anime_liedown, _anime_hug;

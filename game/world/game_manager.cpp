@@ -19,4 +19,20 @@ void UpdateCoinTxt() {
   // TODO: what is missing: the game screen's coin text.
 }
 
+void HideAllUI(bool /*isHideSetting*/) {
+  // TODO: what is missing: the game screen's heads-up canvases.
+}
+
+void ShowAllUI(bool /*isShowSetting*/) {
+  // TODO: what is missing: the game screen's heads-up canvases.
+}
+
+void HideGameUIBtn(std::string_view /*showBtnName*/) {
+  // TODO: what is missing: the game-screen buttons by key.
+}
+
+void ShowGameUIBtn() {
+  // TODO: what is missing: the game-screen buttons by key.
+}
+
 }  // namespace GameManager

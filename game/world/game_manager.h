@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+class NPC;
 class NPCHuman;
 
 namespace GameManager {
@@ -21,6 +24,10 @@ inline bool _isYandereMode = false;
 inline engine::Ref<engine::Object> _CameraPivot;
 inline engine::Ref<engine::Object> _Warp;
 inline engine::Ref<engine::Object> _GameBtn;
+// Every live character, in roster order.
+inline std::vector<engine::Ref<NPC>> _allNPCList;
+// The game screen's canvases that the screen fit adjusts.
+inline engine::Ref<engine::Object> _UI, _UI_Param, _MiniBtns, _GameOver, _GameOverLoading;
 
 class Component : public engine::Component {
  public:
@@ -39,5 +46,11 @@ class Component : public engine::Component {
 
 // Writes the stored coins into the game screen's coin text.
 void UpdateCoinTxt();
+// The game screen's controls while a full-screen panel is open, and back.
+void HideAllUI(bool isHideSetting);
+void ShowAllUI(bool isShowSetting);
+// Hides every game-screen button but the one of that key, which closes the panel.
+void HideGameUIBtn(std::string_view showBtnName);
+void ShowGameUIBtn();
 
 }  // namespace GameManager

@@ -1,0 +1,28 @@
+// Rising texts: short notices that need no answer (a reward, a cleared quest, an unlock). Each lasts
+// 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/object.h"
+
+namespace Com {
+
+// Shows msg (tags allowed) as a rising text 2 s after the previous call, or at once when that was
+// 2 s or more ago. outlineWidth0 < 0 keeps the template's outline, txtW > 0 sizes the label; alpha is
+// the opacity it fades in to. animeSec, isYHosei, isHideIgnore and startY_add change nothing: every
+// notice takes the same 4-second course.
+void AddAnimeTxt(std::string_view msg, float outlineWidth0 = 0.16f, float animeSec = 4, float txtW = 0,
+                 bool isYHosei = false, bool isHideIgnore = false, float startY_add = 0, float alpha = 1,
+                 bool isMostFront = false);
+// Destroys the rising texts on screen at once; ones still waiting for their turn appear later.
+void RemoveAllAnimeTxt();
+// msg at (x0, y0), fading in over 1 s and out over 1 s from showSec on.
+void FadeTxt(std::string_view msg, float x0, float y0, float showSec, float showDelay = 0);
+// A springy bounce of m's scale, settling back where it was.
+void Poyon(engine::Ref<engine::Object> m);
+
+// How long a call made at `now` waits, given the previous call's time (which it then becomes).
+float AnimeTxtDelay(float now, float& lastCallTime);
+
+}  // namespace Com

@@ -1,0 +1,94 @@
+#include "game/shell/render_quality.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "game/home/edit_manager.h"
+#include "game/shell/com.h"
+#include "game/shell/main.h"
+#include "game/shell/placement.h"
+#include "game/shell/stored_settings.h"
+#include "game/world/game_manager.h"
+
+namespace {
+
+constexpr int kQualityLow = 1, kQualityMiddle = 2, kQualityHigh = 3;
+constexpr float kShareLow = 0.5f, kShareMiddle = 0.8f;
+// A window wider than 16:9 lets the canvases follow the height this much.
+constexpr float kWideMatch = 0.3f;
+constexpr float kHeaderBaseY = 200, kHeaderExtraY = 30;
+
+void Match(const engine::Ref<engine::Object>& m) {
+  if (!m) return;
+  if (auto canvas = m->Get<engine::ui::Canvas>()) canvas->match = kWideMatch;
+}
+
+void MatchChildren(const engine::Ref<engine::Object>& parent, std::initializer_list<std::string_view> names) {
+  if (!parent) return;
+  for (std::string_view name : names) Match(parent->Find(name));
+}
+
+}  // namespace
+
+float LowResolutionCamera::Factor(int quality) {
+  if (quality == kQualityLow) return kShareLow;
+  if (quality == kQualityMiddle) return kShareMiddle;
+  return 1;
+}
+
+void LowResolutionCamera::UpdateResolution() {
+  int q = Com::LoadLocalInt("quality", kQualityHigh);
+  engine::Vec2 screen = engine::ui::ScreenSize();
+  float factor = Factor(q);
+  width = int(factor * screen.x);
+  height = int(factor * screen.y);
+  // The renderer keeps one scaled target for the 3D view and releases the one it replaces at once,
+  // so changing the quality again and again holds no more memory than the last size needs.
+  engine::render::SetQuality(q == kQualityLow || q == kQualityMiddle ? q : kQualityHigh);
+}
+
+namespace Com {
+
+float HeaderYForNarrow(float d) { return d * kHeaderBaseY + (d - 1) * kHeaderExtraY; }
+
+void UpdateUiRate() {
+  engine::Vec2 screen = engine::ui::ScreenSize();
+  if (screen.y <= 0) return;
+  float r = screen.x / screen.y;
+  _screen_rate_diff = r / kAspect16x9;
+  float d = kAspect16x9 / r;
+  _screen_rate_diff2 = d;
+  _matchWidthOrHeight = 0;
+  if (d > 1) {
+    float y = HeaderYForNarrow(d);
+    if (Main::_isGame) {
+      if (GameManager::_UI_Param)
+        for (std::string_view name :
+             {"BtnCoinAdd", "BtnSetting", "BtnRetire", "BtnWarp", "BtnSeiseki", "BtnQuest", "BtnShare"})
+          PosY(GameManager::_UI_Param->Find(name), y);
+    } else {
+      for (std::string_view name : {"BtnSetting", "BtnCoinAdd", "TxtName", "BtnSeiseki", "HeaderImageBorder"})
+        PosY(engine::Find(name), y);
+    }
+  } else if (d < 1) {
+    _matchWidthOrHeight = kWideMatch;
+    if (Main::_isGame) {
+      for (const engine::Ref<engine::Object>& m :
+           {GameManager::_UI_Param, GameManager::_GameBtn, GameManager::_MiniBtns, GameManager::_GameOver,
+            GameManager::_GameOverLoading})
+        Match(m);
+      Match(engine::Find("OpBanner"));
+      MatchChildren(GameManager::_UI,
+                    {"UI_Setting", "UI_Quest", "UI_Warp", "UI_Seiseki", "CanvasBlood", "ScrollCanvas"});
+    } else {
+      Match(EditManager::_Btns);
+      Match(EditManager::_Header);
+      MatchChildren(Main::_EditRoot, {"UI_Seiseki", "Setting"});
+    }
+  }
+}
+
+}  // namespace Com

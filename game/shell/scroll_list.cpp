@@ -1,0 +1,69 @@
+#include "game/shell/scroll_list.h"
+
+#include <string>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+#include "game/home/edit_manager.h"
+#include "game/shell/com.h"
+#include "game/shell/main.h"
+#include "game/shell/templates.h"
+
+namespace Scroll {
+namespace {
+
+constexpr float kContentWidth = 6.8f;  // relative to the template's stretched content anchors
+constexpr float kRoomBelow = 100;
+constexpr engine::Vec2 kQuestListSize{410, 340}, kListSize{370, 340};
+constexpr float kOffsetX = 220, kOffsetY = 60;
+
+void DestroyNowIfAlive(const engine::Ref<engine::Object>& m) {
+  if (m) engine::DestroyNow(m);
+}
+
+}  // namespace
+
+float ContentHeight(int len, int gridCount, float interval, int extendH0) {
+  return float(len / gridCount) * interval + kRoomBelow + float(extendH0);
+}
+
+engine::Ref<engine::Object> Add(std::string_view name, int len,
+                                std::function<void(int, engine::Ref<engine::Object>)> tInitItem,
+                                float interval, float /*y0*/, std::string_view type0, int extendH0,
+                                int gridCount, int baseY, int baseX) {
+  DestroyNowIfAlive(_prebScroll);
+  DestroyAll();
+  if (!Main::_isGame) {
+    Com::Show(EditManager::_Edit);
+    Com::Hide(EditManager::_Btns);
+    EditManager::UpdateEditHeaderTxt(true);
+  }
+  engine::Ref<engine::Object> parent =
+      engine::Find(Main::_isGame ? "GameRoot/UI/ScrollCanvas" : "EditRoot/Edit");
+  engine::Ref<engine::Object> list = Com::AddChild("Prefab/Scroll", parent, name);
+  if (!list) return {};
+  if (parent)
+    if (auto canvas = parent->GetInParent<engine::ui::Canvas>()) canvas->match = Com::_matchWidthOrHeight;
+  if (engine::Ref<engine::Object> content = list->Find("Viewport/Content"))
+    if (auto rect = content->Get<engine::ui::RectTransform>())
+      rect->size_delta = {kContentWidth, ContentHeight(len, gridCount, interval, extendH0)};
+  bool isQuest = type0 == "GameQuest" || type0 == "EditQuest";
+  if (auto rect = list->Get<engine::ui::RectTransform>())
+    rect->size_delta = isQuest ? kQuestListSize : kListSize;
+  engine::Ref<engine::Object> content = list->Find("Viewport/Content");
+  for (int i = 0; i < len; ++i)
+    if (tInitItem) tInitItem(i, content);
+  _prebScroll = list;
+  list->set_local_position({float(baseX) + kOffsetX, float(baseY) + kOffsetY, 0});
+  return list;
+}
+
+void DestroyAll() {
+  for (const engine::Ref<engine::Object>& m :
+       {_prebScroll, EditManager::_ScrollHair, EditManager::_ScrollCloth, EditManager::_ScrollCharactor,
+        EditManager::_ScrollZukan})
+    DestroyNowIfAlive(m);
+  if (!Main::_isGame) EditManager::UpdateEditHeaderTxt(false);
+}
+
+}  // namespace Scroll
