@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/characters/register.h"
 #include "game/player/player.h"
 #include "game/shell/register.h"
 
@@ -10,6 +11,7 @@ engine::app::GameHooks Hooks() {
   hooks.first_scene = "Splash";
   hooks.register_types = [] {
     RegisterShell();
+    RegisterCharacters();
     RegisterPlayer();
   };
   return hooks;

@@ -1,6 +1,7 @@
 #include "engine/app/sandbox.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
@@ -55,6 +56,12 @@ void SandboxWalker::OnFrame() {
   Animate(moving_);
 }
 
+void SandboxWalker::OnPause(bool paused) {
+  if (!paused) return;
+  Vec3 p = owner().position();
+  log::Info("sandbox: figure at {:.2f} {:.2f} {:.2f}", p.x, p.y, p.z);
+}
+
 void SandboxWalker::Face(Vec3 direction) {
   if (auto figure = owner().Find("Figure")) figure->set_rotation(LookRotation(direction));
 }
@@ -72,7 +79,10 @@ void SandboxCloseButton::OnStart() {
   auto button = owner().Get<ui::Button>();
   if (!button) return;
   std::string target = target_;
-  button->AddListener([target] { DestroyNow(Find(target)); });
+  button->AddListener([target] {
+    DestroyNow(Find(target));
+    log::Info("sandbox: closed {}", target);
+  });
 }
 
 void RegisterSandbox() {

@@ -14,6 +14,10 @@ class SandboxWalker : public Component {
   void Load(const Props& p);
   void OnStep() override;
   void OnFrame() override;
+  // Says where the figure stands when the game goes to the background or closes, so a desktop test
+  // can tell that real keys moved it.
+  bool handles_pause() const override { return true; }
+  void OnPause(bool paused) override;
 
  private:
   Vec3 WishDirection() const;

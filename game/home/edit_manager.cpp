@@ -121,8 +121,11 @@ void UpdateEditHeaderTxt(bool isHideName) {
   label->set_text(name.empty() || isHideName ? "" : Literal(name));
 }
 
-void UpdateClothData(int /*i*/) {
-  // TODO: what is missing: the wardrobe tables of the catalogue.
+void UpdateClothData(int i) {
+  if (const ClothDataArray* table = Data::ClothTableOf(i))
+    _nowClothDataArray = *table;
+  else
+    _nowClothDataArray.reset();
 }
 
 void ShowHome() {

@@ -135,13 +135,6 @@ class Player : public Chara {
   // The see-through-walls shader of the avatar, also given to the yandere girl.
   static inline std::string _shader_silhouette_toon = "silhouette";
 
-  // Until the character base carries them: what the player's handlers read of it.
-  engine::Ref<engine::Animator> _anime;
-  float _kataY = 1;
-  bool _isHumalLowPoly = false, _isFrogMan = false, _isMale = false, _isLarge = false, _isHeri = false,
-       _isCar = false, _isRagDoll = false, _isPanda = false, _isLeopard = false, _isOotokage = false,
-       _isGiraffe = false, _isTiger = false;
-  std::string _humanID;
 
  private:
   void FindRig();

@@ -191,6 +191,9 @@ TEST(Campus, TemplateHoldsTheNamedObjects) {
                            "CardboardBox4",
                            "SoukoP",
                            "SchoolDeskChair1_1",
+                           "Human_yandere",
+                           "OchimusyaGirl",
+                           "HalloweenBear",
                            "SchoolDeskChair3_4",
                            "TeacherDesk1_1",
                            "TeacherDesk3_4"})

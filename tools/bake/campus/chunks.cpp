@@ -76,8 +76,7 @@ Model ChunkModel(std::pair<int, int> key, const Chunk& chunk) {
   m.outline = false;
   m.chunk = glm::ivec2(key.first, key.second);
   m.lod_distances = vec2(kLod1Distance, kLod2Distance);
-  // Colliders go in the file frame like the mesh.
-  for (const Box& b : chunk.colliders) m.colliders.push_back({ToFile((b.lo + b.hi) * 0.5f), b.hi - b.lo});
+  for (const Box& b : chunk.colliders) m.colliders.push_back({(b.lo + b.hi) * 0.5f, b.hi - b.lo});
   m.Finish();
   return m;
 }

@@ -86,7 +86,7 @@ void BuildElectricTown(World& w) {
   const uint32_t signs[] = {0xf04848, 0x48a0f0, 0xf8d040, 0x58c078, 0xb070e0, 0xf08840};
   int k = 0;
   for (float z = -78; z > -540; z -= 22, k++) {
-    if (z < kRiverZ1 + 2 && z > kRiverZ0 - 20) continue;
+    if (z > kRiverZ0 - 2 && z - 18 < kRiverZ1 + 2) continue;  // the river and its banks stay open
     const float depth = 12, height = 10 + 8 * Hash01(k, 3);
     if (!(z > -86 && z < -64))
       Tower(w, {kMainX0 - depth - 2, kMainX0 - 2, z - 18, z, kStreet + height, fronts[k % 6], signs[k % 6]},

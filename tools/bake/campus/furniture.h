@@ -1,4 +1,4 @@
-// Furniture and street things as meshes in the file frame, origin on the floor under their middle,
+// Furniture and street things as meshes around their own origin, on the floor under their middle,
 // facing +z. The same meshes dress the scenery and the prop templates.
 #pragma once
 

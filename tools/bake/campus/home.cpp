@@ -44,7 +44,7 @@ void BuildHome(World& w) {
     Wall(w, Axis::kX, z0 + 0.125f, x0 + 0.25f, x1 - 0.25f, foot, h, Windows(x0, x1, sill, head), kOuter);
     Wall(w, Axis::kX, z1 - 0.125f, x0 + 0.25f, x1 - 0.25f, foot, h, Windows(x0, x1, sill, head), kOuter);
   }
-  GableRoof(w, x0, x1, z0, z1, kUpper + high, 3.0f, Axis::kZ, 0xe07060, 0.7f);
+  GableRoof(w, x0, x1, z0, z1, kUpper + high, 5.0f, Axis::kZ, 0xe07060, 0.7f);
   // A porch roof over the front door.
   w.Visual({x1, 1.2f, kDoor - 1.6f}, {x1 + 1.6f, 1.35f, kDoor + 1.6f}, {.colour = 0xe07060, .bottom = 0.9f},
            kTrim);

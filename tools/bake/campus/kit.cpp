@@ -113,10 +113,12 @@ void Wall(World& w, Axis axis, float across, float start, float end, float foot,
             [](const Opening& a, const Opening& b) { return a.from < b.from; });
   const float half = s.thickness / 2, top = foot + height;
   const Finish finish{.colour = s.colour, .bottom = 0.92f};
+  // A segment standing on the floor hides its bottom; one reaching the slab above hides its top.
   auto solid = [&](float a0, float a1, float y0, float y1) {
     if (a1 - a0 < 1e-3f || y1 - y0 < 1e-3f) return;
     const Box b = WallBox(axis, across, a0, a1, y0, y1, -half, half);
-    w.Solid(b.lo, b.hi, finish);
+    w.Solid(b.lo, b.hi, finish, kStructure,
+            (y0 <= foot ? unsigned{kNoBottom} : 0u) | (y1 >= top && s.under_slab ? unsigned{kNoTop} : 0u));
   };
   auto plinth = [&](float a0, float a1) {
     if (a1 - a0 < 1e-3f || s.plinth_height <= 0) return;
@@ -243,7 +245,7 @@ void GableRoof(World& w, float x0, float x1, float z0, float z1, float eaves_y, 
   const vec3 centre{(x0 + x1) / 2, eaves_y, (z0 + z1) / 2};
   const Finish finish{.colour = colour, .bottom = 1, .tone = Tone::kCool};
   Mesh m;
-  // Built in the file frame around the roof's centre (x mirrored).
+  // Built around the roof's centre.
   if (ridge == Axis::kX) {
     const float hz = (z1 - z0) / 2 + o, len = (x1 - x0) + 2 * o;
     AddPrism(m, {{-hz, 0}, {hz, 0}, {0, rise}}, {-len / 2, 0, 0}, {0, 0, 1}, {0, 1, 0}, len, finish);

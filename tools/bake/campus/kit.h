@@ -43,6 +43,7 @@ struct WallStyle {
   uint32_t plinth = palette::kBrick;  // a low band at the foot, outside and in
   float plinth_height = 0.12f;
   float thickness = 0.2f;
+  bool under_slab = true;  // the wall's top meets a slab (else it is seen, as on a parapet)
 };
 
 // A wall along `axis` between `start` and `end`, its centre line at `across` (z for a wall along x, x

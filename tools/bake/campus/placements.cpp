@@ -207,6 +207,12 @@ void UniversityProps(World& w) {
          0,
          "SchoolDesk_LegendSword",
          Components({BoxColliderJson({0.2f, 1.0f, 0.06f}, {0, 0.5f, 0}), BodyJson(1, true)})});
+  // The boss of the secret room, and the fallen-samurai girl on the very top of the school's stair house.
+  const std::string student = "Students/Vaz/Models/f02_blazer_000_l";
+  const std::string person =
+      Components({BoxColliderJson({0.5f, 1.64f, 0.4f}, {0, 0.82f, 0}), BodyJson(3, false)});
+  w.Add({"Human_yandere", student, {-76.6f, u, 115.4f}, 90, "", person});
+  w.Add({"OchimusyaGirl", student, {-0.3f, 10.74f, -5.6f}, 20, "", Box({0.5f, 1.64f, 0.4f}, {0, 0.82f, 0})});
   w.Add({"Door07aNazonoKobeya",
          "Prefab/Models/SecretDoor",
          {-72.1f, u, 116.5f},
@@ -320,9 +326,53 @@ void TownProps(World& w) {
   for (const auto& [name, at] : shops) w.Add({name, "", at, 0, "", Box({0.5f, 2.5f, 3.0f}, {0, 1.25f, 0})});
 }
 
+// Name plates over the doors, the school's and the shops' names over theirs.
+void SignsOverDoors(World& w) {
+  auto sign = [&](const std::string& key, vec3 at, float yaw) {
+    w.Add({"Sign " + key, "Prefab/Models/Sign_" + key, at, yaw});
+  };
+  constexpr float kClassDoorZ[] = {-1.0f, 11.0f, 30.0f, 42.3f, 55.0f};
+  constexpr float kCorridorFace = -4.47f, kPlateHeight = 2.3f;
+  for (int f = 0; f < 3; f++) {
+    for (int r = 0; r < 5; r++)
+      sign(fmt::format("Room{}-{}", f + 1, r + 1), {kCorridorFace, kFeet[f] + kPlateHeight, kClassDoorZ[r]},
+           -90);
+    const char* office[] = {"Souko", "Syokuin", "Koucyou"};
+    sign(office[f], {-5.9f, kFeet[f] + 2.33f, 69.48f}, 180);
+  }
+  sign("School", {-19.17f, 2.45f, 27.0f}, -90);
+  // University: plates over the doors of the north wing's corridor walls and of the east wing.
+  const float g = -0.8f + 2.3f, u = 2.75f + 2.3f;
+  for (auto [key, x] : {std::pair{"PC", -103.4f}, std::pair{"Rika", -92.4f}, std::pair{"Zukou", -80.5f},
+                        std::pair{"Syakai", -68.3f}})
+    sign(key, {x, g, 131.88f}, 180);
+  for (auto [key, x] :
+       {std::pair{"Kougi1", -103.6f}, std::pair{"Seitokai", -95.3f}, std::pair{"Rizicyou", -91.9f},
+        std::pair{"Gakuseika", -79.6f}, std::pair{"Kougi2", -68.0f}})
+    sign(key, {x, u, 129.88f}, 180);
+  for (auto [key, z] :
+       {std::pair{"GymSouko", 116.7f}, std::pair{"GirlKoui", 120.0f}, std::pair{"BoyKoui", 124.2f}})
+    sign(key, {-70.98f, g, z}, 90);
+  for (auto [key, z] : {std::pair{"GirlToilet", 119.35f}, std::pair{"BoyToilet", 124.13f}})
+    sign(key, {-70.98f, u, z}, 90);
+  sign("Hatena", {-71.98f, u, 116.5f}, 90);
+  sign("Syokudou", {-133.23f, g + 0.3f, 129.0f}, 90);
+  sign("Engeki", {-133.23f, u + 0.3f, 129.0f}, 90);
+  sign("University", {-129.5f, 0.2f, 67.38f}, 180);
+  sign("Gym", {-83.0f, 2.2f, 79.83f}, 180);
+  // Shops: over their doors on the north faces.
+  sign("Dojo", {-65.5f, 1.58f, 20.25f}, 0);
+  sign("MaidCafe", {-86.4f, 1.55f, 22.07f}, 0);
+  sign("Conbini", {-112.0f, 1.1f, 26.2f}, 0);
+  sign("Tapioca", {-126.1f, 1.36f, 24.62f}, 0);
+  sign("GasStation", {-137.0f, 3.85f, 27.08f}, 0);
+  sign("Akiba", {-75.0f, 4.11f, -121.66f}, 0);
+}
+
 }  // namespace
 
 void PlaceProps(World& w) {
+  SignsOverDoors(w);
   Furniture(w);
   HighSchoolProps(w);
   UniversityProps(w);

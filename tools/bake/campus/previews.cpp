@@ -93,7 +93,7 @@ void DrawView(Picture& picture, const World& world, const Viewpoint& v, int x, i
   FillVerticalGradient(cr, y, kSkyTop, y + height * 0.6, kSkyHorizon);
   cairo_restore(cr);
   const Mesh scenery = SceneryInView(world, v.eye, kDrawDistance);
-  DrawPreview(picture, scenery, {ToFile(v.eye), ToFile(v.target), 60}, nullptr, {x, y, width, height}, false);
+  DrawPreview(picture, scenery, {v.eye, v.target, 60}, nullptr, {x, y, width, height}, false);
   // The view's name in a corner, so a sheet can be read.
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 15);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tools/bake/campus/furniture.h"
+#include "tools/bake/campus/signs.h"
 #include "tools/bake/kit/shape.h"
 #include "tools/bake/kit/solid.h"
 
@@ -199,10 +200,11 @@ struct WheelSpot {
 };
 
 std::vector<WheelSpot> FourWheels(float hw, float axle, float radius, float y) {
-  return {{"Wheel_Left_Font", {hw, y + radius, axle}},
-          {"Wheel_Right_Front", {-hw, y + radius, axle}},
-          {"Wheel_Left_Back", {hw, y + radius, -axle}},
-          {"Wheel_Right_Back", {-hw, y + radius, -axle}}};
+  // A model faces +z, so its left is -x.
+  return {{"Wheel_Left_Font", {-hw, y + radius, axle}},
+          {"Wheel_Right_Front", {hw, y + radius, axle}},
+          {"Wheel_Left_Back", {-hw, y + radius, -axle}},
+          {"Wheel_Right_Back", {hw, y + radius, -axle}}};
 }
 
 std::string Vec(vec3 v) { return fmt::format("[{}, {}, {}]", v.x, v.y, v.z); }
@@ -385,6 +387,10 @@ std::vector<PropRecipe> MakeRecipes() {
   model("ScooterWheel", [] { return Wheel(0.2f, 0.1f); });
   model("TankTrackWheel", [] { return Wheel(0.35f, 0.5f); });
 
+  for (const SignSpec& s : Signs())
+    r.push_back(
+        {"Sign_" + s.key, "Prefab/Models/Sign_" + s.key, kPropVersion, [s] { return SignModel(s); }, "", ""});
+
   // Vehicles at the sizes the game relies on.
   const CarShape pato{1.8f, 1.3f, 4.4f, 0.25f, -1.3f, 0.9f, 1.26f, 0xfffaf0, 0xfffaf0, 0x464258};
   const CarShape normal{1.8f, 1.32f, 4.3f, 0.22f, -1.2f, 1.0f, 1.28f, 0x6ca8e8, 0xe8f4fc, 0xfffaf0};
@@ -483,10 +489,10 @@ std::vector<PropRecipe> MakeRecipes() {
   vehicle("SchoolBus", {2.4f, 2.8f, 8.0f}, {0, 1.4f, 0}, 30, FourWheels(1.0f, 2.8f, 0.5f, 0), "BigWheel");
   vehicle("Ambulance", {2.1f, 2.5f, 5.8f}, {0, 1.25f, 0}, 20, FourWheels(0.9f, 1.9f, 0.4f, 0), "BigWheel");
   vehicle("TankSensya", {2.6f, 1.6f, 5.0f}, {0, 0.8f, 0}, 60,
-          {{"Wheel_Left_Font", {1.05f, 0.35f, 1.8f}},
-           {"Wheel_Right_Front", {-1.05f, 0.35f, 1.8f}},
-           {"Wheel_Left_Back", {1.05f, 0.35f, -1.8f}},
-           {"Wheel_Right_Back", {-1.05f, 0.35f, -1.8f}}},
+          {{"Wheel_Left_Font", {-1.05f, 0.35f, 1.8f}},
+           {"Wheel_Right_Front", {1.05f, 0.35f, 1.8f}},
+           {"Wheel_Left_Back", {-1.05f, 0.35f, -1.8f}},
+           {"Wheel_Right_Back", {1.05f, 0.35f, -1.8f}}},
           "TankTrackWheel");
   vehicle("Helicopter", {2.5f, 2.8f, 7.0f}, {0, 0.97f, -1.4f}, 25,
           {{"MainRotor", {0, 2.55f, -0.1f}}, {"TailRotor", {0.12f, 2.0f, -4.7f}}}, "MainRotor");

@@ -39,7 +39,8 @@ void ShopShell(World& w, const Shop& s) {
   Wall(w, Axis::kZ, s.x0 + 0.125f, s.z0 + 0.25f, s.z1 - 0.25f, s.floor, s.wall, sides, style);
   Wall(w, Axis::kZ, s.x1 - 0.125f, s.z0 + 0.25f, s.z1 - 0.25f, s.floor, s.wall, sides, style);
   if (s.gable)
-    GableRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall, 2.2f, Axis::kX, s.trim, 0.6f);
+    // Steep enough (about 25 degrees) to be seen over the eaves from the pavement.
+    GableRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall, 0.47f * (s.z1 - s.z0) / 2, Axis::kX, s.trim, 0.6f);
   else
     FlatRoof(w, s.x0, s.x1, s.z0, s.z1, s.floor + s.wall + 0.3f, false);
   // An awning over the door in the shop's colour.
@@ -131,7 +132,7 @@ void PetrolStation(World& w) {
 
 // The yellow room has no door; its open top is the only way in.
 void SealedRoom(World& w) {
-  const WallStyle yellow{.colour = 0xf8d848, .plinth = 0xe0b030, .thickness = 0.25f};
+  const WallStyle yellow{.colour = 0xf8d848, .plinth = 0xe0b030, .thickness = 0.25f, .under_slab = false};
   const float x0 = -151.8f, x1 = -147.4f, z0 = 14.3f, z1 = 18.7f, floor = -1.29f, h = 3.0f;
   Slab(w, x0, x1, z0, z1, floor, 0xfff0a0, 0.02f);
   Wall(w, Axis::kX, z0 + 0.125f, x0, x1, floor, h, {}, yellow);

@@ -63,7 +63,7 @@ void NorthWing(World& w) {
   Slab(w, -146, kNorthWingEast, 127.15f, 138.0f, kFloor, colours::kFloorTile, 0.5f);
   Slab(w, -133.2f, -119, 127.15f, 138, kUpper, colours::kFloorTile);
   Slab(w, -114, kNorthWingEast, 127.15f, 138, kUpper, colours::kFloorTile);
-  Slab(w, -119, -114, 127.15f, 130.4f, kUpper, colours::kFloorTile);
+  Slab(w, -119, -114, 127.15f, 132.4f, kUpper, colours::kFloorTile);  // up to the flights
   // Outer walls.
   for (auto [foot, h] : {std::pair{kFloor, kLowWall}, std::pair{kUpper, kHighWall}}) {
     const float sill = foot == kFloor ? 0.9f : 1.0f, head = foot == kFloor ? 2.6f : 3.2f;
@@ -215,7 +215,7 @@ void Roofs(World& w) {
   FlatRoof(w, -146.3f, -133.2f, 108.7f, 127, kRoof, false);
   FlatRoof(w, -78.3f, -66.7f, 114.05f, 127, kRoof, false);
   FlatRoof(w, -85.15f, -66.7f, 79.85f, 114.05f, kRoof, false);
-  const WallStyle parapet{.colour = kUniWall, .plinth_height = 0, .thickness = 0.2f};
+  const WallStyle parapet{.colour = kUniWall, .plinth_height = 0, .thickness = 0.2f, .under_slab = false};
   const float h = 1.0f;
   Wall(w, Axis::kX, kNorthFace + 0.05f, -146.3f, kNorthWingEast + 0.15f, kRoof, h, {}, parapet);
   Wall(w, Axis::kZ, -146.2f, 108.7f, kNorthFace + 0.15f, kRoof, h, {}, parapet);

@@ -1,7 +1,6 @@
 // The campus as the bake assembles it: every piece of scenery lands in the chunk under its centre, at
 // one of three detail levels (structure, trim, small things), and every solid piece leaves a box
-// collider. Coordinates here are the game's (x east, y up, z north); the chunk files are written in
-// the file frame, whose x is mirrored (see tools/bake/README.md).
+// collider. Coordinates are the game's own (x east, y up, z north), as the files hold them.
 #pragma once
 
 #include <array>
@@ -34,8 +33,8 @@ struct Box {
 };
 
 struct Chunk {
-  std::array<Mesh, kDetailLevels> meshes;  // in the file frame
-  std::vector<Box> colliders;              // in the game frame
+  std::array<Mesh, kDetailLevels> meshes;
+  std::vector<Box> colliders;
 };
 
 // A named object the game looks up: a prop template placed in the world, with its own components.
@@ -49,16 +48,19 @@ struct Placement {
   vec3 scale{1};
 };
 
+// Faces of a box to draw: one that always rests on something or lies under a slab is left out.
+enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
+
 class World {
  public:
   // A solid box: drawn and collided.
-  void Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kStructure);
+  void Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kStructure, unsigned skip = kAllFaces);
   // Drawn only (glass, trim, leaves).
-  void Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kTrim);
+  void Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kTrim, unsigned skip = kAllFaces);
   // Collided only (invisible walls at the world's edge).
   void Blocker(vec3 lo, vec3 hi);
-  // A mesh modelled in the file frame around its own origin (furniture, trees), put at a game-frame
-  // position and yaw (degrees, 0 faces +z, 90 faces +x).
+  // A mesh modelled around its own origin (furniture, trees), put at a position and yaw (degrees, 0
+  // faces +z, 90 faces +x).
   void Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail detail);
   // A quad in the game frame facing `normal`; a and b take the first colour, c and d the second.
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
@@ -75,8 +77,6 @@ class World {
   std::vector<Placement> placements_;
 };
 
-// The file frame mirrors x.
-inline vec3 ToFile(vec3 p) { return {-p.x, p.y, p.z}; }
 std::pair<int, int> ChunkOf(vec3 p);
 
 // The whole campus, built from the building descriptions.

@@ -235,37 +235,32 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
   b.Model().animations.push_back(anim);
 }
 
-// Each path segment is a child node of the one before; shared prefixes are made once.
-void AddEmptyNodes(GlbBuilder& b, const std::vector<Model::EmptyNode>& empties, int root) {
-  std::map<std::string, std::pair<int, vec3>> made;  // path prefix -> node, model-space position
-  for (const auto& e : empties) {
+// Empty nodes by path; a name already present under the same parent is reused (only the last node
+// of a chain carries a pose, so a reused one is at rest).
+void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
+  std::map<int, vec3> at{{root, vec3(0)}};  // node -> its rest position in the root's space
+  for (const NodeChain& chain : chains) {
     int parent = root;
-    vec3 parent_position(0);
-    std::string prefix;
-    size_t start = 0;
-    while (start < e.path.size()) {
-      size_t end = e.path.find('/', start);
-      if (end == std::string::npos) end = e.path.size();
-      const std::string segment = e.path.substr(start, end - start);
-      start = end + 1;
-      if (segment.empty()) continue;
-      prefix += "/" + segment;
-      auto it = made.find(prefix);
-      if (it == made.end()) {
-        // A segment that is not the path's last sits at the point of the longest path ending in it.
-        vec3 at = e.position;
-        for (const auto& other : empties)
-          if (other.path == prefix.substr(1) || other.path == prefix.substr(1) + "/") at = other.position;
+    for (size_t k = 0; k < chain.names.size(); k++) {
+      int found = -1;
+      for (int child : b.NodeAt(parent).children)
+        if (b.NodeAt(child).name == chain.names[k]) found = child;
+      const bool last = k + 1 == chain.names.size();
+      if (found < 0 || last) {
         tinygltf::Node n;
-        n.name = segment;
-        const vec3 local = at - parent_position;
-        n.translation = {local.x, local.y, local.z};
-        const int node = b.Node(n);
-        b.NodeAt(parent).children.push_back(node);
-        it = made.emplace(prefix, std::make_pair(node, at)).first;
+        n.name = chain.names[k];
+        if (last) {
+          // Parents are unrotated, so the root's space differs from the parent's by its position.
+          const vec3 local = chain.position - at[parent];
+          n.translation = {local.x, local.y, local.z};
+          n.rotation = {chain.rotation.x, chain.rotation.y, chain.rotation.z, chain.rotation.w};
+        }
+        const vec3 position = last ? chain.position : at[parent];
+        found = b.Node(n);
+        b.NodeAt(parent).children.push_back(found);
+        at[found] = position;
       }
-      parent = it->second.first;
-      parent_position = it->second.second;
+      parent = found;
     }
   }
 }
@@ -337,7 +332,7 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     b.NodeAt(root_index).children.push_back(node);
   }
 
-  AddEmptyNodes(b, model.empty_nodes, root_index);
+  AddChains(b, model.chains, root_index);
 
   if (skinned) {
     std::vector<int> joint_nodes;

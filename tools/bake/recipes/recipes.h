@@ -13,6 +13,8 @@ void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
 // The human cast: students, their outfits, faces, clips and icons.
 void AddStudents(std::vector<Recipe>& table);
+// Defined with the animals (tools/bake/animals).
+void AddAnimals(std::vector<Recipe>& table);
 void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 
 inline std::vector<Recipe> All() {
@@ -22,6 +24,7 @@ inline std::vector<Recipe> All() {
   AddSounds(table);
   AddStudents(table);
   AddPreviews(table);
+  AddAnimals(table);
   AddCampus(table);
   return table;
 }

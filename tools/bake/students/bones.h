@@ -9,7 +9,9 @@
 
 namespace bake::students {
 
-// Every node of the chains with its point, already in the model's final (scaled) space.
-std::vector<Model::EmptyNode> StudentBoneChains(const Student& st);
+// One chain per node, parents first, each ending at its point in the model's final (scaled) space.
+std::vector<NodeChain> StudentBoneChains(const Student& st);
+// The chains of the costume rigs (wings, armband, right hand), and of the frog man's rig.
+std::vector<NodeChain> CostumeBoneChains(const Student& body, bool frog_man);
 
 }  // namespace bake::students

@@ -80,8 +80,8 @@ void SetMaterial(Mesh& mesh, uint32_t material) {
 }
 
 Mesh Net(const Shape& shape, float cell, float outline, uint32_t material, std::vector<const Shape*> hide) {
-  Mesh m = SurfaceNet(shape,
-                      {.cell = cell, .outline_width = outline, .joints = kJointCount, .hide = std::move(hide)});
+  Mesh m = SurfaceNet(
+      shape, {.cell = cell, .outline_width = outline, .joints = kJointCount, .hide = std::move(hide)});
   SetMaterial(m, material);
   return m;
 }
@@ -91,7 +91,8 @@ vec3 BodyScale(const Student& s) { return s.boy ? vec3(1.1f, 1, 1.06f) : vec3(1)
 Skeleton StudentSkeleton(const Student& s) {
   const Skeleton girl = recipes::HumanSkeleton();
   Skeleton out;
-  for (const Joint& j : girl.Joints()) out.Add(j.id, j.parent, j.bind_position * BodyScale(s), j.bind_rotation);
+  for (const Joint& j : girl.Joints())
+    out.Add(j.id, j.parent, j.bind_position * BodyScale(s), j.bind_rotation);
   return out;
 }
 

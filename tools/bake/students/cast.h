@@ -80,13 +80,25 @@ vec3 Ankle(float s);
 inline const vec3 kHead(0, 1.405f, 0.005f);
 
 // Builds a surface-net mesh of a shell, skinned to the human joints, in one material.
-Mesh Net(const Shape& shape, float cell, float outline, uint32_t material, std::vector<const Shape*> hide = {});
+Mesh Net(const Shape& shape, float cell, float outline, uint32_t material,
+         std::vector<const Shape*> hide = {});
 void SetMaterial(Mesh& mesh, uint32_t material);
 
 // The unscaled skeleton of a student (the boy's is wider).
 Skeleton StudentSkeleton(const Student& s);
 // x and z widening of the boy's body.
 vec3 BodyScale(const Student& s);
+
+// The head shell (skull, cheeks, jaw, nose) and its normals flattened so the face shades as one shape.
+Shape HeadShape(uint32_t skin, bool boy);
+void FlattenFace(Mesh& head);
+// The hair cap: the skull behind the face and above the brow.
+Shape HairCapShape(uint32_t colour);
+// One eye in face millimetres around its centre (s: -1 left, +1 right): white, lid shadow, iris, pupil,
+// highlights and the thick upper lash with a flick (a plain lid line without `lashes`).
+void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s, bool lashes = true);
+// The blush under an eye: a soft glow and, when `hatching` is above 0, three short strokes of that alpha.
+void DrawBlush(cairo_t* c, float s, double glow, double hatching);
 
 // The head with its face decal, and the hair (pale, in the hair material).
 void AddHead(Model& m, const Student& s);

@@ -160,7 +160,9 @@ void Special(Poser& q, float t, bool blast) {
   const float gather = Bump(t, 0, 0.3f, 0.45f, 0.6f), push = Bump(t, 0.45f, 0.6f, 0.8f, 1);
   Kamae(q, 0);
   for (float s : {-1.f, 1.f}) {
-    if (blast) q.Arm(s, {-30 * gather - 80 * push, 20 * gather, -s * (20 + 20 * gather - 30 * push)}, {-90 * (1 - push), 0, 0});
+    if (blast)
+      q.Arm(s, {-30 * gather - 80 * push, 20 * gather, -s * (20 + 20 * gather - 30 * push)},
+            {-90 * (1 - push), 0, 0});
   }
   if (!blast) {
     q.Arm(1, {-40 * gather - 160 * push, 0, -10}, {-90 * (1 - push * 0.8f), 0, 0});
@@ -237,15 +239,17 @@ void Eat(Poser& q, float t, bool drink) {
   q.Turn(kHeadJoint, {drink ? -15 * lift : 6 * lift, 0, 0});
 }
 
+// Upside down on straight arms raised overhead, so the hands take the floor; the legs sway.
 void Handstand(Poser& q, float t) {
   const float w = std::sin(kTau * t);
   q.Turn(kHips, {180, 0, 3 * w});
   for (float s : {-1.f, 1.f}) {
-    q.Arm(s, {0, 0, -s * 60}, {0, 0, 0});
+    q.Arm(s, {0, 0, s * 135}, {0, 0, 0});
     q.Leg(s, {-8 * s * w, 0, -s * 8}, {10, 0, 0});
   }
   q.Turn(kHeadJoint, {30, 0, 0});
-  q.p.root_offset = vec3(0, 0.75f, 0);
+  // The hips stand about an arm and a torso above the hands.
+  q.p.root_offset = vec3(0, -0.1f, 0);
 }
 
 void Lie(Poser& q, float t) {
@@ -259,7 +263,8 @@ void Lie(Poser& q, float t) {
 void Mummy(Poser& q, float t, bool zombie) {
   const float a = kTau * t;
   Gait(q, t, zombie ? 12 : 8, 20, 0, zombie ? 12 : 2, 0.015f);
-  for (float s : {-1.f, 1.f}) q.Arm(s, {-80 + 4 * std::sin(a + s), 0, -s * 30}, {zombie ? -20.f : -5.f, 0, 0});
+  for (float s : {-1.f, 1.f})
+    q.Arm(s, {-80 + 4 * std::sin(a + s), 0, -s * 30}, {zombie ? -20.f : -5.f, 0, 0});
   q.Turn(kHeadJoint, {zombie ? 15.f : 0.f, 0, 8 * std::sin(a)});
 }
 

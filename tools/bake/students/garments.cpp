@@ -41,7 +41,8 @@ Shape TopShell(const TopSpec& t) {
   for (const Side& side : kSides) {
     const float s = side.s;
     // The shoulder line slopes 3 cm, or it looks like a coat hanger.
-    top.Cone({s * 0.02f, 1.2f, -0.01f}, {s * 0.092f, 1.168f, -0.008f}, 0.034f + l, 0.034f + l, {c, kChest, 0.02f});
+    top.Cone({s * 0.02f, 1.2f, -0.01f}, {s * 0.092f, 1.168f, -0.008f}, 0.034f + l, 0.034f + l,
+             {c, kChest, 0.02f});
     const vec3 d = ArmDirection(s), a = Shoulder(s);
     const float upper = std::min(sleeve_end, 0.21f);
     const float wide = t.sleeve < 0.6f ? 0.006f : 0;  // short sleeves stand off the arm
@@ -49,8 +50,7 @@ Shape TopShell(const TopSpec& t) {
     if (sleeve_end > 0.21f)
       top.Cone(Elbow(s), a + d * sleeve_end, 0.032f + l, 0.031f + l, {c, side.lower_arm, 0.002f});
   }
-  if (t.collar == Collar::kHood)
-    top.Ellipsoid({0, 1.2f, -0.1f}, {0.1f, 0.07f, 0.05f}, {c, kChest, 0.03f});
+  if (t.collar == Collar::kHood) top.Ellipsoid({0, 1.2f, -0.1f}, {0.1f, 0.07f, 0.05f}, {c, kChest, 0.03f});
   top.Cut({0, t.hem, 0}, {0, -1, 0}, 0.006f);
   const TopSpec spec = t;
   top.paint = [spec](vec3 p, uint32_t colour) {
@@ -66,14 +66,15 @@ Shape TopShell(const TopSpec& t) {
           colour = spec.stripe;
       }
     }
-    if (spec.collar == Collar::kCrew && p.y > 1.215f && std::abs(p.x) < 0.08f) colour = spec.trim ? spec.trim : spec.collar_colour;
+    if (spec.collar == Collar::kCrew && p.y > 1.215f && std::abs(p.x) < 0.08f)
+      colour = spec.trim ? spec.trim : spec.collar_colour;
     if (spec.lapels && p.z > 0.02f && p.y > 1.0f && std::abs(p.x) < (p.y - 1.0f) * 0.42f)
       colour = p.y > 1.04f && std::abs(p.x) < (p.y - 1.02f) * 0.34f ? 0xfffaf0 : Scaled(spec.colour, 0.82f);
     if (spec.buttons && p.z > 0.04f && std::abs(std::abs(p.x) - (spec.lapels ? 0.028f : 0)) < 0.007f)
       for (float y : {0.86f, 0.93f, 1.0f, 1.07f})
         if (std::abs(p.y - y) < 0.007f) colour = spec.lapels ? kGold : Scaled(spec.colour, 0.7f);
-    if (spec.collar == Collar::kSailor && p.z > 0.02f && p.y > 1.03f && std::abs(p.x) > (p.y - 1.03f) * 0.35f &&
-        std::abs(p.x) < (p.y - 1.03f) * 0.35f + 0.035f)
+    if (spec.collar == Collar::kSailor && p.z > 0.02f && p.y > 1.03f &&
+        std::abs(p.x) > (p.y - 1.03f) * 0.35f && std::abs(p.x) < (p.y - 1.03f) * 0.35f + 0.035f)
       colour = spec.collar_colour;
     if (spec.belt && p.y > 0.83f && p.y < 0.865f) colour = spec.belt;
     if (spec.apron && p.z > 0.035f && std::abs(p.x) < 0.075f && p.y < 1.17f) colour = spec.apron;
@@ -91,10 +92,11 @@ Mesh CollarRing(const TopSpec& t, const Shape& top, int lod) {
     const float a = glm::mix(gap, glm::two_pi<float>() - gap, u);
     const float front = std::pow(std::max(0.f, std::cos(a)), 2.f);
     Vertex x;
-    x.position = stand ? vec3(std::sin(a) * 0.05f, glm::mix(1.225f, 1.275f, v), -0.008f + std::cos(a) * 0.05f)
-                       : vec3(std::sin(a) * glm::mix(0.056f, 0.035f, v),
-                              glm::mix(1.236f - 0.04f * front, 1.262f - 0.03f * front, v),
-                              -0.008f + std::cos(a) * glm::mix(0.056f + 0.026f * front, 0.038f + 0.008f * front, v));
+    x.position =
+        stand ? vec3(std::sin(a) * 0.05f, glm::mix(1.225f, 1.275f, v), -0.008f + std::cos(a) * 0.05f)
+              : vec3(std::sin(a) * glm::mix(0.056f, 0.035f, v),
+                     glm::mix(1.236f - 0.04f * front, 1.262f - 0.03f * front, v),
+                     -0.008f + std::cos(a) * glm::mix(0.056f + 0.026f * front, 0.038f + 0.008f * front, v));
     for (int k = 0; k < 6; k++) {
       const float d = top.Distance(x.position);
       if (d < 0.006f) x.position += top.Gradient(x.position, 0.002f) * (0.006f - d);
@@ -116,7 +118,7 @@ Mesh SailorFlap(const TopSpec& t, const Shape& top, int lod) {
     Vertex x;
     // Sphere-traced from behind onto the back, then held 5 mm off it; a ray that misses the body
     // (at the collar's upper corners) stops level with the neck.
-    x.position = vec3((0.5f - u) * 0.23f, 1.25f - v * 0.15f, -0.25f);
+    x.position = vec3((u - 0.5f) * 0.23f, 1.25f - v * 0.15f, -0.25f);
     for (int k = 0; k < 40 && x.position.z < -0.03f; k++) {
       const float d = top.Distance(x.position);
       if (d < 0.0055f) break;
@@ -152,7 +154,8 @@ Shape Accent(const TopSpec& t) {
       a.Ellipsoid({0, 1.215f, 0.055f}, {0.012f, 0.01f, 0.008f}, {c, kChest, 0.002f});
       a.RoundedBox({0, 1.12f, 0.078f}, {0.013f, 0.085f, 0.004f}, 0.003f, {c, kChest, 0.004f}, {-14, 0, 0});
       break;
-    case NeckAccent::kNone: break;
+    case NeckAccent::kNone:
+      break;
   }
   return a;
 }
@@ -205,7 +208,8 @@ Shape ShortsShell(uint32_t colour, float reach, float radius_out) {
 Shape Trousers(const BottomSpec& b) {
   Shape tr = ShortsShell(b.colour, 1, 0.05f);
   for (const Side& side : kSides)
-    tr.Cone(Knee(side.s), Ankle(side.s) + vec3(0, 0.03f, 0), 0.05f, 0.046f, {b.colour, side.lower_leg, 0.004f});
+    tr.Cone(Knee(side.s), Ankle(side.s) + vec3(0, 0.03f, 0), 0.05f, 0.046f,
+            {b.colour, side.lower_leg, 0.004f});
   if (b.stripe) {
     const uint32_t stripe = b.stripe;
     tr.paint = [stripe](vec3 p, uint32_t c) {
@@ -250,7 +254,8 @@ Shape Hands(const Student& st, const TopSpec& t) {
     if (t.sleeve >= 1 && t.cuff)
       hands.Cone(r - d * 0.02f, r - d * 0.004f, 0.025f, 0.025f, {t.cuff, side.lower_arm, 0.002f});
     // A mitten hand with a thumb: simple, and it reads at game distance.
-    hands.Ellipsoid(r + d * 0.045f, {0.018f, 0.045f, 0.032f}, {st.skin, side.lower_arm, 0.006f}, {0, 0, s * kArmsOut});
+    hands.Ellipsoid(r + d * 0.045f, {0.018f, 0.045f, 0.032f}, {st.skin, side.lower_arm, 0.006f},
+                    {0, 0, s * kArmsOut});
     hands.Cone(r + d * 0.03f + vec3(0, 0, 0.02f), r + d * 0.06f + vec3(0, 0, 0.042f), 0.011f, 0.008f,
                {st.skin, side.lower_arm, 0.008f});
   }
@@ -281,8 +286,12 @@ void AddDressedBody(Model& m, const Student& st, const OutfitSpec& o) {
       bottom = ShortsShell(o.bottom.shorts, 0.86f, 0.05f);
       m.AddPerLod([&](int lod) { return PleatedSkirt(o.bottom, lod); });
       break;
-    case BottomKind::kShorts: bottom = ShortsShell(o.bottom.colour, 0.8f, 0.054f); break;
-    case BottomKind::kTrousers: bottom = Trousers(o.bottom); break;
+    case BottomKind::kShorts:
+      bottom = ShortsShell(o.bottom.colour, 0.8f, 0.054f);
+      break;
+    case BottomKind::kTrousers:
+      bottom = Trousers(o.bottom);
+      break;
   }
   m.AddDense(Net(bottom, 0.007f, 1, kClothMaterial, {&top}));
   // Trousers reach the shoes: legs inside them would only poke through at the knees.

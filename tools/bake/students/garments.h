@@ -15,19 +15,19 @@ enum class BottomKind { kSkirt, kShorts, kTrousers };
 
 struct TopSpec {
   uint32_t colour = 0x3e4c8a;
-  float sleeve = 1;       // fraction of the arm covered: 1 to the wrist, 0.4 a short sleeve
-  float hem = 0.80f;      // y of the hem (0.8 at the waist, 0.47 at the knee for a poncho)
-  float loose = 0;        // metres added to the torso's radii
-  uint32_t trim = 0;      // cuff and hem band colour, 0 for none
-  uint32_t stripe = 0;    // a stripe down the sleeves and across the chest, 0 for none
-  bool buttons = false;   // a placket of buttons down the front
-  bool lapels = false;    // the blazer's white shirt front and lapels
+  float sleeve = 1;      // fraction of the arm covered: 1 to the wrist, 0.4 a short sleeve
+  float hem = 0.80f;     // y of the hem (0.8 at the waist, 0.47 at the knee for a poncho)
+  float loose = 0;       // metres added to the torso's radii
+  uint32_t trim = 0;     // cuff and hem band colour, 0 for none
+  uint32_t stripe = 0;   // a stripe down the sleeves and across the chest, 0 for none
+  bool buttons = false;  // a placket of buttons down the front
+  bool lapels = false;   // the blazer's white shirt front and lapels
   Collar collar = Collar::kNone;
   uint32_t collar_colour = 0xfffaf0;
   NeckAccent accent = NeckAccent::kNone;
   uint32_t accent_colour = 0xf04858;
-  uint32_t belt = 0;      // a sash or belt at the waist, 0 for none
-  uint32_t apron = 0;     // an apron bib and skirt over the front, 0 for none
+  uint32_t belt = 0;         // a sash or belt at the waist, 0 for none
+  uint32_t apron = 0;        // an apron bib and skirt over the front, 0 for none
   uint32_t cuff = 0xfafaff;  // the shirt cuff showing at the wrist of long sleeves
 };
 

@@ -50,8 +50,10 @@ Mesh Clump(const ClumpSpec& c, int lod) {
     v.shade = ShadeOf(v.albedo, Tone::kCool);
     v.outline_width = 0.95f * SmoothStep(0.1f, 0.45f, t);
     v.normal = glm::normalize(glm::mix(v.normal, glm::normalize(v.position - kHairCentre), 0.72f));
-    v.joints = glm::u16vec4(c.joint, 0, 0, 0);
-    v.weights = vec4(1, 0, 0, 0);
+    // Hair below the chin follows the chest, so long hair stays behind the shoulders as the head turns.
+    const float chest = SmoothStep(kHead.y - 0.14f, kHead.y - 0.3f, v.position.y);
+    v.joints = glm::u16vec4(c.joint, kChest, 0, 0);
+    v.weights = vec4(1 - chest, chest, 0, 0);
     v.material = kHairMaterial;
   }
   return m;
@@ -65,12 +67,13 @@ void Bangs(std::vector<ClumpSpec>& out, float length, float width) {
   const float end[] = {101, 93, 92, 98, 91, 94, 101};
   for (int k = 0; k < 7; k++) {
     const float a = azimuth[k];
-    out.push_back({{OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
-                    OnHair(a * 1.04f, 60 + (end[k] - 60) * length * 0.55f, 1.03f),
-                    OnHair(a * 1.02f + (a > 0 ? 2 : -3), 60 + (end[k] - 60) * length, 0.96f)},
-                   width,
-                   0.008f,
-                   Jitter(k)});
+    out.push_back(
+        {{OnHair(a * 0.6f, 6, 0.97f), OnHair(a * 0.85f, 32, 1.02f), OnHair(a, 58, 1.04f + k % 2 * 0.015f),
+          OnHair(a * 1.04f, 60 + (end[k] - 60) * length * 0.55f, 1.03f),
+          OnHair(a * 1.02f + (a > 0 ? 2 : -3), 60 + (end[k] - 60) * length, 0.96f)},
+         width,
+         0.008f,
+         Jitter(k)});
   }
 }
 
@@ -79,7 +82,8 @@ void BackFall(std::vector<ClumpSpec>& out, int count, float drop, float spread, 
   for (int k = 0; k < count; k++) {
     const float a = 70 + k * (220.f / (count - 1));
     const vec3 side = OnHair(a, 100, 1.06f);
-    std::vector<vec3> path = {OnHair(a, 4, 0.98f), OnHair(a, 42, 1.04f), OnHair(a, 85, 1.05f + k % 2 * 0.02f)};
+    std::vector<vec3> path = {OnHair(a, 4, 0.98f), OnHair(a, 42, 1.04f),
+                              OnHair(a, 85, 1.05f + k % 2 * 0.02f)};
     // Long hair hangs straight down behind the shoulders, flaring a little.
     const int steps = drop > 0.2f ? 3 : 1;
     for (int j = 1; j <= steps; j++) {
@@ -93,16 +97,22 @@ void BackFall(std::vector<ClumpSpec>& out, int count, float drop, float spread, 
   }
 }
 
+// A lock in front of each ear, from the crown past the cheek to `end` (x mirrored per side).
+void SideLocks(std::vector<ClumpSpec>& out, float spread, vec3 cheek, vec3 end, float width) {
+  for (float s : {-1.f, 1.f})
+    out.push_back(
+        {{OnHair(s * 60, 8), OnHair(s * (60 + spread), 45, 1.05f), OnHair(s * (60 + 2 * spread), 86, 1.035f),
+          kHead + cheek * vec3(s, 1, 1), kHead + end * vec3(s, 1, 1)},
+         width,
+         0.01f});
+}
+
 std::vector<ClumpSpec> StyleClumps(HairStyle style) {
   std::vector<ClumpSpec> c;
   switch (style) {
     case HairStyle::kLong:
       Bangs(c, 1, 0.026f);
-      for (float s : {-1.f, 1.f})
-        c.push_back({{OnHair(s * 60, 8), OnHair(s * 64, 45, 1.05f), OnHair(s * 68, 88, 1.04f),
-                      kHead + vec3(s * 0.12f, -0.13f, 0.04f), kHead + vec3(s * 0.125f, -0.3f, 0.03f)},
-                     0.028f,
-                     0.01f});
+      SideLocks(c, 4, {0.12f, -0.13f, 0.04f}, {0.125f, -0.3f, 0.03f}, 0.028f);
       BackFall(c, 13, 0.42f, 0.25f, 0.04f, false);
       // A single sprig on the crown.
       c.push_back({{OnHair(0, 8, 0.95f), OnHair(5, 3, 1.12f), OnHair(25, 10, 1.25f)}, 0.008f, 0.005f});
@@ -115,22 +125,20 @@ std::vector<ClumpSpec> StyleClumps(HairStyle style) {
         const vec3 tie = kHead + vec3(s * 0.12f, 0.07f, -0.04f);
         for (int k = 0; k < 3; k++) {
           const float o = (k - 1) * 0.018f;
-          c.push_back({{tie, tie + vec3(s * (0.06f + o), 0.02f, -0.01f + o), tie + vec3(s * (0.1f + o), -0.1f, -0.02f),
-                        tie + vec3(s * (0.09f + o), -0.26f, -0.01f + o), tie + vec3(s * (0.06f + o), -0.42f, 0)},
-                       0.034f,
-                       0.018f,
-                       Jitter(k + 1)});
+          c.push_back(
+              {{tie, tie + vec3(s * (0.06f + o), 0.02f, -0.01f + o),
+                tie + vec3(s * (0.1f + o), -0.1f, -0.02f), tie + vec3(s * (0.09f + o), -0.26f, -0.01f + o),
+                tie + vec3(s * (0.06f + o), -0.42f, 0)},
+               0.034f,
+               0.018f,
+               Jitter(k + 1)});
         }
       }
       break;
     }
     case HairStyle::kBob:
       Bangs(c, 0.95f, 0.026f);
-      for (float s : {-1.f, 1.f})
-        c.push_back({{OnHair(s * 60, 8), OnHair(s * 62, 45, 1.05f), OnHair(s * 64, 85, 1.03f),
-                      kHead + vec3(s * 0.116f, -0.085f, 0.058f), kHead + vec3(s * 0.092f, -0.15f, 0.072f)},
-                     0.024f,
-                     0.01f});
+      SideLocks(c, 2, {0.116f, -0.085f, 0.058f}, {0.092f, -0.15f, 0.072f}, 0.024f);
       for (int k = 0; k < 11; k++) {
         const float a = 82 + k * 19.6f;
         c.push_back({{OnHair(a, 4, 0.98f), OnHair(a, 42, 1.04f), OnHair(a, 85, 1.05f + k % 2 * 0.02f),
@@ -152,17 +160,21 @@ std::vector<ClumpSpec> StyleClumps(HairStyle style) {
       // Spikes standing out from the crown.
       for (int k = 0; k < 6; k++) {
         const float a = -40 + k * 45.f;
-        c.push_back({{OnHair(a, 12, 0.96f), OnHair(a, 16, 1.1f), OnHair(a + 8, 24, 1.22f)}, 0.024f, 0.01f, Jitter(k)});
+        c.push_back({{OnHair(a, 12, 0.96f), OnHair(a, 16, 1.1f), OnHair(a + 8, 24, 1.22f)},
+                     0.024f,
+                     0.01f,
+                     Jitter(k)});
       }
       break;
   }
   return c;
 }
 
-// The cap covers the skull behind the face and above the brow.
-Shape HairCap() {
+}  // namespace
+
+Shape HairCapShape(uint32_t colour) {
   Shape cap;
-  cap.Ellipsoid(kHairCentre, kHairRadii * 0.965f, {kPale, kHeadJoint, 0.01f});
+  cap.Ellipsoid(kHairCentre, kHairRadii * 0.965f, {colour, kHeadJoint, 0.01f});
   cap.adjust = [](vec3 p, float d) {
     const vec3 q = p - kHead;
     return std::max(d, std::min(q.z + 0.012f, 0.062f - q.y));
@@ -170,10 +182,8 @@ Shape HairCap() {
   return cap;
 }
 
-}  // namespace
-
 void AddHair(Model& m, const Student& st) {
-  Mesh cap = SurfaceNet(HairCap(), {.cell = 0.01f, .outline_width = 1, .joints = kJointCount});
+  Mesh cap = SurfaceNet(HairCapShape(kPale), {.cell = 0.01f, .outline_width = 1, .joints = kJointCount});
   SetMaterial(cap, kHairMaterial);
   for (auto& v : cap.vertices) {
     v.albedo *= 0.85f;

@@ -6,18 +6,18 @@
 
 namespace bake::students {
 
-namespace {
+namespace {}  // namespace
 
-Shape HeadShape(const Student& st) {
+Shape HeadShape(uint32_t skin, bool boy) {
   Shape head;
   head.tone = Tone::kFace;
-  const uint32_t skin = st.skin;
   head.Ellipsoid(kHead + vec3(0, 0.003f, -0.005f), {0.116f, 0.12f, 0.118f}, {skin, kHeadJoint, 0.01f});
   // The boy's jaw is a little longer and squarer.
-  const float jaw = st.boy ? 1.08f : 1;
-  head.Ellipsoid(kHead + vec3(0, -0.052f * jaw, 0.022f), {0.093f, 0.066f * jaw, 0.084f}, {skin, kHeadJoint, 0.025f});
-  head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f * jaw, 0.064f), 0.064f, st.boy ? 0.026f : 0.02f,
-            {skin, kHeadJoint, 0.03f});
+  const float jaw = boy ? 1.08f : 1;
+  head.Ellipsoid(kHead + vec3(0, -0.052f * jaw, 0.022f), {0.093f, 0.066f * jaw, 0.084f},
+                 {skin, kHeadJoint, 0.025f});
+  head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f * jaw, 0.064f), 0.064f,
+            boy ? 0.026f : 0.02f, {skin, kHeadJoint, 0.03f});
   head.Ellipsoid(kHead + vec3(0, -0.07f, 0.107f), {0.005f, 0.007f, 0.007f}, {skin, kHeadJoint, 0.012f});
   return head;
 }
@@ -32,6 +32,8 @@ void FlattenFace(Mesh& head) {
     if (nose) v.outline_width *= 0.02f;
   }
 }
+
+namespace {
 
 Shape NeckShape(const Student& st) {
   Shape neck;
@@ -71,7 +73,9 @@ void EyeWhite(cairo_t* c) {
   cairo_close_path(c);
 }
 
-void OpenEye(cairo_t* c, const Student& st, float s) {
+}  // namespace
+
+void DrawEye(cairo_t* c, uint32_t iris, uint32_t iris_light, float s, bool lashes) {
   EyeWhite(c);
   Fill(c, 0xffffff);
   cairo_save(c);
@@ -80,7 +84,7 @@ void OpenEye(cairo_t* c, const Student& st, float s) {
   Ellipse(c, 0, 24, 34, 15);
   Fill(c, 0xcdd0ea);  // lid shadow
   Ellipse(c, -1, -1, 17.5, 23);
-  FillVerticalGradient(c, 12, st.iris, -18, st.iris_light);
+  FillVerticalGradient(c, 12, iris, -18, iris_light);
   Ellipse(c, -1, -15, 11, 6.5);
   Fill(c, 0xffffff, 0.35);
   Ellipse(c, -1, 1, 8, 11.5);
@@ -94,6 +98,13 @@ void OpenEye(cairo_t* c, const Student& st, float s) {
   Ellipse(c, -1 + 8 * s, -10, 2.8, 2.8);
   Fill(c, 0xffffff, 0.95);
   cairo_restore(c);
+  if (!lashes) {
+    // A plain upper lid line for the boys.
+    cairo_move_to(c, -25, 4);
+    cairo_curve_to(c, -20, 28, 16, 31, 28, 8);
+    Stroke(c, kInk, 4.5);
+    return;
+  }
   // The thick upper lash with a flick at the outer corner.
   cairo_move_to(c, -25, 2);
   cairo_curve_to(c, -21, 30, 16, 33, 29, 12);
@@ -108,6 +119,8 @@ void OpenEye(cairo_t* c, const Student& st, float s) {
   cairo_line_to(c, 26, 13);
   Fill(c, kInk);
 }
+
+namespace {
 
 void ClosedEye(cairo_t* c, bool happy) {
   if (happy) {
@@ -131,8 +144,12 @@ void DrawMouth(cairo_t* c, Mouth mouth) {
     Fill(c, 0xff9498);
   };
   switch (mouth) {
-    case Mouth::kOpenSmile: open(13, 20); break;
-    case Mouth::kGrin: open(17, 24); break;
+    case Mouth::kOpenSmile:
+      open(13, 20);
+      break;
+    case Mouth::kGrin:
+      open(17, 24);
+      break;
     case Mouth::kOh:
       Ellipse(c, 0, -102, 8, 10);
       Fill(c, 0xb03c4c);
@@ -168,6 +185,16 @@ void DrawMouth(cairo_t* c, Mouth mouth) {
 
 }  // namespace
 
+void DrawBlush(cairo_t* c, float s, double glow, double hatching) {
+  Glow(c, s * 66, -77, 27, 15, 0xff8c96, glow);
+  if (hatching <= 0) return;
+  for (int k = 0; k < 3; k++) {
+    cairo_move_to(c, s * 66 - 8 + k * 7, -80);
+    cairo_line_to(c, s * 66 - 5 + k * 7, -73);
+    Stroke(c, 0xf07880, 1.1, hatching);
+  }
+}
+
 Picture FacePicture(const Student& st, int expression) {
   const Expression& e = kExpressions[expression % kFaceCount];
   Picture pic(512, 512);
@@ -176,18 +203,12 @@ Picture FacePicture(const Student& st, int expression) {
   cairo_scale(c, 512 / 300.0, -512 / 300.0);
   const double eye_height = st.boy ? 0.8 : 1.0;
   for (int s : {-1, 1}) {
-    Glow(c, s * 66, -77, 27, 15, 0xff8c96, e.blush);
-    if (e.blush > 0.8)
-      for (int k = 0; k < 3; k++) {
-        cairo_move_to(c, s * 66 - 8 + k * 7, -80);
-        cairo_line_to(c, s * 66 - 5 + k * 7, -73);
-        Stroke(c, 0xf07880, 1.2, 0.8);
-      }
+    DrawBlush(c, s, e.blush, e.blush > 0.8 ? 0.8 : 0);
     cairo_save(c);
     cairo_translate(c, s * 52, -42);
     cairo_scale(c, s * 1.05, 1.05 * eye_height * std::max(0.2f, e.open));
     if (e.open > 0) {
-      OpenEye(c, st, s);
+      DrawEye(c, st.iris, st.iris_light, s, !st.boy);
     } else {
       cairo_scale(c, 1, 1 / std::max(0.2f, e.open));
       ClosedEye(c, e.happy_arcs);
@@ -213,7 +234,7 @@ Picture FacePicture(const Student& st, int expression) {
 }
 
 void AddHead(Model& m, const Student& st) {
-  const Shape head = HeadShape(st);
+  const Shape head = HeadShape(st.skin, st.boy);
   Mesh mesh = Net(head, 0.005f, 0.8f, kFaceMaterial);
   FlattenFace(mesh);
   const Decal face{[](const Vertex& v) -> std::optional<vec2> {

@@ -16,17 +16,17 @@ const std::map<std::string, std::vector<std::string>>& Files() {
        {"blazer_000", "schoolwear_000", "schoolwear_400", "schoolwear_420", "apron_00", "casualwear_00",
         "casualwear_01", "bathtowel_00", "jersey_00", "swimwear_00"}},
       {"f01",
-       {"blazer_000", "blazer_200", "apron_00", "bathtowel_00", "casualwear_00", "casualwear_10", "leotard_00",
-        "pajamas_00", "schoolwear_000", "schoolwear_200", "swimwear_00", "swimwear_10", "swimwear_20",
-        "swimwear_30", "gymclothes_00"}},
+       {"blazer_000", "blazer_200", "apron_00", "bathtowel_00", "casualwear_00", "casualwear_10",
+        "leotard_00", "pajamas_00", "schoolwear_000", "schoolwear_200", "swimwear_00", "swimwear_10",
+        "swimwear_20", "swimwear_30", "gymclothes_00"}},
       {"f05",
-       {"blazer_030", "blazer_230", "schoolwear_030", "schoolwear_230", "swimwear_20", "swimwear_30", "swimwear_00",
-        "swimwear_10", "apron_00", "bathtowel_00", "casualwear_00", "casualwear_10", "gymclothes_00", "leotard_00",
-        "pajamas_00", "blazer_000"}},
+       {"blazer_030", "blazer_230", "schoolwear_030", "schoolwear_230", "swimwear_20", "swimwear_30",
+        "swimwear_00", "swimwear_10", "apron_00", "bathtowel_00", "casualwear_00", "casualwear_10",
+        "gymclothes_00", "leotard_00", "pajamas_00", "blazer_000"}},
       {"f02",
-       {"blazer_000", "blazer_200", "schoolwear_000", "schoolwear_200", "leotard_00", "swimwear_10", "swimwear_20",
-        "swimwear_30", "bathtowel_00", "apron_00", "casualwear_00", "pajamas_00", "casualwear_10", "gymclothes_00",
-        "uniform_00", "schoolwear_010"}},
+       {"blazer_000", "blazer_200", "schoolwear_000", "schoolwear_200", "leotard_00", "swimwear_10",
+        "swimwear_20", "swimwear_30", "bathtowel_00", "apron_00", "casualwear_00", "pajamas_00",
+        "casualwear_10", "gymclothes_00", "uniform_00", "schoolwear_010"}},
   };
   return files;
 }
@@ -49,8 +49,12 @@ OutfitSpec School(const Student& st, const std::string& outfit, int variant) {
   if (outfit == "blazer") {
     o.top = Blazer(st.boy);
     if (variant == 30) o.top.colour = 0xc8b08c;  // beige
-    if (second) o.top = {.colour = 0xf0d878, .hem = 0.76f, .trim = 0xe0c060, .collar = Collar::kShirt,
-                         .accent = NeckAccent::kBow};
+    if (second)
+      o.top = {.colour = 0xf0d878,
+               .hem = 0.76f,
+               .trim = 0xe0c060,
+               .collar = Collar::kShirt,
+               .accent = NeckAccent::kBow};
   } else if (st.boy) {
     // The school jacket: high collar and gold buttons; short sleeves make it a white shirt.
     o.top = {.colour = 0x34344a, .hem = 0.76f, .buttons = true, .collar = Collar::kStand};
@@ -61,14 +65,22 @@ OutfitSpec School(const Student& st, const std::string& outfit, int variant) {
     return o;
   } else {
     // The sailor suit: white top, navy square collar and a red scarf.
-    o.top = {.colour = kWhite, .sleeve = second ? 0.4f : 1, .hem = 0.8f, .trim = second ? kNavy : 0u,
-             .collar = Collar::kSailor, .collar_colour = kNavy, .accent = NeckAccent::kScarf, .accent_colour = 0xe04050};
+    o.top = {.colour = kWhite,
+             .sleeve = second ? 0.4f : 1,
+             .hem = 0.8f,
+             .trim = second ? kNavy : 0u,
+             .collar = Collar::kSailor,
+             .collar_colour = kNavy,
+             .accent = NeckAccent::kScarf,
+             .accent_colour = 0xe04050};
     o.bottom = {.colour = kNavy, .stripe = kWhite};
     if (variant == 10) o.top.colour = 0xe8ecf8;
     return o;
   }
-  if (st.boy) o.bottom = {.kind = BottomKind::kTrousers, .colour = 0x8a90a4, .stripe = 0};
-  else o.bottom = {.colour = kRed, .stripe = kWhite};
+  if (st.boy)
+    o.bottom = {.kind = BottomKind::kTrousers, .colour = 0x8a90a4, .stripe = 0};
+  else
+    o.bottom = {.colour = kRed, .stripe = kWhite};
   return o;
 }
 
@@ -78,14 +90,22 @@ OutfitSpec Swim(const Student& st, int variant) {
   o.socks = st.skin;
   o.sock_top = 0;
   o.shoes = 0x5ab4e0;  // beach sandals
-  o.top = {.colour = variant == 0 ? 0xf08a4a : kNavy, .sleeve = 0.45f, .hem = 0.79f, .trim = kWhite,
+  o.top = {.colour = variant == 0 ? 0xf08a4a : kNavy,
+           .sleeve = 0.45f,
+           .hem = 0.79f,
+           .trim = kWhite,
            .collar = Collar::kCrew};
   o.bottom = {.kind = BottomKind::kShorts, .colour = variant == 0 ? 0xf8c060 : kNavy, .stripe = 0};
   if (st.boy) o.top.colour = 0x3c8ad8, o.bottom.colour = 0x2c5cb0;
   if (variant == 20) o.socks = kWhite, o.sock_top = 0.42f;
   if (variant == 30) {
-    o.top = {.colour = kWhite, .sleeve = 0.4f, .hem = 0.79f, .collar = Collar::kSailor, .collar_colour = kNavy,
-             .accent = NeckAccent::kScarf, .accent_colour = 0xe04050};
+    o.top = {.colour = kWhite,
+             .sleeve = 0.4f,
+             .hem = 0.79f,
+             .collar = Collar::kSailor,
+             .collar_colour = kNavy,
+             .accent = NeckAccent::kScarf,
+             .accent_colour = 0xe04050};
   }
   return o;
 }
@@ -120,13 +140,20 @@ OutfitSpec OutfitFor(const Student& st, const std::string& file) {
     o.socks = kWhite, o.sock_top = 0.14f;
   } else if (outfit == "bathtowel") {
     // A hooded towel poncho to the knees.
-    o.top = {.colour = kCream, .sleeve = 0.5f, .hem = 0.47f, .loose = 0.012f, .trim = 0xf4c8d0,
+    o.top = {.colour = kCream,
+             .sleeve = 0.5f,
+             .hem = 0.47f,
+             .loose = 0.012f,
+             .trim = 0xf4c8d0,
              .collar = Collar::kHood};
     o.bottom = {.kind = BottomKind::kShorts, .colour = kCream, .stripe = 0};
     o.socks = st.skin, o.sock_top = 0, o.shoes = 0xf4a0b4;
   } else if (outfit == "casualwear") {
     static const uint32_t tops[] = {0x68c0a8, 0xf4b0c4, 0x7aa0e0};
-    o.top = {.colour = tops[(variant / 10 + variant) % 3], .sleeve = 0.45f, .hem = 0.76f, .collar = Collar::kCrew,
+    o.top = {.colour = tops[(variant / 10 + variant) % 3],
+             .sleeve = 0.45f,
+             .hem = 0.76f,
+             .collar = Collar::kCrew,
              .collar_colour = kWhite};
     if (variant == 10 && !st.boy) o.top.stripe = kWhite;
     o.bottom = st.boy ? BottomSpec{.kind = BottomKind::kTrousers, .colour = 0x4a5a80, .stripe = 0}
@@ -135,8 +162,11 @@ OutfitSpec OutfitFor(const Student& st, const std::string& file) {
   } else if (outfit == "gymclothes" || outfit == "leotard") {
     // Sportswear: a short-sleeved top with knee-length shorts.
     const bool gym = outfit == "gymclothes";
-    o.top = {.colour = gym ? kWhite : 0xf06488, .sleeve = gym ? 0.4f : 0.3f, .hem = 0.79f,
-             .trim = gym ? 0xd84050u : kWhite, .collar = Collar::kCrew};
+    o.top = {.colour = gym ? kWhite : 0xf06488,
+             .sleeve = gym ? 0.4f : 0.3f,
+             .hem = 0.79f,
+             .trim = gym ? 0xd84050u : kWhite,
+             .collar = Collar::kCrew};
     o.bottom = {.kind = BottomKind::kShorts, .colour = gym ? 0xd84050u : 0xf06488u, .stripe = 0};
     o.socks = kWhite, o.sock_top = 0.13f, o.shoes = 0xf0f0f4;
   } else if (outfit == "jersey") {
@@ -144,8 +174,13 @@ OutfitSpec OutfitFor(const Student& st, const std::string& file) {
     o.bottom = {.kind = BottomKind::kTrousers, .colour = 0x3c6ad0, .stripe = kWhite};
     o.shoes = 0xf0f0f4;
   } else if (outfit == "pajamas") {
-    o.top = {.colour = 0xf8c8dc, .hem = 0.74f, .loose = 0.008f, .trim = kWhite, .buttons = true,
-             .collar = Collar::kShirt, .cuff = 0};
+    o.top = {.colour = 0xf8c8dc,
+             .hem = 0.74f,
+             .loose = 0.008f,
+             .trim = kWhite,
+             .buttons = true,
+             .collar = Collar::kShirt,
+             .cuff = 0};
     o.bottom = {.kind = BottomKind::kTrousers, .colour = 0xf8c8dc, .stripe = 0};
     o.shoes = 0xf4a0b4;
   } else if (outfit == "uniform") {

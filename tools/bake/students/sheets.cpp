@@ -5,6 +5,7 @@
 #include "tools/bake/kit/preview.h"
 #include "tools/bake/recipes/doll.h"
 #include "tools/bake/students/clips.h"
+#include "tools/bake/students/costumes.h"
 #include "tools/bake/students/outfits.h"
 #include "tools/bake/students/students.h"
 
@@ -31,12 +32,6 @@ Mesh Tinted(Mesh m, const Student& st) {
   return m;
 }
 
-const Clip* ClipNamed(const Model& m, const std::string& name) {
-  for (const Clip& c : m.clips)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Row per student: front, three-quarter, side, back, LOD 1, LOD 2, the face close, and faces 1-7.
 Bytes CastSheet() {
   constexpr int kCell = 200, kRow = 400;
@@ -46,17 +41,17 @@ Bytes CastSheet() {
   for (const Student& st : Cast()) {
     const Model m = StudentModel(st, st.mark + (st.mark == "f05" ? "_blazer_030_l" : "_blazer_000_l"));
     const Picture face = FacePicture(st, 0);
-    const Clip* idle = ClipNamed(m, "idle");
+    const Clip* idle = FindClip(m, "idle");
     const float yaw[] = {0, 35, 90, 180};
     for (int k = 0; k < 4; k++)
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody, &face,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, idle, 0.5f * k), yaw[k]), st), kBody, &face,
                   {k * kCell, row * kRow, kCell, kRow});
     for (int l = 1; l < 3; l++)
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, l, idle, 0), 20), st), kBody, &face,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, l, idle, 0), 20), st), kBody, &face,
                   {(3 + l) * kCell, row * kRow, kCell, kRow});
     for (int n = 0; n < 4; n++) {
       const Picture f = FacePicture(st, n * 2 + (n == 0 ? 0 : 1) - (n == 0 ? 0 : 0));
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, idle, 0), 10), st), kFace, &f,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, idle, 0), 10), st), kFace, &f,
                   {6 * kCell + (n % 2) * kCell, row * kRow + (n / 2) * kRow / 2, kCell, kRow / 2});
     }
     row++;
@@ -78,7 +73,7 @@ Bytes OutfitSheet(const Student& st) {
     const Model m = StudentModel(st, files[k]);
     for (int side = 0; side < 2; side++) {
       const int cell = int(k) * 2 + side;
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 0, ClipNamed(m, "idle"), 0), side ? 180 : 15), st),
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 0, FindClip(m, "idle"), 0), side ? 180 : 15), st),
                   kBody, &face, {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
     }
     cairo_t* c = sheet.Cairo();
@@ -113,9 +108,33 @@ Bytes ClipSheet(size_t page) {
     cairo_show_text(c, (specs[r].name + " " + std::to_string(specs[r].seconds).substr(0, 4) + "s").c_str());
     for (int f = 0; f < kFrames; f++) {
       const float t = clip.length * f / (specs[r].loop ? kFrames : kFrames - 1);
-      DrawPreview(sheet, Tinted(recipes::Turned(recipes::Posed(m, 1, &clip, t), 50), st), view, &face,
+      DrawPreview(sheet, Tinted(recipes::Turned(Posed(m, 1, &clip, t), 50), st), view, &face,
                   {(f + 1) * kCell, int(r) * kRow, kCell, kRow});
     }
+  }
+  return sheet.Png();
+}
+
+// The job costumes and the frog man, front and back.
+Bytes CostumeSheet() {
+  constexpr int kCell = 160, kRow = 330, kPerRow = 12;
+  const auto& costumes = Costumes();
+  const int rows = int((costumes.size() * 2 + kPerRow - 1) / kPerRow);
+  Picture sheet(kCell * kPerRow, kRow * rows);
+  Clear(sheet);
+  for (size_t k = 0; k < costumes.size(); k++) {
+    const Model m = CostumeModel(costumes[k]);
+    const Picture face = FacePicture(Adult(costumes[k]), 0);
+    for (int side = 0; side < 2; side++) {
+      const int cell = int(k) * 2 + side;
+      DrawPreview(sheet, recipes::Turned(Posed(m, 0, FindClip(m, "idle"), 0), side ? 180 : 15), kBody, &face,
+                  {(cell % kPerRow) * kCell, (cell / kPerRow) * kRow, kCell, kRow});
+    }
+    cairo_t* c = sheet.Cairo();
+    SetColour(c, 0x303048);
+    cairo_set_font_size(c, 12);
+    cairo_move_to(c, (int(k) * 2 % kPerRow) * kCell + 6, (int(k) * 2 / kPerRow) * kRow + 16);
+    cairo_show_text(c, costumes[k].file.c_str());
   }
   return sheet.Png();
 }
@@ -123,13 +142,25 @@ Bytes ClipSheet(size_t page) {
 }  // namespace
 
 void AddStudentSheets(std::vector<Recipe>& table) {
-  table.push_back({"previews/cast.png", "cast sheet 1", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
+  table.push_back(
+      {"previews/cast.png", "cast sheet 2", {}, [](const RecipeInputs&) { return CastSheet(); }, true});
   for (size_t page = 0; page * kClipsPerPage < HumanClips().size(); page++)
-    table.push_back({"previews/human_clips_" + std::to_string(page) + ".png", "clip sheet 1", {},
-                     [page](const RecipeInputs&) { return ClipSheet(page); }, true});
+    table.push_back({"previews/human_clips_" + std::to_string(page) + ".png",
+                     "clip sheet 2",
+                     {},
+                     [page](const RecipeInputs&) { return ClipSheet(page); },
+                     true});
+  table.push_back({"previews/costumes.png",
+                   "costume sheet 2",
+                   {},
+                   [](const RecipeInputs&) { return CostumeSheet(); },
+                   true});
   for (const Student& st : Cast())
-    table.push_back({"previews/outfits_" + st.folder + ".png", "outfit sheet 1", {},
-                     [&st](const RecipeInputs&) { return OutfitSheet(st); }, true});
+    table.push_back({"previews/outfits_" + st.folder + ".png",
+                     "outfit sheet 2",
+                     {},
+                     [&st](const RecipeInputs&) { return OutfitSheet(st); },
+                     true});
 }
 
 }  // namespace bake::students

@@ -2,6 +2,7 @@
 // and contact sheets.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/bake/kit/model.h"
@@ -9,6 +10,11 @@
 #include "tools/bake/students/cast.h"
 
 namespace bake::students {
+
+struct OutfitSpec;
+// A person in an outfit with the ten motion states; `extra` adds parts (a hat) before scaling.
+Model DressedHuman(const Student& st, const OutfitSpec& outfit,
+                   const std::function<void(Model&)>& extra = {});
 
 // A student in the outfit of a model file, with the ten motion states, named materials and the
 // bone chains.
@@ -24,6 +30,8 @@ const std::vector<ClipFile>& ClipFiles();
 
 // Adds the recipes of every model, face, clip file and icon of the human cast.
 void AddStudentRecipes(std::vector<Recipe>& table);
+// Shop icons of every outfit row and character, pictured from the models.
+void AddStudentIcons(std::vector<Recipe>& table);
 // Contact sheets of the cast, the outfits and the clips, baked on request.
 void AddStudentSheets(std::vector<Recipe>& table);
 
