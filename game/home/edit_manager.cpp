@@ -15,7 +15,9 @@
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
 #include "game/shell/utilities.h"
+#include "game/characters/avatar.h"
 #include "game/characters/data.h"
+#include "game/characters/motion.h"
 
 namespace EditManager {
 namespace {
@@ -46,19 +48,14 @@ void Show(engine::Ref<engine::Object> m) {
 // The avatar chosen at home, standing before the camera and turned by a drag.
 void InitEditCharactor() {
   if (Com::_chara) engine::DestroyNow(Com::_chara);
-  std::string path = Data::_VazPrefabP + "f02_blazer_000_l";
-  if (Com::Storage().Has("clothFbxPath")) path = Com::LoadLocal("clothFbxPath");
-  if (auto model = Com::LoadLocal("startModel"); !model.empty()) path = model;
   auto stand = Under("Avatar");
-  Com::_chara = Com::AddChild(Player::ResolveModelPath(path), stand ? stand : Main::_EditRoot);
+  Com::_chara = Com::loadAvatarCloth(Player::GetAvatarFbxPath(), stand ? stand : Main::_EditRoot);
   if (!Com::_chara) return;
   // A copy comes without world rotation: the stand turns it towards the camera.
   Com::_chara->set_local_position(engine::Vec3(0));
   Com::_chara->set_local_rotation(engine::Quat(1, 0, 0, 0));
-  Com::_anime = Com::_chara->GetInChildren<engine::Animator>(true);
-  if (!Com::_anime) Com::_anime = Com::_chara->Add<engine::Animator>();
-  if (!Com::_anime->State("idle"))
-    if (auto clip = engine::LoadClip("Anime/Human/idle")) Com::_anime->AddClip(clip, "idle");
+  std::string path = Player::GetAvatarFbxPath();
+  Com::_anime = Motion::SetPlayerMotion(Com::_chara, path.substr(path.rfind('/') + 1));
   Com::_anime->CrossFade("idle", 0);
   Com::_chara->Add<RotateManager>()->Init(Com::_chara);
 }

@@ -9,7 +9,10 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "game/characters/avatar.h"
 #include "game/characters/data.h"
+#include "game/characters/equipment.h"
+#include "game/characters/motion.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
@@ -106,15 +109,6 @@ constexpr int kHumanMaxHp = 4;
 
 void RegisterPlayer() { engine::RegisterComponentType<Player>("Player"); }
 
-std::string Player::ResolveModelPath(std::string path) {
-  constexpr std::string_view kCatalogueFolder = "/Prefabs/", kBakedFolder = "/Models/";
-  auto at = path.find(kCatalogueFolder);
-  if (at == std::string::npos || engine::resources::Resolve(path + ".glb") ||
-      engine::resources::Resolve(path + ".json"))
-    return path;
-  return path.replace(at, kCatalogueFolder.size(), kBakedFolder);
-}
-
 std::string Player::GetAvatarFbxPath() {
   const std::string start = Data::_VazPrefabP + "f02_blazer_000_l";
   std::string path = start;
@@ -170,7 +164,7 @@ void Player::FindRig() {
   }
 }
 
-void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent) {
+void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {
   if (!parent) parent = _player;
   engine::Vec3 pos{0}, scale{1};
   engine::Quat rot{1, 0, 0, 0};
@@ -180,13 +174,12 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
     rot = _fbx->local_rotation();
     engine::DestroyNow(_fbx);
   }
-  _fbx = Com::AddChild(ResolveModelPath(path), parent);
+  _fbx = Com::loadAvatarCloth(path, parent, isForce ? std::optional<std::string_view>(path) : std::nullopt);
   if (!_fbx) _fbx = engine::CreateObject("Avatar", parent);  // a missing model still leaves a body
   _fbx->set_local_position(pos);
   _fbx->set_local_scale(scale);
   _fbx->set_local_rotation(rot);
-  _anime = _fbx->GetInChildren<engine::Animator>(true);
-  if (!_anime) _anime = _fbx->Add<engine::Animator>();
+  _anime = Motion::SetPlayerMotion(_fbx, path.substr(path.rfind('/') + 1));
   if (_isHuman || _isFrogMan)
     for (const char* state : kHumanStates)
       if (!_anime->State(state))
@@ -196,6 +189,7 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
   _RightHand = _fbx->Find(kStudentRightHand);
   if (!_RightHand) _RightHand = engine::CreateObject("RightHand", _fbx);
   _LeftHand = engine::CreateObject("LeftHand", _fbx);
+  Com::EquipAll();
 }
 
 void Player::SetCollisionShape(float c) {

@@ -32,17 +32,14 @@ class Player : public Chara {
   // ---- Set-up (player_setup.cpp)
   // Configures the player for this game scene; GameManager's first phase calls it once.
   void Init();
-  std::string GetAvatarFbxPath();
+  static std::string GetAvatarFbxPath();
   void InitMaxHP();
   // Camera rest pose, shoulder height and species flag for an animal model named type.
   static void UpdateCameraPos(std::string type);
   static void SetSitDown(bool isSet);
-  // The students' models are baked under "Models/" while the catalogue still names "Prefabs/": the path
-  // of the model that exists.
-  static std::string ResolveModelPath(std::string path);
-  // Loads the avatar model at path under parent (the player when none), in place of the current one,
-  // keeping its pose, and binds its motions and hand anchor.
-  void LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent = {});
+  // Loads the avatar model under parent (the player when none), in place of the current one, keeping
+  // its pose, and binds its motions and hand anchor: the stored outfit, or path's model when isForce.
+  void LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent = {}, bool isForce = false);
   static inline engine::Ref<engine::Object> _RightHand, _LeftHand;
 
   // ---- Movement (player_move.cpp)
@@ -134,7 +131,6 @@ class Player : public Chara {
   static inline engine::Vec2 _drag{0};
   // The see-through-walls shader of the avatar, also given to the yandere girl.
   static inline std::string _shader_silhouette_toon = "silhouette";
-
 
  private:
   void FindRig();

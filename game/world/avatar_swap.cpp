@@ -7,7 +7,7 @@ namespace GameManager {
 void Component::ChangeFbx(std::string fbxName, engine::Ref<engine::Object> m) {
   auto player = Player::_this;
   if (!player) return;
-  player->LoadAvatar(fbxName, m);
+  player->LoadAvatar(fbxName, m, true);
   // TODO: what is missing: carried objects, the tapioca cup and the stored equipment move to the new
   // model once carrying and equipment exist.
 }
