@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
+#include "game/characters/motion.h"
 #include "game/hud/btn.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -146,6 +147,8 @@ void Component::PreInit() {
   _player = _player_transform = engine::Find("/GameRoot/Player");
   Hide(_GameOver);
   Lang::UpdateLang();
+  Loader::LoadCharaMotionData();
+  Loader::LoadAnimalMotionData();
   if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
   if (Com::_Setting) Com::_Setting->SetActive(true);
   Btn::InitGameBtn();
