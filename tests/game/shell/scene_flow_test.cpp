@@ -19,6 +19,10 @@
 #include "game/shell/register.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/world.h"
+#include "game/characters/register.h"
+#include "game/player/player.h"
 #include "shell_fixture.h"
 
 namespace shell_testing {
@@ -29,6 +33,10 @@ class SceneFlowTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     game::RegisterShell();
+    game::RegisterCharacters();
+    RegisterPlayer();
+    engine::physics::Install();
+    engine::InstallAnimation();
     engine::ui::RegisterUiComponents();
     engine::render::RegisterRenderTypes();
     engine::audio::RegisterComponentTypes();
@@ -70,7 +78,7 @@ TEST_F(SceneFlowTest, FirstLaunchThenGameAndBack) {
   EXPECT_EQ(s.GetInt("coin"), 500);
   EXPECT_EQ(s.GetString("uid").size(), 10u);
   EXPECT_EQ(Main::_nowGameCount, 1);
-  EXPECT_TRUE(Main::_isFromSplash);
+  EXPECT_FALSE(Main::_isFromSplash) << "the home set-up has taken the splash's word";
   EXPECT_FALSE(Main::_isSplash);
   EXPECT_FALSE(Main::_isGame);
   EXPECT_TRUE(Main::_EditRoot);
