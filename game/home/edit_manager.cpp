@@ -56,6 +56,9 @@ void InitEditCharactor() {
   Com::_chara->set_local_rotation(engine::Quat(1, 0, 0, 0));
   std::string path = Player::GetAvatarFbxPath();
   Com::_anime = Motion::SetPlayerMotion(Com::_chara, path.substr(path.rfind('/') + 1));
+  // Every human rig plays the shared clips when its own are not there.
+  if (!Com::_anime->State("idle"))
+    if (auto clip = engine::LoadClip("Anime/Human/idle")) Com::_anime->AddClip(clip, "idle");
   Com::_anime->CrossFade("idle", 0);
   Com::_chara->Add<RotateManager>()->Init(Com::_chara);
 }
@@ -95,6 +98,7 @@ void Component::Init() {
   _UIStart = Under("UIStart");
   _nowCharaIndex = Com::LoadLocalInt("nowCharaIndex", 0);
   Com::UpdateUiRate();
+  Loader::LoadCharaMotionData();
   InitEditCharactor();
   UpdateEditHeaderTxt(false);
   _Edit = Under("Edit");
