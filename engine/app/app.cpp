@@ -1,5 +1,7 @@
 #include "engine/app/app.h"
 
+#include "engine/app/sandbox_walker.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +24,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/services.h"
@@ -94,6 +97,7 @@ void InstallEngineHooks() {
   InstallAnimation();
   physics::Install();
   render::AddNodeExtrasHook(ReadBakedColliders);
+  RegisterSandbox();
   // Culling runs with or without a window: characters wake on its events.
   render::RegisterRenderTypes();
   render::InstallPhaseHooks();
@@ -155,6 +159,14 @@ StartResult Start(const Options& options, const GameHooks& game) {
   return {true};
 }
 
+// F12 keeps a picture of the frame in the data folder, for bug reports and for checking by eye.
+void CaptureOnRequest() {
+  if (!input::Pressed(input::Key::F12)) return;
+  static int taken = 0;
+  fs::path file = platform::DataDir() / fmt::format("screenshot-{}.png", ++taken);
+  if (render::Capture(file.string())) log::Info("picture written to {}", file.string());
+}
+
 bool Tick() {
   if (g_signalled.exchange(false)) {
     DispatchPause(true);
@@ -162,6 +174,7 @@ bool Tick() {
   }
   if (auto* w = R().window) render::SetDrawing(!w->Minimized());
   RunFrame();
+  CaptureOnRequest();
   if (auto* w = R().window) {
     w->Swap();
     w->PaceFrame(time::TargetFrameRate());

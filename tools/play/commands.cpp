@@ -84,13 +84,15 @@ bool IsSelfOrRelative(const engine::Object* hit, const engine::Object* target) {
 
 Outcome Tap(Context& c, const Args& a) {
   auto target = FindTarget(a[0]);
-  if (!target || !target->active_in_hierarchy()) return fmt::format("expected {} to be shown, it is not", a[0]);
+  if (!target || !target->active_in_hierarchy())
+    return fmt::format("expected {} to be shown, it is not", a[0]);
   auto rect = ScreenRect(*target);
   if (!rect) return fmt::format("expected {} to be something on screen, it has no place there", a[0]);
   engine::Vec2 centre{rect->x + rect->w / 2, rect->y + rect->h / 2};
   auto hit = engine::ui::HitTest(centre);
   if (!hit || !IsSelfOrRelative(hit.get(), target.get()))
-    return fmt::format("expected to tap {}, it is covered by {}", a[0], hit ? hit->path() : "nothing that takes taps");
+    return fmt::format("expected to tap {}, it is covered by {}", a[0],
+                       hit ? hit->path() : "nothing that takes taps");
   c.session.Tap(centre);
   c.session.Advance(0.1);
   return {};
@@ -152,16 +154,17 @@ Outcome Resume(Context& c, const Args&) {
 
 // Random taps, key holds and drags, from the run's seed.
 Outcome Monkey(Context& c, const Args& a) {
-  static const std::vector<engine::input::Key> kKeys = {engine::input::Key::W,    engine::input::Key::A,
-                                                         engine::input::Key::S,    engine::input::Key::D,
-                                                         engine::input::Key::Q,    engine::input::Key::Left,
-                                                         engine::input::Key::Right};
+  static const std::vector<engine::input::Key> kKeys = {
+      engine::input::Key::W, engine::input::Key::A,    engine::input::Key::S,    engine::input::Key::D,
+      engine::input::Key::Q, engine::input::Key::Left, engine::input::Key::Right};
   double end = c.session.now() + Number(a[0]);
   engine::Vec2 size = engine::ui::ScreenSize();
   while (c.session.now() < end) {
     engine::Vec2 at{engine::random::Float(0, size.x), engine::random::Float(0, size.y)};
     switch (engine::random::Int(0, 3)) {
-      case 0: c.session.Tap(at); break;
+      case 0:
+        c.session.Tap(at);
+        break;
       case 1: {
         auto key = kKeys[size_t(engine::random::Int(0, int(kKeys.size())))];
         c.session.Hold(key, true);
@@ -171,7 +174,8 @@ Outcome Monkey(Context& c, const Args& a) {
       }
       default:
         c.session.PointerDown(at);
-        c.session.PointerMove(at + engine::Vec2(engine::random::Float(-200, 200), engine::random::Float(-100, 100)));
+        c.session.PointerMove(
+            at + engine::Vec2(engine::random::Float(-200, 200), engine::random::Float(-100, 100)));
         c.session.PointerUp(at);
         break;
     }
@@ -197,7 +201,8 @@ Outcome Expect(Context& c, const Args& a) {
     if (a.size() != 2) throw BadScript("expect no-text takes one piece of text");
     for (auto& t : ShownTexts())
       if (t.plain.find(a[1]) != std::string::npos)
-        return fmt::format("expected no shown text containing \"{}\", {} shows \"{}\"", a[1], t.object->path(), t.plain);
+        return fmt::format("expected no shown text containing \"{}\", {} shows \"{}\"", a[1],
+                           t.object->path(), t.plain);
     return {};
   }
   if (what == "store") {
@@ -247,9 +252,10 @@ Outcome Shot(Context& c, const Args& a) {
 
 std::vector<Command>& Table() {
   static std::vector<Command> table = {
-      {"set", 3, 5, Set},       {"wait", 1, 1, Wait},       {"until", 1, 1, Until},   {"tap", 1, 1, Tap},
-      {"key", 2, 2, Key},       {"drag", 2, 2, Drag},       {"type", 1, 1, Type},     {"suspend", 0, 0, Suspend},
-      {"resume", 0, 0, Resume}, {"monkey", 1, 1, Monkey},   {"expect", 2, 3, Expect}, {"print", 1, 2, Print},
+      {"set", 3, 5, Set},       {"wait", 1, 1, Wait},       {"until", 1, 1, Until},
+      {"tap", 1, 1, Tap},       {"key", 2, 2, Key},         {"drag", 2, 2, Drag},
+      {"type", 1, 1, Type},     {"suspend", 0, 0, Suspend}, {"resume", 0, 0, Resume},
+      {"monkey", 1, 1, Monkey}, {"expect", 2, 3, Expect},   {"print", 1, 2, Print},
       {"shot", 1, 1, Shot},
   };
   return table;

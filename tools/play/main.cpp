@@ -38,7 +38,8 @@ void CheckLine(const play::Command* c, const play::Line& line) {
   if (!c) throw play::BadScript(fmt::format("no command \"{}\"", line.command));
   int n = int(line.args.size());
   if (n < c->min_args || (c->max_args >= 0 && n > c->max_args))
-    throw play::BadScript(fmt::format("{} takes {} to {} arguments, not {}", line.command, c->min_args, c->max_args, n));
+    throw play::BadScript(
+        fmt::format("{} takes {} to {} arguments, not {}", line.command, c->min_args, c->max_args, n));
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
   play::Context context{session, {}};
 
   size_t i = 0;
-  for (; i < script.lines.size() && script.lines[i].command == "set"; ++i) play::SetStoreValue(script.lines[i].args);
+  for (; i < script.lines.size() && script.lines[i].command == "set"; ++i)
+    play::SetStoreValue(script.lines[i].args);
 
   int code = 0;
   for (; i < script.lines.size() && code == 0; ++i) {
@@ -91,8 +93,8 @@ int main(int argc, char** argv) {
     for (auto& out : context.out) std::printf("%s\n", out.c_str());
     context.out.clear();
     if (!outcome && session.errors_seen() > 0)
-      outcome = fmt::format("expected no errors, there was: {}", session.last_error().empty() ? "missing content"
-                                                                                                : session.last_error());
+      outcome = fmt::format("expected no errors, there was: {}",
+                            session.last_error().empty() ? "missing content" : session.last_error());
     if (outcome) {
       std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), line.number, outcome->c_str());
       code = kFailed;

@@ -9,7 +9,8 @@
 
 namespace play {
 
-Session::Session(int fps, double start_unix_seconds) : fps_(fps > 0 ? fps : 60), start_unix_(start_unix_seconds) {
+Session::Session(int fps, double start_unix_seconds)
+    : fps_(fps > 0 ? fps : 60), start_unix_(start_unix_seconds) {
   engine::time::SetUnscaledSource([this] { return now_; });
   engine::time::SetWallClockSource([this] { return start_unix_ + now_; });
   base_errors_ = engine::GuardedErrorCount();

@@ -1,6 +1,7 @@
 // The real scenes: the first launch boots through the splash into the home scene, the start of a
 // game loads the game scene behind the percentage, and leaving it goes home again.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/shell/register.h"
+#include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "shell_fixture.h"
 
@@ -33,7 +35,11 @@ class SceneFlowTest : public ShellTest {
     engine::audio::Init(engine::audio::Output::Silent);
     engine::platform::InstallServiceHooks();
     engine::platform::InstallAnalytics(std::make_unique<engine::platform::ScriptedAnalytics>());
-    engine::resources::SetRoot(std::filesystem::current_path() / "content");
+    // The baked content, where the scenes' sounds are.
+    const char* baked = std::getenv("ZELMORIX_CONTENT");
+    engine::resources::SetRoot(baked ? std::filesystem::path(baked)
+                                     : std::filesystem::current_path() / "build/content");
+    missingBefore_ = engine::resources::MissingCount();
     Main::_Main = nullptr;
   }
   // Frames until done() holds; false after about two seconds. The analytics check answers from
@@ -46,6 +52,7 @@ class SceneFlowTest : public ShellTest {
     }
     return false;
   }
+  size_t missingBefore_ = 0;
   bool RunUntilScene(const std::string& name) {
     return RunUntil([&] { return engine::CurrentSceneName() == name; });
   }
@@ -102,6 +109,8 @@ TEST_F(SceneFlowTest, FirstLaunchThenGameAndBack) {
   Frames(2);
   EXPECT_EQ(Com::_phase, 3);
   EXPECT_EQ(s.GetInt("bootCount"), 1) << "one count a process";
+  EXPECT_EQ(engine::resources::MissingCount(), missingBefore_) << "every sound the scenes name is baked";
+  EXPECT_TRUE(Sound::_soundList.contains("VO_girl_goodmorning"));
 }
 
 TEST_F(SceneFlowTest, SecondLaunchOnlyCountsAndPaysAPendingReward) {
