@@ -30,8 +30,8 @@ const QuestData* FindRow(std::string_view label) {
 void Announce(const std::string& msg) {
   if (Com::_BtnQuest)
     if (auto btn = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(btn, kRewardWaiting);
-  Com::AddAnimeTxt(ClearedText(msg, _endQuestCount, GetQuestCount(), Com::_isEn), kNoticeOutline, kNoticeSec, 0,
-                   true, false, kNoticeStartY, kNoticeAlpha, false);
+  Com::AddAnimeTxt(ClearedText(msg, _endQuestCount, GetQuestCount(), Com::_isEn), kNoticeOutline, kNoticeSec,
+                   0, true, false, kNoticeStartY, kNoticeAlpha, false);
   Sound::SndSE("SE_fanfare", 1, false);
 }
 
@@ -40,10 +40,12 @@ void Announce(const std::string& msg) {
 std::string ClearedText(std::string_view msg, int count, int total, bool isEn) {
   if (isEn)
     return fmt::format(
-        "<size=16><color=#FFFF00>任务\"{}\" 已完成!\n你的 </color><color=#FFFFFF>任务完成率: {}/{}</color></size>",
+        "<size=16><color=#FFFF00>任务\"{}\" 已完成!\n你的 </color><color=#FFFFFF>任务完成率: "
+        "{}/{}</color></size>",
         msg, count, total);
   return fmt::format(
-      "<size=16><color=#FFFF00>クエスト「{}」をクリア！\n</color><color=#FFFFFF>クエストコンプ率： {}/{}</color></size>",
+      "<size=16><color=#FFFF00>クエスト「{}」をクリア！\n</color><color=#FFFFFF>クエストコンプ率： "
+      "{}/{}</color></size>",
       msg, count, total);
 }
 

@@ -57,15 +57,14 @@ void ShowNow(const std::string& msg, float outlineWidth0, float txtW, float alph
     fade->alpha = 0;
     fade->FadeTo(alpha, kFadeInSec);
   }
-  engine::After(
-      m, kLifeSec - kFadeOutSec,
-      [m, fade] {
-        if (fade)
-          fade->FadeTo(0, kFadeOutSec, {.on_complete = [m] { Forget(m); }});
-        else
-          Forget(m);
-      },
-      {.clock = engine::Clock::Game});
+  engine::After(m, kLifeSec - kFadeOutSec,
+                [m, fade] {
+                  if (fade)
+                    fade->FadeTo(0, kFadeOutSec, {.on_complete = [m] { Forget(m); }});
+                  else
+                    Forget(m);
+                },
+                {.clock = engine::Clock::Game});
 }
 
 }  // namespace
@@ -102,12 +101,11 @@ void FadeTxt(std::string_view msg, float x0, float y0, float showSec, float /*sh
   if (!fade) return;
   fade->alpha = 0;
   fade->FadeTo(1, kFadeTxtSec);
-  engine::After(
-      m, showSec,
-      [m, fade] {
-        if (fade) fade->FadeTo(0, kFadeTxtSec, {.on_complete = [m] { engine::Destroy(m); }});
-      },
-      {.clock = engine::Clock::Game});
+  engine::After(m, showSec,
+                [m, fade] {
+                  if (fade) fade->FadeTo(0, kFadeTxtSec, {.on_complete = [m] { engine::Destroy(m); }});
+                },
+                {.clock = engine::Clock::Game});
 }
 
 void Poyon(engine::Ref<engine::Object> m) {

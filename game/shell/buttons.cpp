@@ -72,7 +72,8 @@ std::string ScrollBtnTemplate(std::string_view btnPrefabName, bool isGrid, bool 
 }
 
 engine::Ref<engine::Object> AddScrollBtn(int i, std::string_view title, engine::Ref<engine::Object> parent,
-                                         float y0, std::string_view btnPrefabName, float interval, bool isGrid) {
+                                         float y0, std::string_view btnPrefabName, float interval,
+                                         bool isGrid) {
   engine::Ref<engine::Object> m = AddChild(ScrollBtnTemplate(btnPrefabName, isGrid, _isEn), parent);
   if (!m) return {};
   if (btnPrefabName == "BtnShop") SC(m, kShopCellScale);

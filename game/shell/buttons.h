@@ -31,7 +31,8 @@ engine::Ref<engine::ui::Button> AddBtn(engine::Ref<engine::Object> parent, std::
 // Item i (from 1) of a scroll list's content: a full-width row of "Prefab/" + btnPrefabName with its
 // title, or a cell of a four-column grid ("Prefab/BtnGrid"). The caller binds its click.
 engine::Ref<engine::Object> AddScrollBtn(int i, std::string_view title, engine::Ref<engine::Object> parent,
-                                         float y0, std::string_view btnPrefabName, float interval, bool isGrid);
+                                         float y0, std::string_view btnPrefabName, float interval,
+                                         bool isGrid);
 // The normal colour of the button's colour set; the hover, pressed and disabled colours stay.
 void SetBtnColor(engine::Ref<engine::ui::Button> btn, engine::Color color);
 

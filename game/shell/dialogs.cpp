@@ -50,8 +50,8 @@ std::function<void()> CloseThen(engine::Ref<engine::Object> dialog, std::functio
   };
 }
 
-void BindClose(const engine::Ref<engine::Object>& dialog, std::string_view child, std::function<void()> callBack,
-               bool isSE) {
+void BindClose(const engine::Ref<engine::Object>& dialog, std::string_view child,
+               std::function<void()> callBack, bool isSE) {
   if (engine::Ref<engine::Object> b = FindChild(dialog, child))
     Btn(b, CloseThen(dialog, std::move(callBack)), isSE);
 }
@@ -60,7 +60,7 @@ void BindClose(const engine::Ref<engine::Object>& dialog, std::string_view child
 
 std::string DialogTemplatePath(bool is2Btn, bool isMini, bool isRewardMovieBtn,
                                const std::optional<std::vector<ActionData>>& callBacks) {
-  std::string suffix = callBacks ? std::to_string(callBacks->size())
+  std::string suffix = callBacks          ? std::to_string(callBacks->size())
                        : isRewardMovieBtn ? "RewardMovie"
                        : is2Btn           ? "2"
                                           : "";
@@ -111,13 +111,14 @@ void ShowDialog2(std::string_view msg, const std::vector<std::string>& btnNames,
     }
     SetTxt("Text", btnNames[i], b);
     std::function<void()> entry = i < int(callBacks.size()) ? callBacks[i] : nullptr;
-    Btn(b, CloseThen(dialog,
-                     [i, callBack_Hikisuu, entry] {
-                       if (callBack_Hikisuu)
-                         callBack_Hikisuu(i);
-                       else if (entry)
-                         entry();
-                     }),
+    Btn(b,
+        CloseThen(dialog,
+                  [i, callBack_Hikisuu, entry] {
+                    if (callBack_Hikisuu)
+                      callBack_Hikisuu(i);
+                    else if (entry)
+                      entry();
+                  }),
         false);
     if (n >= 2 && n <= kMaxNamedButtons) b->set_local_position({kNamedButtonX[n][i], kNamedButtonY, 0});
   }
@@ -141,12 +142,11 @@ void ShowDialogFade(std::string_view msg, std::function<void()> callBack, float 
   if (auto fade = dialog->GetInChildren<engine::ui::FadeGroup>(true)) {
     fade->alpha = 0;
     fade->FadeTo(1, kFadeSec);
-    engine::After(
-        dialog, showSec,
-        [fade, close] {
-          if (fade) fade->FadeTo(0, kFadeSec, {.on_complete = [close] { (*close)(); }});
-        },
-        {.clock = engine::Clock::Game});
+    engine::After(dialog, showSec,
+                  [fade, close] {
+                    if (fade) fade->FadeTo(0, kFadeSec, {.on_complete = [close] { (*close)(); }});
+                  },
+                  {.clock = engine::Clock::Game});
   } else {
     engine::After(dialog, showSec + kFadeSec, [close] { (*close)(); }, {.clock = engine::Clock::Game});
   }
@@ -168,8 +168,8 @@ void ShowDialogUnlock(std::string_view name, int price, std::function<void()> ca
 }
 
 void ShowDialogUnlockComp(std::string_view name) {
-  AddAnimeTxt("<size=22>" + UnlockDoneText(name, _isEn) + "</size>", kNoticeOutline, kNoticeSec, 0, false, false,
-              0, kNoticeAlpha, false);
+  AddAnimeTxt("<size=22>" + UnlockDoneText(name, _isEn) + "</size>", kNoticeOutline, kNoticeSec, 0, false,
+              false, 0, kNoticeAlpha, false);
   if (EditManager::_TxtName)
     if (auto label = EditManager::_TxtName->GetInChildren<engine::ui::Text>(true)) label->set_text("");
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/physics/rigidbody.h"
 #include "game/player/player.h"
 
 namespace {
@@ -24,13 +25,18 @@ void HitTest::OnContactEnd(const engine::Contact& c) {
   if (_callBack_playerTouch2 && IsPlayersBox(c)) _callBack_playerTouch2(c);
 }
 
-engine::Ref<HitTest> HitTest::Add(std::string_view findName, std::function<void()> callBack, bool isPlayerTouch,
-                                  std::function<void()> callBack2, ContactCallback onCollisionParam,
-                                  engine::Ref<engine::Object> m0) {
+engine::Ref<HitTest> HitTest::Add(std::string_view findName, std::function<void()> callBack,
+                                  bool isPlayerTouch, std::function<void()> callBack2,
+                                  ContactCallback onCollisionParam, engine::Ref<engine::Object> m0) {
   engine::Ref<engine::Object> target = m0 ? m0 : engine::Find(findName);
   if (!target) return {};
-  // TODO: what is missing: a frozen rigid body without gravity when the target has none, so that it
-  // stays put and still reports contacts; the physics bodies are not in the engine yet.
+  // A body frozen on every axis stays where it is and still reports its contacts; one already there
+  // (a prop that falls) is left as it is.
+  if (!target->Get<engine::Rigidbody>()) {
+    engine::Ref<engine::Rigidbody> body = target->Add<engine::Rigidbody>();
+    body->set_use_gravity(false);
+    body->set_constraints(engine::kFreezeAll);
+  }
   engine::Ref<HitTest> relay = target->Add<HitTest>();
   ContactCallback begin = [onCollisionParam = std::move(onCollisionParam),
                            callBack = std::move(callBack)](const engine::Contact& c) {

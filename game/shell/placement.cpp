@@ -1,5 +1,6 @@
 #include "game/shell/placement.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -13,6 +14,21 @@ void SetLocal(const engine::Ref<engine::Object>& m, int axis, float v) {
   engine::Vec3 p = m->local_position();
   p[axis] = v;
   m->set_local_position(p);
+}
+
+// m itself, then each child and that child's own children, in child order; no deeper.
+template <class T>
+engine::Ref<T> FirstWithinTwoLevels(const engine::Ref<engine::Object>& m) {
+  if (!m) return {};
+  if (auto c = m->Get<T>()) return c;
+  for (const engine::Ref<engine::Object>& child : m->children()) {
+    if (!child) continue;
+    if (auto c = child->Get<T>()) return c;
+    for (const engine::Ref<engine::Object>& grandchild : child->children())
+      if (grandchild)
+        if (auto c = grandchild->Get<T>()) return c;
+  }
+  return {};
 }
 
 // The size of the world bounds along one axis.
@@ -51,16 +67,11 @@ void SC(engine::Ref<engine::Object> m, float scale) {
 }
 
 engine::Ref<engine::render::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m) {
-  if (!m) return {};
-  if (auto r = m->Get<engine::render::MeshRenderer>()) return r;
-  for (const engine::Ref<engine::Object>& child : m->children()) {
-    if (!child) continue;
-    if (auto r = child->Get<engine::render::MeshRenderer>()) return r;
-    for (const engine::Ref<engine::Object>& grandchild : child->children())
-      if (grandchild)
-        if (auto r = grandchild->Get<engine::render::MeshRenderer>()) return r;
-  }
-  return {};
+  return FirstWithinTwoLevels<engine::render::MeshRenderer>(m);
+}
+
+engine::Ref<engine::Collider> GetCollider(engine::Ref<engine::Object> m) {
+  return FirstWithinTwoLevels<engine::Collider>(m);
 }
 
 float GetW(engine::Ref<engine::Object> m) { return BoundsSize(m, 0); }

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class Collider;
 namespace render {
 class MeshRenderer;
 }
@@ -30,6 +31,8 @@ void SC(engine::Ref<engine::Object> m, float scale);
 
 // The first renderer on m, then on each child and that child's children: two levels, no deeper.
 engine::Ref<engine::render::MeshRenderer> GetRenderer(engine::Ref<engine::Object> m);
+// The same search for a collider.
+engine::Ref<engine::Collider> GetCollider(engine::Ref<engine::Object> m);
 // The world bounds' size along x, y and z of GetRenderer's renderer; 1 without one.
 float GetW(engine::Ref<engine::Object> m);
 float GetH(engine::Ref<engine::Object> m);

@@ -76,8 +76,9 @@ void UpdateUiRate() {
   } else if (d < 1) {
     _matchWidthOrHeight = kWideMatch;
     if (Main::_isGame) {
-      for (const engine::Ref<engine::Object>& m : {GameManager::_UI_Param, GameManager::_GameBtn, GameManager::_MiniBtns,
-                                                   GameManager::_GameOver, GameManager::_GameOverLoading})
+      for (const engine::Ref<engine::Object>& m :
+           {GameManager::_UI_Param, GameManager::_GameBtn, GameManager::_MiniBtns, GameManager::_GameOver,
+            GameManager::_GameOverLoading})
         Match(m);
       Match(engine::Find("OpBanner"));
       MatchChildren(GameManager::_UI,

@@ -28,9 +28,9 @@ float ContentHeight(int len, int gridCount, float interval, int extendH0) {
 }
 
 engine::Ref<engine::Object> Add(std::string_view name, int len,
-                                std::function<void(int, engine::Ref<engine::Object>)> tInitItem, float interval,
-                                float /*y0*/, std::string_view type0, int extendH0, int gridCount, int baseY,
-                                int baseX) {
+                                std::function<void(int, engine::Ref<engine::Object>)> tInitItem,
+                                float interval, float /*y0*/, std::string_view type0, int extendH0,
+                                int gridCount, int baseY, int baseX) {
   DestroyNowIfAlive(_prebScroll);
   DestroyAll();
   if (!Main::_isGame) {
@@ -38,7 +38,8 @@ engine::Ref<engine::Object> Add(std::string_view name, int len,
     Com::Hide(EditManager::_Btns);
     EditManager::UpdateEditHeaderTxt(true);
   }
-  engine::Ref<engine::Object> parent = engine::Find(Main::_isGame ? "GameRoot/UI/ScrollCanvas" : "EditRoot/Edit");
+  engine::Ref<engine::Object> parent =
+      engine::Find(Main::_isGame ? "GameRoot/UI/ScrollCanvas" : "EditRoot/Edit");
   engine::Ref<engine::Object> list = Com::AddChild("Prefab/Scroll", parent, name);
   if (!list) return {};
   if (parent)
@@ -47,7 +48,8 @@ engine::Ref<engine::Object> Add(std::string_view name, int len,
     if (auto rect = content->Get<engine::ui::RectTransform>())
       rect->size_delta = {kContentWidth, ContentHeight(len, gridCount, interval, extendH0)};
   bool isQuest = type0 == "GameQuest" || type0 == "EditQuest";
-  if (auto rect = list->Get<engine::ui::RectTransform>()) rect->size_delta = isQuest ? kQuestListSize : kListSize;
+  if (auto rect = list->Get<engine::ui::RectTransform>())
+    rect->size_delta = isQuest ? kQuestListSize : kListSize;
   engine::Ref<engine::Object> content = list->Find("Viewport/Content");
   for (int i = 0; i < len; ++i)
     if (tInitItem) tInitItem(i, content);
@@ -57,8 +59,9 @@ engine::Ref<engine::Object> Add(std::string_view name, int len,
 }
 
 void DestroyAll() {
-  for (const engine::Ref<engine::Object>& m : {_prebScroll, EditManager::_ScrollHair, EditManager::_ScrollCloth,
-                                               EditManager::_ScrollCharactor, EditManager::_ScrollZukan})
+  for (const engine::Ref<engine::Object>& m :
+       {_prebScroll, EditManager::_ScrollHair, EditManager::_ScrollCloth, EditManager::_ScrollCharactor,
+        EditManager::_ScrollZukan})
     DestroyNowIfAlive(m);
   if (!Main::_isGame) EditManager::UpdateEditHeaderTxt(false);
 }

@@ -16,9 +16,9 @@ inline engine::Ref<engine::Object> _prebScroll;
 // gridCount the items a row; type0 "GameQuest" or "EditQuest" makes the wide quest list; baseX and
 // baseY shift it. y0 is not used.
 engine::Ref<engine::Object> Add(std::string_view name, int len,
-                                std::function<void(int, engine::Ref<engine::Object>)> tInitItem, float interval,
-                                float y0 = 0, std::string_view type0 = {}, int extendH0 = 0, int gridCount = 1,
-                                int baseY = 0, int baseX = 0);
+                                std::function<void(int, engine::Ref<engine::Object>)> tInitItem,
+                                float interval, float y0 = 0, std::string_view type0 = {}, int extendH0 = 0,
+                                int gridCount = 1, int baseY = 0, int baseX = 0);
 // Destroys the current list and the home screen's lists at once.
 void DestroyAll();
 

@@ -1,6 +1,7 @@
 #include "game/shell/shellui_register.h"
 
 #include "engine/scene/scene.h"
+#include "game/shell/cover_transparent.h"
 #include "game/shell/hit_test.h"
 #include "game/shell/render_quality.h"
 
@@ -10,6 +11,7 @@ void RegisterShellUi() {
   engine::RegisterComponentType<HitTest>("HitTest");
   engine::RegisterComponentType<BasicEvent>("BasicEvent");
   engine::RegisterComponentType<LowResolutionCamera>("LowResolutionCamera");
+  engine::RegisterComponentType<SCCameraCoverTransparent>("SCCameraCoverTransparent");
 }
 
 }  // namespace game

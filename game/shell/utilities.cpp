@@ -81,7 +81,8 @@ std::vector<std::vector<std::string>>& ShufflStringArray2(std::vector<std::vecto
     size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(gen);
     --n;
     // Only the first two columns move: the name tables have two.
-    for (size_t col = 0; col < 2 && col < a[k].size() && col < a[n].size(); ++col) std::swap(a[k][col], a[n][col]);
+    for (size_t col = 0; col < 2 && col < a[k].size() && col < a[n].size(); ++col)
+      std::swap(a[k][col], a[n][col]);
   }
   return a;
 }

@@ -20,7 +20,8 @@ class QuestTest : public UiServicesTest {
   void SetUp() override {
     UiServicesTest::SetUp();
     engine::audio::Init(engine::audio::Output::Silent);
-    Sound::_soundList["SE_fanfare"] = engine::audio::MakeClip("SE_fanfare", std::vector<int16_t>(441, 0), 1, 44100);
+    Sound::_soundList["SE_fanfare"] =
+        engine::audio::MakeClip("SE_fanfare", std::vector<int16_t>(441, 0), 1, 44100);
     Sound::InitSound();
     engine::audio::ClearPlayLog();
     Quest::_questArray.reset();
@@ -58,14 +59,22 @@ TEST_F(QuestTest, CatalogueHas410RowsPaying71679Coins) {
 
   // Where the families start and end, and how their rows read.
   const std::map<int, std::pair<std::string, std::string>> at = {
-      {0, {"firstPlay", "初プレイありがとう！"}},      {172, {"Fusion6Balls", "ボール6個と合体"}},
-      {173, {"touch_bear", "クマと触れ合う"}},          {174, {"touch_deer", "シカと触れ合う"}},
-      {179, {"touch_chick", "ひよこと触れ合う"}},      {202, {"gattai_bear", "クマと合体"}},
-      {231, {"defeat_bear", "クマを倒す"}},            {260, {"throw_toward_bear", "クマに向かって投げる"}},
-      {289, {"tapioka_hit_bear", "クマにタピオカ当てる"}}, {318, {"play_schoolBoy", "スクールボーイ(ザダザ)でプレイ"}},
-      {343, {"play_wild_boar", "イノシシでプレイ"}},  {354, {"play_panda", "パンダでプレイ"}},
-      {355, {"ColorCustomize", "カラーカスタマイズを行う"}}, {372, {"defeat_10", "10匹倒す"}},
-      {391, {"getTakara_10000", "宝箱10000個ゲット"}}, {402, {"toukouCount_10000", "1万回登校"}},
+      {0, {"firstPlay", "初プレイありがとう！"}},
+      {172, {"Fusion6Balls", "ボール6個と合体"}},
+      {173, {"touch_bear", "クマと触れ合う"}},
+      {174, {"touch_deer", "シカと触れ合う"}},
+      {179, {"touch_chick", "ひよこと触れ合う"}},
+      {202, {"gattai_bear", "クマと合体"}},
+      {231, {"defeat_bear", "クマを倒す"}},
+      {260, {"throw_toward_bear", "クマに向かって投げる"}},
+      {289, {"tapioka_hit_bear", "クマにタピオカ当てる"}},
+      {318, {"play_schoolBoy", "スクールボーイ(ザダザ)でプレイ"}},
+      {343, {"play_wild_boar", "イノシシでプレイ"}},
+      {354, {"play_panda", "パンダでプレイ"}},
+      {355, {"ColorCustomize", "カラーカスタマイズを行う"}},
+      {372, {"defeat_10", "10匹倒す"}},
+      {391, {"getTakara_10000", "宝箱10000個ゲット"}},
+      {402, {"toukouCount_10000", "1万回登校"}},
       {409, {"gotoSchoolSunday", "日曜日に登校"}},
   };
   for (const auto& [pos, row] : at) {

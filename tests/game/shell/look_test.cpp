@@ -31,8 +31,8 @@
 namespace shell_testing {
 namespace {
 
-using engine::Ref;
 using engine::Object;
+using engine::Ref;
 
 class Look : public UiServicesTest {
  protected:
@@ -52,8 +52,10 @@ class Look : public UiServicesTest {
       style.lang = t->lang;
       style.wrap_width_px = t->wrap ? px.w : -1;
       engine::Vec2 need = engine::ui::MeasureText(engine::ui::ParseTags(t->text(), t->font_size), style);
-      EXPECT_LE(need.x, px.w + 1) << name << ": " << t->owner().path() << " is too wide for \"" << t->text() << "\"";
-      EXPECT_LE(need.y, px.h + 1) << name << ": " << t->owner().path() << " is too tall for \"" << t->text() << "\"";
+      EXPECT_LE(need.x, px.w + 1) << name << ": " << t->owner().path() << " is too wide for \"" << t->text()
+                                  << "\"";
+      EXPECT_LE(need.y, px.h + 1) << name << ": " << t->owner().path() << " is too tall for \"" << t->text()
+                                  << "\"";
     }
     if (const char* dir = std::getenv("ZELMORIX_UI_CAPTURE"))
       engine::ui::WritePng(engine::ui::Rasterize(list, kWindow),
@@ -79,14 +81,16 @@ class Look : public UiServicesTest {
 
 TEST_F(Look, DialogsFitInBothLanguages) {
   EachLanguage("dialog_ok", [] {
-    Com::ShowDialog(Com::_isEn ? "已获得 500 金币!\n请继续享受游戏。" : "500コインを受け取りました！\nこれからも楽しんでね。");
+    Com::ShowDialog(Com::_isEn ? "已获得 500 金币!\n请继续享受游戏。"
+                               : "500コインを受け取りました！\nこれからも楽しんでね。");
   });
   EachLanguage("dialog_2", [] {
     Com::ShowDialogUnlock(Com::_isEn ? "女学生2(Roraru)" : "スクールガール２(ロラル)", 12000, {});
   });
   EachLanguage("dialog_movie", [] {
-    Com::ShowDialog(Com::_isEn ? "金币不足。\n看视频可以获得 100 金币。" : "コインが足りません。\n動画を見ると100コイン貰えます。", {},
-                    false, {}, false, true);
+    Com::ShowDialog(Com::_isEn ? "金币不足。\n看视频可以获得 100 金币。"
+                               : "コインが足りません。\n動画を見ると100コイン貰えます。",
+                    {}, false, {}, false, true);
   });
   EachLanguage("dialog_3", [] {
     Com::ShowDialog(Com::_isEn ? "选择一个" : "どれにしますか？", {}, false, {}, false, false, {},
@@ -98,7 +102,8 @@ TEST_F(Look, DialogsFitInBothLanguages) {
     else
       Com::ShowDialog2("並び方を選んでね", {"よこ", "たて", "うしろ", "やめる"});
   });
-  EachLanguage("dialog_fade", [] { Com::ShowDialogFade(Com::_isEn ? "已保存" : "セーブしました", {}, 3, -1, -1); });
+  EachLanguage("dialog_fade",
+               [] { Com::ShowDialogFade(Com::_isEn ? "已保存" : "セーブしました", {}, 3, -1, -1); });
 }
 
 TEST_F(Look, HelpPagesFitInBothLanguages) {
@@ -118,8 +123,8 @@ TEST_F(Look, HelpPagesFitInBothLanguages) {
 TEST_F(Look, NoticesButtonsListsAndBubblesFit) {
   EachLanguage("rising_texts", [this] {
     Quest::UpdateQuestData();
-    Com::AddAnimeTxt(Quest::ClearedText((*Quest::_questArray)[13]._msg, 12, 410, Com::_isEn), 0.16f, 6, 0, true,
-                     false, -100, 0.7f);
+    Com::AddAnimeTxt(Quest::ClearedText((*Quest::_questArray)[13]._msg, 12, 410, Com::_isEn), 0.16f, 6, 0,
+                     true, false, -100, 0.7f);
     Com::ShowDialogUnlockComp(Com::_isEn ? "女学生2(Roraru)" : "スクールガール２(ロラル)");
     Seconds(2.2);
   });
@@ -138,13 +143,15 @@ TEST_F(Look, NoticesButtonsListsAndBubblesFit) {
     Ref<Object> ui = engine::CreateObject("UI", root);
     engine::CreateObject("ScrollCanvas", ui)->Add<engine::ui::Canvas>();
     const auto& rows = *Quest::_questArray;
-    Scroll::Add("QuestList", int(rows.size()),
-                [&rows](int i, Ref<Object> content) {
-                  Com::AddScrollBtn(i + 1, fmt::format("{}. {}  <color=#FF8A4C>{}</color>", i + 1, rows[size_t(i)]._msg,
-                                                       rows[size_t(i)]._rewardCoin),
-                                    content, 40, "BtnQuest", 76, false);
-                },
-                76, 0, "GameQuest", 0, 1, -20, -60);
+    Scroll::Add(
+        "QuestList", int(rows.size()),
+        [&rows](int i, Ref<Object> content) {
+          Com::AddScrollBtn(i + 1,
+                            fmt::format("{}. {}  <color=#FF8A4C>{}</color>", i + 1, rows[size_t(i)]._msg,
+                                        rows[size_t(i)]._rewardCoin),
+                            content, 40, "BtnQuest", 76, false);
+        },
+        76, 0, "GameQuest", 0, 1, -20, -60);
     Main::_isGame = false;
   });
   EachLanguage("bubbles", [] {
@@ -161,9 +168,10 @@ TEST_F(Look, NoticesButtonsListsAndBubblesFit) {
       // Each attachment keeps where it was made; the caller puts it over its character.
       Com::InitFukidasi(lines[i][Com::_isEn], head)->parent()->set_local_position(engine::Vec3(0));
       Ref<Object> feet = engine::CreateObject("Feet", chara);
-      auto name = Com::InitFoverName(i == 1 ? (Com::_isEn ? "熊猫 <color=#FFFF00>x3</color>" : "パンダ <color=#FFFF00>x3</color>")
-                                : (Com::_isEn ? "女学生" : "スクールガール"),
-                         feet, engine::Color(0.2f, 0.13f, 0.1f));
+      auto name = Com::InitFoverName(
+          i == 1 ? (Com::_isEn ? "熊猫 <color=#FFFF00>x3</color>" : "パンダ <color=#FFFF00>x3</color>")
+                 : (Com::_isEn ? "女学生" : "スクールガール"),
+          feet, engine::Color(0.2f, 0.13f, 0.1f));
       name->owner().parent()->set_local_position(engine::Vec3(0));
       auto [slider, label] = Com::InitGauge("Gauge_" + std::to_string(i), feet, -120);
       slider->owner().parent()->set_local_position(engine::Vec3(0));

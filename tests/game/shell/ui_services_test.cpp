@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -14,8 +18,11 @@
 #include "game/shell/anime_txt.h"
 #include "game/shell/bubbles.h"
 #include "game/shell/buttons.h"
+#include "game/shell/cover_transparent.h"
 #include "game/shell/dialogs.h"
+#include "game/player/player.h"
 #include "game/shell/help.h"
+#include "game/shell/hit_test.h"
 #include "game/shell/render_quality.h"
 #include "game/shell/scroll_list.h"
 #include "game/shell/stored_settings.h"
@@ -25,8 +32,8 @@
 namespace shell_testing {
 namespace {
 
-using engine::Ref;
 using engine::Object;
+using engine::Ref;
 
 Ref<engine::ui::Button> ButtonOf(const Ref<Object>& dialog, std::string_view name) {
   Ref<Object> b = Com::FindChild(dialog, name);
@@ -72,9 +79,11 @@ TEST_F(UiServicesTest, DialogButtonClosesItsDialogBeforeCallingBack) {
     }
     EXPECT_EQ(Com::DialogTemplatePath(f.is2Btn, false, f.isReward, entries), f.path);
     int ok = 0, cancel = 0;
-    Ref<Object> d = Com::ShowDialog("?", [&] { ++ok; }, f.is2Btn, [&] { ++cancel; }, false, f.isReward, {}, entries);
+    Ref<Object> d = Com::ShowDialog(
+        "?", [&] { ++ok; }, f.is2Btn, [&] { ++cancel; }, false, f.isReward, {}, entries);
     ASSERT_TRUE(d) << f.path;
-    EXPECT_FALSE(Com::FindChild(d, "controllCaptureImg") && Com::FindChild(d, "controllCaptureImg")->active_self());
+    EXPECT_FALSE(Com::FindChild(d, "controllCaptureImg") &&
+                 Com::FindChild(d, "controllCaptureImg")->active_self());
     if (f.entries > 0) {
       ButtonOf(d, "Btn2")->Click();
       EXPECT_EQ(pressed, std::vector<int>{1});
@@ -115,9 +124,13 @@ TEST_F(UiServicesTest, SlashPathBindsAButtonUnderAHiddenParent) {
   b->Add<engine::ui::Button>();
   panel->SetActive(false);
   int clicks = 0;
-  EXPECT_TRUE(Com::Btn("/Panel/BtnClose", [&] { ++clicks; }, false));
-  EXPECT_FALSE(Com::Btn("BtnClose", [&] { clicks += 100; }, false)) << "a bare name finds shown objects only";
-  Com::Btn("/Panel/BtnClose", [&] { ++clicks; }, false);
+  EXPECT_TRUE(Com::Btn(
+      "/Panel/BtnClose", [&] { ++clicks; }, false));
+  EXPECT_FALSE(Com::Btn(
+      "BtnClose", [&] { clicks += 100; }, false))
+      << "a bare name finds shown objects only";
+  Com::Btn(
+      "/Panel/BtnClose", [&] { ++clicks; }, false);
   b->Get<engine::ui::Button>()->Click();
   EXPECT_EQ(clicks, 2) << "listeners add up";
 }
@@ -127,7 +140,8 @@ TEST_F(UiServicesTest, FloatingRowAndGridCells) {
   canvas->Add<engine::ui::Canvas>();
   int pressed = -1;
   int deletesBefore = Com::_DeleteAddBtnCount;
-  Com::AddBtn(std::vector<std::string>{"挨拶", "大きく", "合体"}, [&](int i) { pressed = i; }, true);
+  Com::AddBtn(
+      std::vector<std::string>{"挨拶", "大きく", "合体"}, [&](int i) { pressed = i; }, true);
   ASSERT_TRUE(Com::_addBtn1 && Com::_addBtn2 && Com::_addBtn3);
   EXPECT_FALSE(Com::_addBtn4);
   EXPECT_EQ(Com::_addBtn2->name(), "BtnActive2");
@@ -179,7 +193,8 @@ TEST_F(UiServicesTest, RisingTextsAreSpacedAndTheLastOneSlidesDown) {
 }
 
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {
-  for (auto [chars, scale] : std::vector<std::pair<int, float>>{{0, 1}, {7, 1}, {8, 1.25f}, {14, 1.5f}, {28, 2}}) {
+  for (auto [chars, scale] :
+       std::vector<std::pair<int, float>>{{0, 1}, {7, 1}, {8, 1.25f}, {14, 1.5f}, {28, 2}}) {
     std::string line;
     for (int i = 0; i < chars; ++i) line += "あ";
     EXPECT_FLOAT_EQ(Com::FukidasiHeightScale(line), scale) << chars;
@@ -202,7 +217,8 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
   };
   Ref<Object> cam = engine::CreateObject("Main Camera");
   Ref<LowResolutionCamera> low = cam->Add<LowResolutionCamera>();
-  for (const Case& c : std::vector<Case>{{1, 640, 360, 1}, {2, 1024, 576, 2}, {3, 1280, 720, 3}, {7, 1280, 720, 3}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 640, 360, 1}, {2, 1024, 576, 2}, {3, 1280, 720, 3}, {7, 1280, 720, 3}}) {
     Com::SaveLocalInt("quality", c.stored);
     low->UpdateResolution();
     EXPECT_EQ(low->width, c.width) << c.stored;
@@ -220,6 +236,83 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
     EXPECT_NEAR(Com::_screen_rate_diff * Com::_screen_rate_diff2, 1, 1e-5f);
   }
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(UiServicesTest, TouchRelayCallsAnyContactFirstThenThePlayersOwn) {
+  engine::Ref<engine::Object> player = engine::CreateObject("Player");
+  Player::_Collider = player->Add<engine::BoxCollider>();
+  engine::Ref<engine::Object> other = engine::CreateObject("Desk");
+  engine::Ref<engine::Collider> deskBox = other->Add<engine::BoxCollider>();
+
+  engine::Ref<engine::Object> prop = engine::CreateObject("PostBox");
+  std::vector<std::string> calls;
+  engine::Ref<HitTest> relay = HitTest::Add("PostBox", [&] { calls.push_back("arrive"); });
+  ASSERT_TRUE(relay);
+  relay->_callBack = [&](const engine::Contact&) { calls.push_back("any"); };
+  auto body = prop->Get<engine::Rigidbody>();
+  ASSERT_TRUE(body) << "a prop without a body gets a frozen one, so it reports contacts";
+  EXPECT_FALSE(body->use_gravity());
+  EXPECT_EQ(body->constraints(), uint32_t(engine::kFreezeAll));
+
+  engine::Contact byPlayer, byDesk;
+  byPlayer.other_collider = Player::_Collider;
+  byDesk.other_collider = deskBox;
+  relay->OnContactBegin(byPlayer);
+  relay->OnContactBegin(byDesk);
+  relay->OnContactEnd(byPlayer);  // no callBack2: the departure is not reported
+  EXPECT_EQ(calls, (std::vector<std::string>{"any", "arrive", "any"}));
+
+  // A falling prop keeps its own body.
+  engine::Ref<engine::Object> ball = engine::CreateObject("Ball");
+  ball->Add<engine::Rigidbody>();
+  HitTest::Add(
+      "", [] {}, true, {}, {}, ball);
+  EXPECT_TRUE(ball->Get<engine::Rigidbody>()->use_gravity());
+  EXPECT_FALSE(HitTest::Add("Nothing", [] {})) << "no object, no relay";
+  Player::_Collider = nullptr;
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(UiServicesTest, CoverBetweenCameraAndSubjectStopsDrawingUntilTheLineIsClear) {
+  engine::physics::Install();
+  auto box = [](const std::string& name, engine::Vec3 at, int layer) {
+    engine::Ref<engine::Object> o = engine::CreateObject(name);
+    o->set_position(at);
+    o->set_layer(layer);
+    o->Add<engine::BoxCollider>()->set_size({2, 2, 0.5f});
+    return o->Add<engine::render::MeshRenderer>();
+  };
+  auto subject = box("Player", {0, 0, 10}, 30);
+  auto wall = box("Wall", {0, 0, 5}, 30);
+  auto glass = box("Glass", {0, 0, 3}, 2);
+  engine::Ref<engine::Object> cam = engine::CreateObject("Main Camera");
+  auto cover = cam->Add<SCCameraCoverTransparent>();
+  cover->subject_ = subject->object();
+  cover->coverLayerNameList_ = {"MiddleObject"};
+  cover->OnStart();
+
+  cover->OnFrame();
+  EXPECT_FALSE(wall->enabled());
+  EXPECT_TRUE(glass->enabled()) << "not on a cover layer";
+  EXPECT_TRUE(subject->enabled()) << "the subject itself is never hidden";
+  wall->owner().set_position({5, 0, 5});
+  engine::physics::StepWorld();  // the world sees the move at its next step
+  cover->OnFrame();
+  EXPECT_TRUE(wall->enabled()) << "back in the first frame the line misses it";
+
+  EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"NoSuchLayer"}), 1u << 31);
+  EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"29", "Character"}), (1u << 29) | (1u << 31));
 }
 
 }  // namespace
