@@ -1,6 +1,6 @@
 #include "engine/app/app.h"
 
-#include "engine/app/sandbox_walker.h"
+#include "engine/app/sandbox.h"
 
 #include <unistd.h>
 
@@ -31,6 +31,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::app {
 namespace fs = std::filesystem;
@@ -98,6 +99,7 @@ void InstallEngineHooks() {
   physics::Install();
   render::AddNodeExtrasHook(ReadBakedColliders);
   RegisterSandbox();
+  ui::InstallUi();
   // Culling runs with or without a window: characters wake on its events.
   render::RegisterRenderTypes();
   render::InstallPhaseHooks();

@@ -27,9 +27,11 @@ struct World {
   uint64_t transform_counter = 1;
 };
 
+// Never destroyed: at exit, components must not run their destructors against services (the
+// renderer, the audio device) whose statics are already gone.
 World& W() {
-  static World w;
-  return w;
+  static World* w = new World;
+  return *w;
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {

@@ -16,9 +16,10 @@ struct SlotTable {
   std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects held by other statics die after it at exit and still need their slots.
 SlotTable& Table() {
-  static SlotTable table;
-  return table;
+  static SlotTable* table = new SlotTable;
+  return *table;
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void Button::Click() {
 
 Color Button::StateColor() const {
   if (!interactable) return colors.disabled;
-  if (pressed()) return colors.pressed;
-  if (hovered()) return colors.highlighted;
+  // Held and slid off, a button looks released: letting go there will not click it.
+  if (hovered()) return pressed() ? colors.pressed : colors.highlighted;
   return colors.normal;
 }
 

@@ -4,6 +4,20 @@
 #include <cmath>
 
 namespace engine::ui {
+namespace {
+std::vector<Ref<Canvas>>& Registry() {
+  static std::vector<Ref<Canvas>> all;
+  return all;
+}
+}  // namespace
+
+void Canvas::OnCreated() { Registry().emplace_back(this); }
+
+std::vector<Ref<Canvas>> Canvas::All() {
+  auto& all = Registry();
+  std::erase_if(all, [](const Ref<Canvas>& c) { return !c; });
+  return all;
+}
 
 void Canvas::Load(const Props& p) {
   match = p.Float("match", match);

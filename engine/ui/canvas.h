@@ -5,6 +5,8 @@
 // hides while the point is behind the camera, and it hides and dies with the object.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/props.h"
@@ -25,6 +27,10 @@ class Canvas : public Component {
 
   // Window pixels per canvas unit for a window of `window` pixels.
   float ScaleFactor(Vec2 window) const;
+
+  void OnCreated() override;
+  // Every canvas made and not destroyed, shown or not, so a frame need not walk the whole scene.
+  static std::vector<Ref<Canvas>> All();
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "engine/core/log.h"
+#include "engine/ui/rounded_path.h"
 
 namespace engine::ui {
 namespace {
@@ -29,20 +30,6 @@ cairo_surface_t* TintedSurface(const Pixels& p, Color tint) {
     }
   cairo_surface_mark_dirty(s);
   return s;
-}
-
-void RoundedRect(cairo_t* cr, const render::PixelRect& r, double radius) {
-  radius = std::min({radius, double(r.w) / 2, double(r.h) / 2});
-  if (radius <= 0) {
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    return;
-  }
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.x + r.w - radius, r.y + radius, radius, -M_PI / 2, 0);
-  cairo_arc(cr, r.x + r.w - radius, r.y + r.h - radius, radius, 0, M_PI / 2);
-  cairo_arc(cr, r.x + radius, r.y + r.h - radius, radius, M_PI / 2, M_PI);
-  cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
 }
 
 void DrawQuad(cairo_t* cr, const render::UiQuad& q, const Pixels* pixels) {
@@ -69,7 +56,7 @@ void DrawQuad(cairo_t* cr, const render::UiQuad& q, const Pixels* pixels) {
     cairo_surface_destroy(s);
   } else {
     cairo_set_source_rgba(cr, q.color.r, q.color.g, q.color.b, q.color.a);
-    RoundedRect(cr, q.rect, q.corner_radius);
+    RoundedRectPath(cr, q.rect.x, q.rect.y, q.rect.w, q.rect.h, q.corner_radius);
     cairo_fill(cr);
   }
   cairo_restore(cr);

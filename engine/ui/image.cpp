@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include "engine/ui/rounded_path.h"
+
 namespace engine::ui {
 namespace {
 
@@ -22,16 +24,6 @@ constexpr int kShadowLayers = 10;
 constexpr double kShadowAlphaPerLayer = 0.028;
 constexpr double kShadowDrop = 0.35;  // of the shadow size: light comes from above
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 const PanelArt& Panel(int radius_px, int shadow_px) {
   static std::map<std::pair<int, int>, PanelArt> cache;
   auto key = std::make_pair(radius_px, shadow_px);
@@ -46,13 +38,13 @@ const PanelArt& Panel(int radius_px, int shadow_px) {
   for (int i = kShadowLayers; i >= 1 && shadow_px > 0; --i) {
     double grow = shadow_px * double(i) / kShadowLayers;
     cairo_set_source_rgba(cr, 0.25, 0.18, 0.12, kShadowAlphaPerLayer);
-    RoundedRect(cr, inner - grow, inner - grow + shadow_px * kShadowDrop, inner_w + 2 * grow,
-                inner_w + 2 * grow, radius_px + grow);
+    RoundedRectPath(cr, inner - grow, inner - grow + shadow_px * kShadowDrop, inner_w + 2 * grow,
+                    inner_w + 2 * grow, radius_px + grow);
     cairo_fill(cr);
   }
   // White, so the image colour (cream by default) tints the card and leaves the shadow dark.
   cairo_set_source_rgb(cr, 1, 1, 1);
-  RoundedRect(cr, inner, inner, inner_w, inner_w, radius_px);
+  RoundedRectPath(cr, inner, inner, inner_w, inner_w, radius_px);
   cairo_fill(cr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
@@ -92,6 +84,20 @@ void DrawNineSlice(const DrawContext& ctx, const render::PixelRect& r, const ren
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
+
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::max(0.0, std::min({r, w / 2, h / 2}));
+  if (r <= 0) {
+    cairo_rectangle(cr, x, y, w, h);
+    return;
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
 
 void Image::Load(const Props& p) {
   color = p.GetColor("color", color);

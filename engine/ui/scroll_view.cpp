@@ -21,10 +21,13 @@ Ref<Object> ScrollView::content() const {
   return vp->child_count() ? vp->child(0) : Ref<Object>();
 }
 
-void ScrollView::set_scroll(float s) { scroll_ = std::clamp(s, 0.0f, max_scroll_); }
+void ScrollView::set_scroll(float s) {
+  scroll_ = extent_known_ ? std::clamp(s, 0.0f, max_scroll_) : std::max(0.0f, s);
+}
 
 void ScrollView::SetExtent(float content_height, float viewport_height) {
   max_scroll_ = std::max(0.0f, content_height - viewport_height);
+  extent_known_ = true;
   scroll_ = std::clamp(scroll_, 0.0f, max_scroll_);
 }
 

@@ -36,6 +36,7 @@ class ScrollView : public Interactive {
  private:
   float scroll_ = 0;
   float max_scroll_ = 0;
+  bool extent_known_ = false;  // until the first layout, a scroll asked for is kept as it is
 };
 
 }  // namespace engine::ui

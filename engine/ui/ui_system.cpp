@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -151,14 +152,42 @@ void LayOut(Object& o, const Frame& parent, bool is_root) {
     if (Object* c = child.get_or_null()) LayOut(*c, f, false);
 }
 
-void CollectCanvases(Object& o, std::vector<Canvas*>& out) {
-  if (!o.active_self()) return;
-  if (Canvas* c = Enabled<Canvas>(o)) {
-    out.push_back(c);  // a canvas inside it is only a group of its tree
-    return;
+// The canvases that root a shown UI tree (a canvas inside another is only a group of that tree), in
+// the scene's depth-first order: sibling indices from the root down.
+std::vector<Canvas*> TopCanvases() {
+  std::unordered_map<uint64_t, int> root_index;
+  int n = 0;
+  for (const Ref<Object>& r : Roots()) root_index[r.id()] = n++;
+  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+  for (const Ref<Canvas>& ref : Canvas::All()) {
+    Canvas* c = ref.get_or_null();
+    if (!c || !c->enabled() || !c->owner().active_in_hierarchy()) continue;
+    std::vector<int> key;
+    bool nested = false;
+    const Object* o = &c->owner();
+    for (;;) {
+      if (o != &c->owner() && Enabled<Canvas>(*o)) {
+        nested = true;
+        break;
+      }
+      Object* parent = o->parent().get_or_null();
+      if (!parent) break;
+      key.push_back(o->sibling_index());
+      o = parent;
+    }
+    if (nested) continue;
+    auto it = root_index.find(o->id());
+    key.push_back(it == root_index.end() ? n : it->second);
+    std::reverse(key.begin(), key.end());
+    keyed.emplace_back(std::move(key), c);
   }
-  for (const Ref<Object>& child : o.children())
-    if (Object* c = child.get_or_null()) CollectCanvases(*c, out);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.second->sort_order != b.second->sort_order) return a.second->sort_order < b.second->sort_order;
+    return a.first < b.first;
+  });
+  std::vector<Canvas*> out;
+  for (auto& k : keyed) out.push_back(k.second);
+  return out;
 }
 
 // Where a canvas that follows the world stands this frame; none while its point is behind the camera.
@@ -176,12 +205,7 @@ void LayOutAll() {
   s.visits.clear();
   s.stats = {};
   const Vec2 window = ScreenSize();
-  std::vector<Canvas*> canvases;
-  for (const Ref<Object>& root : Roots())
-    if (Object* r = root.get_or_null()) CollectCanvases(*r, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-  for (Canvas* c : canvases) {
+  for (Canvas* c : TopCanvases()) {
     Frame f;
     f.px_per_unit = Vec2(c->ScaleFactor(window));
     if (c->follow_world) {

@@ -6,6 +6,7 @@
 #include "game/shell/main.h"
 #include "game/shell/predata.h"
 #include "game/shell/scene_components.h"
+#include "game/shell/shellui_register.h"
 #include "game/shell/splash.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterShell() {
   engine::RegisterComponentType<SetFPS>("SetFPS");
   // The home scene's set-up sits on its "Script" beside the preloaded content.
   engine::RegisterComponentType<EditManager::Component>("EditManager");
+  RegisterShellUi();
 }
 
 }  // namespace game

@@ -42,9 +42,12 @@ class Pointing : public UiTest {
 TEST_F(Pointing, ClickNeedsPressAndReleaseOnTheButton) {
   Click({0, 0});
   EXPECT_EQ(clicks, std::vector<std::string>{"BtnMenu"});
-  // Pressed on it, released outside: no click.
+  EXPECT_EQ(button->StateColor(), button->colors.highlighted) << "the pointer rests on it";
+  // Pressed on it, released outside: no click, and it looks released once the finger has left it.
   Frame([&] { input::FeedPointer(Pixel({0, 0}), true); });
+  EXPECT_EQ(button->StateColor(), button->colors.pressed);
   Frame([&] { input::FeedPointerMove(Pixel({200, 0})); });
+  EXPECT_EQ(button->StateColor(), button->colors.normal);
   Frame([&] { input::FeedPointer(Pixel({200, 0}), false); });
   EXPECT_EQ(clicks.size(), 1u);
   // Listeners add up: binding again makes one click call both.

@@ -2,6 +2,8 @@
 
 #include <tiny_gltf.h>
 
+#include "tests/tools/bake/read_glb.h"
+
 #include "engine/render/model_format.h"
 #include "tools/bake/kit/gltf_writer.h"
 #include "tools/bake/kit/shape.h"
@@ -10,15 +12,6 @@ namespace bake {
 namespace {
 
 namespace mf = engine::model_format;
-
-tinygltf::Model ReadBack(const Bytes& glb) {
-  tinygltf::TinyGLTF reader;
-  tinygltf::Model model;
-  std::string err, warn;
-  EXPECT_TRUE(reader.LoadBinaryFromMemory(&model, &err, &warn, glb.data(), static_cast<unsigned>(glb.size())))
-      << err;
-  return model;
-}
 
 // A two-joint arm with three LODs, a decal and a clip.
 Model SkinnedArm() {

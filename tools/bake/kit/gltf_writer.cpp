@@ -206,6 +206,32 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
   b.Model().animations.push_back(anim);
 }
 
+// Empty nodes by path; a name already present under the same parent is reused (only the last node
+// of a chain carries a pose, so a reused one is at rest).
+void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
+  for (const NodeChain& chain : chains) {
+    int parent = root;
+    for (size_t k = 0; k < chain.names.size(); k++) {
+      int found = -1;
+      for (int child : b.NodeAt(parent).children)
+        if (b.NodeAt(child).name == chain.names[k]) found = child;
+      const bool last = k + 1 == chain.names.size();
+      if (found < 0 || last) {
+        tinygltf::Node n;
+        n.name = chain.names[k];
+        if (last) {
+          // The nodes before it rest at the root's origin, so the root's space is the parent's.
+          n.translation = {chain.position.x, chain.position.y, chain.position.z};
+          n.rotation = {chain.rotation.x, chain.rotation.y, chain.rotation.z, chain.rotation.w};
+        }
+        found = b.Node(n);
+        b.NodeAt(parent).children.push_back(found);
+      }
+      parent = found;
+    }
+  }
+}
+
 }  // namespace
 
 Bytes WriteGlb(const Model& model, const std::string& name) {
@@ -261,6 +287,8 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     const int node = b.Node(c);
     b.NodeAt(root_index).children.push_back(node);
   }
+
+  AddChains(b, model.chains, root_index);
 
   if (skinned) {
     std::vector<int> joint_nodes;

@@ -1,5 +1,7 @@
 #include "tools/bake/kit/model.h"
 
+#include <algorithm>
+
 namespace bake {
 
 void ApplyDecal(Mesh& mesh, const Decal& decal) {
@@ -46,6 +48,34 @@ void Model::AddToAll(const Mesh& mesh) {
 
 void Model::Finish() {
   for (auto& l : lods) l.Optimize();
+}
+
+Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
+  const Skeleton& sk = *m.skeleton;
+  std::vector<quat> rotations(sk.Size(), quat(1, 0, 0, 0));
+  vec3 offset(0);
+  if (clip) {
+    for (const ClipTrack& t : clip->tracks) {
+      const int j = sk.Find(t.joint);
+      if (j < 0 || t.times.size() < 2) continue;
+      size_t k = 0;
+      while (k + 2 < t.times.size() && t.times[k + 1] <= time) k++;
+      const float f = std::clamp((time - t.times[k]) / (t.times[k + 1] - t.times[k]), 0.f, 1.f);
+      rotations[j] = glm::slerp(t.rotations[k], t.rotations[k + 1], f);
+      if (!t.translations.empty())
+        offset = glm::mix(t.translations[k], t.translations[k + 1], f) - sk.RestTranslation(j);
+    }
+  }
+  const auto skin = sk.SkinMatrices(rotations, offset);
+  Mesh out = m.lods[lod];
+  for (auto& v : out.vertices) v = Skinned(v, skin);
+  return out;
+}
+
+const Clip* FindClip(const Model& m, const std::string& name) {
+  for (const auto& c : m.clips)
+    if (c.name == name) return &c;
+  return nullptr;
 }
 
 }  // namespace bake

@@ -34,6 +34,15 @@ struct BoxCollider {
   vec3 size{1};
 };
 
+// A chain of empty nodes that the game finds by path from the root ("Spine/Spine1/Spine2"). Each name
+// is a child of the one before, the first a child of the root; the last carries the pose that the
+// game's own offset starts from (things like wings hang there), the others rest at their parent.
+struct NodeChain {
+  std::vector<std::string> names;
+  vec3 position{0};           // of the last node, in the root's space
+  quat rotation{1, 0, 0, 0};  // of the last node, in the root's space
+};
+
 struct Model {
   std::array<Mesh, kLodCount> lods;
   std::optional<Skeleton> skeleton;  // skinned when present
@@ -45,6 +54,7 @@ struct Model {
   std::optional<glm::ivec2> chunk;
   std::vector<BoxCollider> colliders;  // the first sits on the root node, the rest on child nodes
   std::optional<vec2> lod_distances;
+  std::vector<NodeChain> chains;  // empty nodes under the root; chains sharing a prefix share its nodes
 
   // A dense part, simplified into each LOD by kLodError times error_scale, with an optional decal.
   void AddDense(const Mesh& dense, float error_scale = 1, const Decal* decal = nullptr);
@@ -55,5 +65,10 @@ struct Model {
   // Vertex cache and fetch order for every LOD; call once when all parts are in.
   void Finish();
 };
+
+// A LOD of a skinned model posed by a clip at `time` seconds (the rest pose when clip is null), for
+// previews and icons.
+Mesh Posed(const Model& model, int lod, const Clip* clip, float time);
+const Clip* FindClip(const Model& model, const std::string& name);
 
 }  // namespace bake

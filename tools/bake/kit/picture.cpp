@@ -1,5 +1,6 @@
 #include "tools/bake/kit/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +13,33 @@ Picture::Picture(int width, int height)
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cairo_(cairo_create(surface_)) {
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a picture");
+}
+
+Picture Picture::FromPng(const Bytes& png) {
+  struct Reader {
+    const Bytes& bytes;
+    size_t at = 0;
+  } reader{png};
+  cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(
+      [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->at + length > r->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(r->bytes.data() + r->at, length, data);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &reader);
+  if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(decoded);
+    throw std::runtime_error("cannot decode a PNG");
+  }
+  Picture out(cairo_image_surface_get_width(decoded), cairo_image_surface_get_height(decoded));
+  cairo_set_source_surface(out.cairo_, decoded, 0, 0);
+  cairo_set_operator(out.cairo_, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(out.cairo_);
+  cairo_set_operator(out.cairo_, CAIRO_OPERATOR_OVER);
+  cairo_surface_destroy(decoded);
+  return out;
 }
 
 Picture::~Picture() {

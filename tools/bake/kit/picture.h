@@ -15,6 +15,8 @@ using Bytes = std::vector<uint8_t>;
 class Picture {
  public:
   Picture(int width, int height);
+  // Decodes a PNG (a model's decal, for previews); throws on bytes that are not one.
+  static Picture FromPng(const Bytes& png);
   ~Picture();
   Picture(Picture&& other) noexcept;
   Picture& operator=(Picture&& other) noexcept;

@@ -15,27 +15,6 @@ namespace {
 
 constexpr uint32_t kBackdrop = 0xdcecf8;
 
-Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
-  const Skeleton& sk = *m.skeleton;
-  std::vector<quat> rotations(sk.Size(), quat(1, 0, 0, 0));
-  vec3 offset(0);
-  if (clip) {
-    for (const ClipTrack& t : clip->tracks) {
-      const int j = sk.Find(t.joint);
-      size_t k = 0;
-      while (k + 2 < t.times.size() && t.times[k + 1] <= time) k++;
-      const float f = std::clamp((time - t.times[k]) / (t.times[k + 1] - t.times[k]), 0.f, 1.f);
-      rotations[j] = glm::slerp(t.rotations[k], t.rotations[k + 1], f);
-      if (!t.translations.empty())
-        offset = glm::mix(t.translations[k], t.translations[k + 1], f) - sk.RestTranslation(j);
-    }
-  }
-  const auto skin = sk.SkinMatrices(rotations, offset);
-  Mesh out = m.lods[lod];
-  for (auto& v : out.vertices) v = Skinned(v, skin);
-  return out;
-}
-
 Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at = vec3(0)) {
   Mesh out;
   out.Append(m, glm::rotate(glm::translate(mat4(1), at), glm::radians(yaw_degrees), vec3(0, 1, 0)));
@@ -45,12 +24,6 @@ Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at = vec3(0)) {
 void Clear(Picture& p, uint32_t colour) {
   SetColour(p.Cairo(), colour);
   cairo_paint(p.Cairo());
-}
-
-const Clip* FindClip(const Model& m, const std::string& name) {
-  for (const auto& c : m.clips)
-    if (c.name == name) return &c;
-  return nullptr;
 }
 
 // Top row: LOD 0 from the front, three-quarter, side and back in the idle; the rest pose; LOD 1 and 2.

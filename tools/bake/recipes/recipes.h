@@ -11,6 +11,9 @@ void AddTestScene(std::vector<Recipe>& table);
 void AddDoll(std::vector<Recipe>& table);
 void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
+// Defined with the animals (tools/bake/animals).
+void AddAnimals(std::vector<Recipe>& table);
+void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -18,6 +21,8 @@ inline std::vector<Recipe> All() {
   AddDoll(table);
   AddSounds(table);
   AddPreviews(table);
+  AddAnimals(table);
+  AddCampus(table);
   return table;
 }
 

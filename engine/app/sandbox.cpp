@@ -1,10 +1,12 @@
-#include "engine/app/sandbox_walker.h"
+#include "engine/app/sandbox.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 
 namespace engine::app {
 namespace {
@@ -54,6 +56,12 @@ void SandboxWalker::OnFrame() {
   Animate(moving_);
 }
 
+void SandboxWalker::OnPause(bool paused) {
+  if (!paused) return;
+  Vec3 p = owner().position();
+  log::Info("sandbox: figure at {:.2f} {:.2f} {:.2f}", p.x, p.y, p.z);
+}
+
 void SandboxWalker::Face(Vec3 direction) {
   if (auto figure = owner().Find("Figure")) figure->set_rotation(LookRotation(direction));
 }
@@ -65,6 +73,21 @@ void SandboxWalker::Animate(bool moving) {
     animator->CrossFade(moving ? "walk" : "idle", kAnimationFade);
 }
 
-void RegisterSandbox() { RegisterComponentType<SandboxWalker>("SandboxWalker"); }
+void SandboxCloseButton::Load(const Props& p) { target_ = p.String("target"); }
+
+void SandboxCloseButton::OnStart() {
+  auto button = owner().Get<ui::Button>();
+  if (!button) return;
+  std::string target = target_;
+  button->AddListener([target] {
+    DestroyNow(Find(target));
+    log::Info("sandbox: closed {}", target);
+  });
+}
+
+void RegisterSandbox() {
+  RegisterComponentType<SandboxWalker>("SandboxWalker");
+  RegisterComponentType<SandboxCloseButton>("SandboxCloseButton");
+}
 
 }  // namespace engine::app

@@ -1,0 +1,49 @@
+// The campus recipes: one scenery model per chunk, the campus template, the prop templates and the
+// vehicles, and the preview pictures of the campus.
+#include <fmt/format.h>
+
+#include "tools/bake/campus/chunks.h"
+#include "tools/bake/campus/previews.h"
+#include "tools/bake/campus/props.h"
+#include "tools/bake/kit/gltf_writer.h"
+#include "tools/bake/recipes/recipes.h"
+
+namespace bake::recipes {
+
+namespace {
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+}  // namespace
+
+void AddCampus(std::vector<Recipe>& table) {
+  const campus::World& world = campus::Campus();
+  for (const auto& [key, chunk] : world.Chunks()) {
+    const auto k = key;
+    table.push_back({campus::ChunkPath(k) + ".glb",
+                     fmt::format("chunk {:016x}", campus::ChunkHash(chunk)),
+                     {},
+                     [k](const RecipeInputs&) {
+                       const campus::Chunk& c = campus::Campus().Chunks().at(k);
+                       return WriteGlb(campus::ChunkModel(k, c), campus::ChunkPath(k));
+                     }});
+  }
+  const std::string json = campus::CampusTemplateJson(world);
+  table.push_back({"Prefab/Campus.json",
+                   fmt::format("campus template {}", std::hash<std::string>{}(json)),
+                   {},
+                   [json](const RecipeInputs&) { return Text(json); }});
+  for (const campus::PropRecipe& p : campus::PropRecipes()) {
+    if (p.make)
+      table.push_back(
+          {p.path + ".glb", p.version, {}, [p](const RecipeInputs&) { return WriteGlb(p.make(), p.name); }});
+    if (!p.template_json.empty())
+      table.push_back({p.template_path + ".json",
+                       p.version + " " + std::to_string(std::hash<std::string>{}(p.template_json)),
+                       {},
+                       [p](const RecipeInputs&) { return Text(p.template_json); }});
+  }
+  campus::AddCampusPreviews(table);
+}
+
+}  // namespace bake::recipes

@@ -1,0 +1,85 @@
+// The campus as the bake assembles it: every piece of scenery lands in the chunk under its centre, at
+// one of three detail levels (structure, trim, small things), and every solid piece leaves a box
+// collider. Coordinates are the game's own (x east, y up, z north), as the files hold them.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/bake/kit/colour.h"
+#include "tools/bake/kit/mesh.h"
+#include "tools/bake/kit/solid.h"
+
+namespace bake::campus {
+
+constexpr float kChunkSize = 32;  // metres a side
+// Which LODs draw a piece. Structure draws at every distance, trim (frames, ledges, grass tiles) to the
+// second LOD, small things (furniture, paving stones, glints, full canopies) only near; stand-ins (a
+// low canopy) from the second LOD on, and the last LOD's own (one quad for a field of grass tiles).
+enum Detail { kStructure = 0, kTrim = 1, kSmall = 2, kFar = 3, kStandIn = 4 };
+constexpr int kDetailLevels = 5;
+constexpr bool InLod(int detail, int lod) {
+  constexpr unsigned kMask[kDetailLevels] = {0b111, 0b011, 0b001, 0b100, 0b110};
+  return (kMask[detail] >> lod) & 1;
+}
+
+struct Box {
+  vec3 lo, hi;
+  bool Contains(vec3 p) const {
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+  }
+};
+
+struct Chunk {
+  std::array<Mesh, kDetailLevels> meshes;
+  std::vector<Box> colliders;
+};
+
+// A named object the game looks up: a prop template placed in the world, with its own components.
+struct Placement {
+  std::string name;
+  std::string model;  // template path, "" for an empty object
+  vec3 position{0};
+  float yaw = 0;
+  std::string parent;      // name of a placement this one hangs under (its position stays world)
+  std::string components;  // JSON array text, "" for none
+  vec3 scale{1};
+};
+
+// Faces of a box to draw: one that always rests on something or lies under a slab is left out.
+enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
+
+class World {
+ public:
+  // A solid box: drawn and collided.
+  void Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kStructure, unsigned skip = kAllFaces);
+  // Drawn only (glass, trim, leaves).
+  void Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail = kTrim, unsigned skip = kAllFaces);
+  // Collided only (invisible walls at the world's edge).
+  void Blocker(vec3 lo, vec3 hi);
+  // A mesh modelled around its own origin (furniture, trees), put at a position and yaw (degrees, 0
+  // faces +z, 90 faces +x).
+  void Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail detail);
+  // A quad in the game frame facing `normal`; a and b take the first colour, c and d the second.
+  void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
+            Tone tone = Tone::kWall);
+  void Add(Placement placement) { placements_.push_back(std::move(placement)); }
+
+  const std::map<std::pair<int, int>, Chunk>& Chunks() const { return chunks_; }
+  const std::vector<Placement>& Placements() const { return placements_; }
+  std::vector<Box> AllColliders() const;
+
+ private:
+  Chunk& At(vec3 centre);
+  std::map<std::pair<int, int>, Chunk> chunks_;
+  std::vector<Placement> placements_;
+};
+
+std::pair<int, int> ChunkOf(vec3 p);
+
+// The whole campus, built from the building descriptions.
+World BuildCampus();
+
+}  // namespace bake::campus
