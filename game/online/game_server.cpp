@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/online/app_info.h"
 #include "game/online/login_bonus.h"
+#include "game/shell/stored_settings.h"
 
 namespace GameServer {
 
@@ -366,7 +367,11 @@ void Stop() { Current().reset(); }
 
 const Com::ServerAccess& Access() {
   static const Com::ServerAccess none;
-  if (!Current()) Start(engine::platform::DataDir() / "web_server.db");
+  // Beside the game's own store, so a run with its own data folder keeps the server's there too.
+  if (!Current()) {
+    std::filesystem::path folder = Com::Storage().file().parent_path();
+    Start((folder.empty() ? engine::platform::DataDir() : folder) / "web_server.db");
+  }
   return Current() ? Current()->access : none;
 }
 
