@@ -40,6 +40,7 @@ TEST_F(Adverts, EveryInterstitialRequestCallsBackExactlyOnce) {
     std::vector<int> calls(size_t(c.requests), 0);
     for (int i = 0; i < c.requests; ++i)
       BannerManager::ShowInterstitialBanner([&calls, i] { ++calls[size_t(i)]; }, false, true, true, false, 0);
+    EXPECT_TRUE(BannerManager::_SimpleLoading) << "the loading panel is up";
     Seconds(20);
     for (int n : calls) EXPECT_EQ(n, 1);
     EXPECT_FALSE(BannerManager::_SimpleLoading) << "the loading panel went";
