@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/characters/register.h"
 #include "game/shell/register.h"
 
 namespace game {
@@ -7,7 +8,10 @@ namespace game {
 engine::app::GameHooks Hooks() {
   engine::app::GameHooks hooks;
   hooks.first_scene = "Splash";
-  hooks.register_types = [] { RegisterShell(); };
+  hooks.register_types = [] {
+    RegisterShell();
+    RegisterCharacters();
+  };
   return hooks;
 }
 
