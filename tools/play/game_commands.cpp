@@ -36,9 +36,10 @@ double Number(const std::string& text) {
   throw BadScript(fmt::format("\"{}\" is not a number", text));
 }
 
-// The buttons that stand between a new player and the game: dialogs' OK and the opening panel's OK.
+// The buttons that stand between a new player and the game: dialogs' OK, the name panel, the advert
+// card and the loading view's NEXT, and the opening panel's OK.
 engine::Ref<engine::Object> BlockingButton() {
-  for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK"}) {
+  for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK", "BtnClose", "AdvertCard", "LoadSkipBtn"}) {
     auto found = engine::FindAll(name);
     for (auto& o : found)
       if (o && o->active_in_hierarchy() && o->Get<engine::ui::Button>()) return o;
