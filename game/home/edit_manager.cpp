@@ -96,7 +96,9 @@ void Component::Init() {
   Com::_LoadPanel = Under("Loading");
   Hide(Com::_LoadPanel);
   _UIStart = Under("UIStart");
+  // A stored row the catalogue no longer has reads as the first one.
   _nowCharaIndex = Com::LoadLocalInt("nowCharaIndex", 0);
+  if (_nowCharaIndex < 0 || _nowCharaIndex >= int(Data::_editCharaDataArray.size())) _nowCharaIndex = 0;
   Com::UpdateUiRate();
   Loader::LoadCharaMotionData();
   InitEditCharactor();

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kSnackPeriodSec = 300;
 constexpr float kTickSec = 1;
+constexpr int kSnackAdvertGapSec = 60;  // no advert sooner after the last one
 constexpr int kSecondsPerMinute = 60;
 constexpr std::array kMinuteNotices = {300, 240, 180, 120, 60};
 constexpr std::array kSecondNotices = {30, 10, 5, 4, 3, 2, 1};
@@ -90,7 +91,9 @@ void Component::ShowSnackTimeDialog() {
   engine::Ref<Component> self = this;
   _snackDialog = Com::ShowDialog(SnackText(), [self] {
     if (!self) return;
-    // TODO: what is missing: the advert or store-review offer after the break (online services).
+    // TODO: what is missing: the one-time video-channel invitation and the store-review request that
+    // may stand in for the advert.
+    BannerManager::ShowInterstitialBanner({}, false, true, true, false, kSnackAdvertGapSec);
     self->_snackDialog = nullptr;
     engine::time::SetScale(1);
     _isUI = false;
