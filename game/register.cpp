@@ -1,13 +1,17 @@
 #include "game/register.h"
 
 #include "game/shell/register.h"
+#include "game/testscenes/register.h"
 
 namespace game {
 
 engine::app::GameHooks Hooks() {
   engine::app::GameHooks hooks;
   hooks.first_scene = "Splash";
-  hooks.register_types = [] { RegisterShell(); };
+  hooks.register_types = [] {
+    RegisterShell();
+    RegisterTestScenes();
+  };
   return hooks;
 }
 
