@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/characters/register.h"
 #include "game/shell/register.h"
 #include "game/testscenes/register.h"
 
@@ -10,6 +11,7 @@ engine::app::GameHooks Hooks() {
   hooks.first_scene = "Splash";
   hooks.register_types = [] {
     RegisterShell();
+    RegisterCharacters();
     RegisterTestScenes();
   };
   return hooks;

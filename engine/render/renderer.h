@@ -47,6 +47,8 @@ void SetDrawing(bool on);
 void SetPresent(std::function<void()> present);
 // Draws one frame now: the draw phase's work, usable from tests.
 void DrawFrame();
+// Waits until the GPU has done everything asked of it (for timing frames honestly).
+void Finish();
 
 // Writes the last frame (3D view and UI) as a PNG. Offscreen it is read at once; in a window the
 // next draw phase writes it before showing the frame. False when it cannot be written.

@@ -12,6 +12,7 @@ class NPC : public Chara {
   engine::Ref<engine::Object> _m;  // the model
   engine::Ref<engine::Object> _t;  // the model's transform
   int _hp = 0;
+  bool _isBeastMaster = false;  // the beast-master boss: its attack cube stays out after an attack
 };
 
 class NPCHuman : public NPC {

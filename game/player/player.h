@@ -15,7 +15,10 @@ class Player : public Chara {
   std::string type_name() const override { return "Player"; }
 
   static inline engine::Ref<Player> _this;
-  static inline engine::Ref<engine::Object> _t;  // the player's root
+  static inline engine::Ref<engine::Object> _t;    // the player's root
+  static inline engine::Ref<engine::Object> _fbx;  // the avatar model, a child of the root
+  // The see-through-walls shader of the avatar, also given to the yandere girl.
+  static inline std::string _shader_silhouette_toon = "silhouette";
   // The player's own box: the touch relays that filter for the player compare against it.
   static inline engine::Ref<engine::Collider> _Collider;
   static inline int _hp = 0, _maxHp = 0;

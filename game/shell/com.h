@@ -47,7 +47,8 @@ inline engine::Ref<engine::Clip> _animeWalk, _animeRun, _animeIdle, _animeKamae,
     _animeDead, _animeThrow, _animeKiss, _animeGreet, _animeHug, _animeFollowMe;
 inline std::vector<engine::Ref<engine::Clip>> _animationClipArray;
 inline std::map<std::string, engine::Ref<engine::Clip>> _animationClipMap;
-// Non-player students' model paths.
+// Every outfit model path, and the school-uniform ones that non-player students draw from.
+inline std::vector<std::string> _fbxNameArray;
 inline std::vector<std::string> _fbxNameArray_schoolUniform;
 // The floating action buttons.
 inline engine::Ref<engine::Object> _addBtn, _addBtn1, _addBtn2, _addBtn3, _addBtn4;

@@ -1,0 +1,8 @@
+// The character component types that content names.
+#pragma once
+
+namespace game {
+
+void RegisterCharacters();
+
+}  // namespace game
