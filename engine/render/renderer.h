@@ -36,6 +36,9 @@ int Multisampling();
 void SetSky(bool on);
 // Towards the sun (normalised on use); moving it redraws the cached shadow map.
 void SetLightDirection(Vec3 towards_light);
+// The scene's ambient light: 1 is daylight; lower darkens every lit surface (the sky keeps its colour).
+void SetAmbientLight(float intensity);
+float AmbientLight();
 void SetOutlines(bool on);
 void SetShadowMap(bool on);
 // Scenery changed in a way the renderer cannot see (a mesh edited in place): re-batch, redraw shadows.

@@ -1,5 +1,7 @@
 #include "game/shell/com.h"
 
+#include "engine/render/renderer.h"
+
 #include <malloc.h>
 
 #include <cstdio>
@@ -136,9 +138,7 @@ void UpdateTotalPyalTime() {
   _prebSaveSec = now;
 }
 
-void SetSchoolLight(float /*light*/) {
-  // TODO: what is missing: an ambient light intensity in the renderer to set.
-}
+void SetSchoolLight(float light) { engine::render::SetAmbientLight(light); }
 
 void LoadTotalMemory() { _totalMemory_str = fmt::format("{:.1f}", ResidentMB()); }
 
