@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "game/home/home_buttons.h"
 #include "game/home/shop_row.h"
 #include "game/home/shop_wardrobe.h"
 #include "game/shell/stored_settings.h"
@@ -91,6 +92,25 @@ TEST_F(ShopTest, PurchaseChargesAndStoresTheRowTogether) {
   Shop::Press(form_, 1);  // now owned: applied, no charge
   EXPECT_EQ(applied_, std::vector<int>{1});
   EXPECT_EQ(s.GetInt("coin"), 400);
+}
+
+// The home screen opens step by step: the character, quest and reward locks after the first game, the
+// play modes and outfits after the second, the hair colours after the third.
+TEST_F(ShopTest, LocksOpenAfterTheirNumberOfGames) {
+  const char* overlays[] = {"LockCharactor", "LockQuest", "LockReward", "LockMode", "LockCloth", "LockHair"};
+  std::vector<engine::Ref<engine::Object>> shown;
+  for (const char* name : overlays) shown.push_back(engine::CreateObject(name));
+  struct Case {
+    int plays;
+    int open;  // how many of the overlays above are open, in their order
+  };
+  for (Case c : {Case{0, 0}, Case{1, 3}, Case{2, 5}, Case{3, 6}, Case{40, 6}}) {
+    SCOPED_TRACE(c.plays);
+    for (auto& m : shown) m->SetActive(true);
+    HomeLocks::Apply(c.plays);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[size_t(i)]->active_self(), i >= c.open) << overlays[i];
+  }
+  EXPECT_FALSE(HomeLocks::IsOpen("LockUnknown", 100));
 }
 
 TEST(OutfitPictureTest, StudentsBeyondVazTakeTheirNumberedPictures) {
