@@ -20,8 +20,9 @@ namespace {
 
 constexpr size_t kUidDigits = 32;
 
-// A plain decimal number ("2.4", "10"): digits with at most one point, nothing else.
-std::optional<double> Decimal(std::string_view s) {
+}  // namespace
+
+std::optional<double> ReadDecimal(std::string_view s) {
   if (s.empty() || s.size() > 32) return std::nullopt;
   int points = 0;
   for (char c : s) {
@@ -37,8 +38,6 @@ std::optional<double> Decimal(std::string_view s) {
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
 }
-
-}  // namespace
 
 std::string GetUID(int len) {
   // A random (version 4 style) identifier: 128 bits written as 32 hexadecimal digits.
@@ -86,9 +85,9 @@ std::string GetUpdateStr(std::string_view forceLang, int size_en, int size_jp) {
 std::string VerText(std::string_view appVersion, std::string_view latestVer, bool isEn) {
   std::string text = "Ver " + std::string(appVersion) + "　";
   if (latestVer.empty()) return text;
-  std::optional<double> latest = Decimal(latestVer);
+  std::optional<double> latest = ReadDecimal(latestVer);
   if (!latest) return text;
-  std::optional<double> mine = Decimal(appVersion);
+  std::optional<double> mine = ReadDecimal(appVersion);
   bool newer = mine && *latest > *mine;
   text += isEn ? "Latest" : "最新 ";
   if (newer) return text + "<color=#FFFF00><b><size=20>" + std::string(latestVer) + "</size></b></color>";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ bool IsAndroid();
 // An iPad profile: the long footer banner stands in for the plain one.
 bool IsPad();
 std::string GetAppVersion();
+// A plain decimal number ("2.4", "10"): digits with at most one point; versions and advert shares
+// are written so.
+std::optional<double> ReadDecimal(std::string_view s);
 // Form encoding of the UTF-8 bytes, lower-case percent codes, "+" for a space.
 std::string URLencode(std::string_view s);
 // The recent update notes as rich text, in the forced language ("en", "jp") or, when empty, the

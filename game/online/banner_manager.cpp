@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/store/settings.h"
 #include "engine/ui/button.h"
+#include "game/online/advert_cards.h"
 #include "game/online/app_info.h"
 #include "game/online/video_ads_manager.h"
 #include "game/shell/pause.h"
@@ -144,6 +145,8 @@ void HandleEvent(const AdEvent& e) {
     case AdEventType::Closed:
       if (reward) {
         _fullScreenOpen = false;
+        // The request ends with its video, paid or closed early: a failed reload must not pay it.
+        _rewardCallBack = nullptr;
         Com::OnResume();
         loadRewardVideo();
       } else if (inste) {
@@ -249,6 +252,7 @@ void Init() {
   _isInited = true;
   _adRate_mobileAds = 0.666f;
   _adRate_videoAds = 0.333f;
+  AdvertCards::Install();
   Ads().Initialize(AppId());
   Ads().AddListener(HandleEvent);
   loadRewardVideo();

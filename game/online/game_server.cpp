@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/online/app_info.h"
 #include "game/online/login_bonus.h"
+#include "game/shell/stored_settings.h"
 
 namespace GameServer {
 
@@ -174,8 +175,8 @@ std::vector<Player> Players() {
 std::string Page(std::string_view title, std::string_view body, bool isEn) {
   std::string close = engine::platform::MessageAddress("close");
   return fmt::format(
-      "<!DOCTYPE html><html><head><meta charset='utf-8'><title>{0}</title><style>"
-      "body{{margin:0;padding:14px "
+      "<!DOCTYPE html><html lang='{4}'><head><meta charset='utf-8'><title>{0}</title><style>"
+      "html{{background-color:#015D3E;}}body{{margin:0;padding:14px "
       "18px;background-color:#015D3E;color:#F1F3F2;font-size:17px;line-height:1.5;}}"
       "h1{{font-size:26px;margin:4px 0 10px 0;color:#FFF6C8;}}"
       "table{{border-collapse:collapse;width:100%;}}"
@@ -186,7 +187,7 @@ std::string Page(std::string_view title, std::string_view body, bool isEn) {
       ".role{{color:#FFE27A;margin-top:12px;}} .who{{font-size:19px;}}"
       "</style></head><body><a class='close' href='{1}'>{2}</a><h1>{0}</h1>{3}"
       "<a class='close' href='{1}'>{2}</a></body></html>",
-      title, close, isEn ? "[x] 关闭 Close" : "[x] 閉じる", body);
+      title, close, isEn ? "[x] 关闭 Close" : "[x] 閉じる", body, isEn ? "zh-cn" : "ja");
 }
 
 bool IsEnRequest(const ServerRequest& r) {
@@ -366,7 +367,11 @@ void Stop() { Current().reset(); }
 
 const Com::ServerAccess& Access() {
   static const Com::ServerAccess none;
-  if (!Current()) Start(engine::platform::DataDir() / "web_server.db");
+  // Beside the game's own store, so a run with its own data folder keeps the server's there too.
+  if (!Current()) {
+    std::filesystem::path folder = Com::Storage().file().parent_path();
+    Start((folder.empty() ? engine::platform::DataDir() : folder) / "web_server.db");
+  }
   return Current() ? Current()->access : none;
 }
 

@@ -68,6 +68,8 @@ void PayDoubled(std::shared_ptr<Bonus> bonus) {
 
 void Double(std::shared_ptr<Bonus> bonus) {
   Sound::SndSE("SE_pon");
+  // The single bonus is paid already; the header shows it even when no video comes.
+  UpdateCoinTxt();
   auto check = bonus->check;
   bonus->videoWait = SetTimeout([check] { Call(check->callBack2); }, kVideoStartWaitSec);
   BannerManager::ShowRewardVideo(

@@ -37,15 +37,6 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
   }
 }
 
-// A plain decimal number: digits with at most one point (what versions and shares are written as).
-std::optional<double> Decimal(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
 std::string Address(std::string_view page, int64_t d) {
   const ServerAccess& s = Server();
   return fmt::format("{}{}?d={}&p={}", s.base, page, d, s.query_code);
@@ -112,16 +103,16 @@ void HandleSummaryReply(const std::string& text) {
     if (fields[0] == "adRate") {
       size_t first = IsIOS() ? 1 : 3;
       if (fields.size() <= first) return;
-      auto mobile = Decimal(fields[first]);
+      auto mobile = ReadDecimal(fields[first]);
       if (!mobile) return;
       BannerManager::_adRate_mobileAds = float(*mobile);
       if (fields.size() <= first + 1) return;
-      auto video = Decimal(fields[first + 1]);
+      auto video = ReadDecimal(fields[first + 1]);
       if (!video) return;
       BannerManager::_adRate_videoAds = float(*video);
     } else if (fields[0] == "latestVer") {
       // Only a decimal number is a version: anything else would reach the label as markup.
-      if (fields.size() < 2 || !Decimal(fields[1])) return;
+      if (fields.size() < 2 || !ReadDecimal(fields[1])) return;
       _latestVer = std::string(fields[1]);
       if (!Main::_isGame && !Main::_isSplash) UpdateVerTxt();
     }

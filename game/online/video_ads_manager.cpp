@@ -18,6 +18,7 @@ struct State {
   std::unique_ptr<engine::platform::Adverts> package;
   bool initialized = false;
   bool rewarded = false;  // the reward video on screen reached its end
+  bool showing = false;   // a reward video was asked for and has not ended
   bool listening = false;
 };
 
@@ -44,11 +45,18 @@ void HandleEvent(const AdEvent& e) {
       if (reward) S().rewarded = true;
       break;
     case AdEventType::Closed:
-      if (reward) HandleShowResult(S().rewarded ? ShowResult::Finished : ShowResult::Skipped);
+      if (reward && S().showing) {
+        S().showing = false;
+        HandleShowResult(S().rewarded ? ShowResult::Finished : ShowResult::Skipped);
+      }
       Load(reward ? kRewardPlacement : kDefaultPlacement);
       break;
     case AdEventType::Failed:
-      engine::log::Trace("video ads: {} failed to load: {}", engine::platform::AdKindName(e.kind), e.message);
+      engine::log::Trace("video ads: {} failed: {}", engine::platform::AdKindName(e.kind), e.message);
+      if (reward && S().showing) {
+        S().showing = false;
+        HandleShowResult(ShowResult::Failed);
+      }
       break;
     default:
       break;
@@ -104,7 +112,11 @@ void ShowRewardVideo(std::function<void(double)> callBack) {
   if (!ready) return;
   BannerManager::_lastMovieTime = Com::GetUnixTime();
   S().rewarded = false;
-  if (!Package().Show(AdKind::RewardedVideo, kRewardPlacement)) HandleShowResult(ShowResult::Failed);
+  S().showing = true;
+  if (!Package().Show(AdKind::RewardedVideo, kRewardPlacement)) {
+    S().showing = false;
+    HandleShowResult(ShowResult::Failed);
+  }
 }
 
 void ShowFullScreen(std::function<void()> /*callBack*/) {

@@ -1,5 +1,6 @@
 #include "game/online/web_pages.h"
 
+#include <cctype>
 #include <memory>
 
 #include <fmt/format.h>
@@ -49,6 +50,36 @@ size_t Utf8Length(std::string_view s) {
   size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
+}
+
+// Elements that never close, so they add no depth.
+constexpr std::string_view kVoidTags[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+                                          "input", "link", "meta", "param", "source", "track", "wbr"};
+// Deeper than any page of ours: the page layout's time grows so fast with nested tables that a
+// hostile page would hold the frame for seconds.
+constexpr int kMaxPageDepth = 100;
+
+bool NestingWithin(std::string_view html, int maxDepth) {
+  int depth = 0;
+  for (size_t i = html.find('<'); i != std::string_view::npos && i + 1 < html.size();
+       i = html.find('<', i + 1)) {
+    char c = html[i + 1];
+    if (c == '/') {
+      depth -= depth > 0;
+      continue;
+    }
+    if (!std::isalpha(static_cast<unsigned char>(c))) continue;
+    size_t end = i + 1;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    std::string name(html.substr(i + 1, end - i - 1));
+    for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    bool isVoid = false;
+    for (std::string_view v : kVoidTags) isVoid |= name == v;
+    size_t close = html.find('>', end);
+    if (isVoid || (close != std::string_view::npos && html[close - 1] == '/')) continue;
+    if (++depth > maxDepth) return false;
+  }
+  return true;
 }
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -131,7 +162,7 @@ void ShowWebView(std::string url, std::optional<std::string> localHtml) {
         [view, owner, url](const std::string& html) {
           auto v = view.lock();
           if (!v || v != webView) return;
-          if (Utf8Length(html) >= kMinPageChars)
+          if (Utf8Length(html) >= kMinPageChars && NestingWithin(html, kMaxPageDepth))
             v->LoadHtml(html, url);
           else
             ShowErrorPage(owner);
