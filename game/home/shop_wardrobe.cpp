@@ -8,7 +8,7 @@
 #include "game/characters/chara.h"
 #include "game/characters/data.h"
 #include "game/characters/equipment.h"
-#include "game/home/colour_panel.h"
+#include "game/home/slider_manager.h"
 #include "game/home/edit_manager.h"
 #include "game/home/shop_row.h"
 #include "game/shell/com.h"
