@@ -3,6 +3,7 @@
 #include "game/characters/register.h"
 #include "game/player/player.h"
 #include "game/shell/register.h"
+#include "game/testscenes/register.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ engine::app::GameHooks Hooks() {
     RegisterShell();
     RegisterCharacters();
     RegisterPlayer();
+    RegisterTestScenes();
   };
   return hooks;
 }
