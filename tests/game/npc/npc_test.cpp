@@ -20,8 +20,8 @@ class NpcTest : public chara_testing::CharaTest {
  protected:
   void SetUp() override {
     CharaTest::SetUp();
-    for (const char* kind : {"bear", "box_turtle"})
-      Write(std::string("Animal/Prefabs/") + kind, chara_testing::Model(kind, {std::string(kind) + "_body"}, {}));
+    for (const std::string& kind : AnimalManager::_animalPrefabNameList)
+      Write("Animal/Prefabs/" + kind, chara_testing::Model(kind, {kind + "_body"}, {"Root"}));
     Write("Prefab/Attack", "{\"name\": \"Attack\"}");
     auto root = engine::CreateObject("GameRoot");
     engine::CreateObject("Script", root);
@@ -52,6 +52,7 @@ class NpcTest : public chara_testing::CharaTest {
 };
 
 TEST_F(NpcTest, PopulationFillsNearThePlayerEmptiesBehindAndComesBackTheSame) {
+  GameManager::_this->_isOnlyAnimal = true;  // the stand-in content has one student outfit only
   AnimalManager::_popPosList = {engine::Vec3(3, 0, 0), engine::Vec3(50, 0, 0), engine::Vec3(4, 5, 0)};
   GameManager::CharaPopDataList().emplace_back(engine::Ref<NPC>(), "Jumbo_turtle", "box_turtle", "ジャンボカメ",
                                                engine::Vec3(0, 0, 5), "", true, "", -1, 30,
@@ -139,6 +140,7 @@ TEST_F(NpcTest, TicksAndAttacksEndWithTheirModel) {
 TEST_F(NpcTest, PausedCharactersStartNoTurn) {
   auto bear = Animal("bear", engine::Vec3(1, 0, 0));
   ASSERT_TRUE(bear);
+  bear->_nowTween.Kill();
   engine::time::SetScale(0);
   bear->ChangeSpeed();
   EXPECT_FALSE(bear->_nowTween.alive());
