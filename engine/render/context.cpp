@@ -166,6 +166,8 @@ void SetLightDirection(Vec3 towards_light) {
   Settings().light = towards_light;
   Settings().scenery_dirty = true;
 }
+void SetAmbientLight(float intensity) { Settings().ambient = std::max(0.0f, intensity); }
+float AmbientLight() { return Settings().ambient; }
 void SetOutlines(bool on) { Settings().outlines = on; }
 void SetShadowMap(bool on) {
   Settings().shadow_map = on;

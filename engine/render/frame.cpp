@@ -210,6 +210,10 @@ void DrawFrame() {
   if (present) present();
 }
 
+void Finish() {
+  if (HasContext()) glFinish();
+}
+
 bool Capture(std::string_view png_path) {
   if (!HasContext()) {
     log::Warn("capture: no renderer to capture {}", png_path);

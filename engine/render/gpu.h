@@ -58,6 +58,7 @@ struct RenderSettings {
   bool scenery_dirty = true;
   Vec3 light{-0.5f, 0.72f, 0.55f};  // towards the sun, normalised on use
   Vec3 haze{0.82f, 0.91f, 0.97f};
+  float ambient = 1;  // scales every lit colour: dusk, a dark room
 };
 RenderSettings& Settings();
 struct FrameStats;

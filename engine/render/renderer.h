@@ -36,6 +36,9 @@ int Multisampling();
 void SetSky(bool on);
 // Towards the sun (normalised on use); moving it redraws the cached shadow map.
 void SetLightDirection(Vec3 towards_light);
+// The scene's ambient light: 1 is daylight; lower darkens every lit surface (the sky keeps its colour).
+void SetAmbientLight(float intensity);
+float AmbientLight();
 void SetOutlines(bool on);
 void SetShadowMap(bool on);
 // Scenery changed in a way the renderer cannot see (a mesh edited in place): re-batch, redraw shadows.
@@ -47,6 +50,8 @@ void SetDrawing(bool on);
 void SetPresent(std::function<void()> present);
 // Draws one frame now: the draw phase's work, usable from tests.
 void DrawFrame();
+// Waits until the GPU has done everything asked of it (for timing frames honestly).
+void Finish();
 
 // Writes the last frame (3D view and UI) as a PNG. Offscreen it is read at once; in a window the
 // next draw phase writes it before showing the frame. False when it cannot be written.

@@ -84,7 +84,8 @@ void SetModel(const Mat4& m) {
 }
 
 void SetMaterial(const Material& m) {
-  glUniform4f(UniformLocation("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+  float a = Settings().ambient;
+  glUniform4f(UniformLocation("uColor"), m.color.r * a, m.color.g * a, m.color.b * a, m.color.a);
   glUniform4f(UniformLocation("uEffect"), m.effect_color.r, m.effect_color.g, m.effect_color.b,
               m.effect_color.a);
   glActiveTexture(GL_TEXTURE0);

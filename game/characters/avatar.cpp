@@ -11,6 +11,7 @@
 #include "game/shell/com.h"
 #include "game/shell/main.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/templates.h"
 #include "game/shell/timers.h"
 
 namespace Com {
@@ -60,15 +61,6 @@ bool TemplateExists(std::string_view path) {
   return engine::resources::Resolve(p + ".glb") || engine::resources::Resolve(p + ".json");
 }
 
-engine::Ref<engine::Object> MakeModel(std::string_view path, engine::Ref<engine::Object> parent) {
-  auto m = engine::Instantiate(path, parent);
-  if (m && parent) {
-    m->set_position(engine::Vec3(0));
-    m->set_rotation(engine::Quat(1, 0, 0, 0));
-  }
-  return m;
-}
-
 engine::Ref<engine::Object> loadAvatarCloth(std::string_view notExistPath, engine::Ref<engine::Object> parent,
                                             std::optional<std::string_view> forcePath) {
   std::string path = forcePath ? std::string(*forcePath) : LoadLocal(kClothPathKey);
@@ -79,7 +71,7 @@ engine::Ref<engine::Object> loadAvatarCloth(std::string_view notExistPath, engin
   }
   if (path.empty()) path = notExistPath;
   SetStudentFlags(path);
-  auto model = MakeModel(path, parent);
+  auto model = AddChild(path, parent);
   if (!model) return {};
   Chara::LoadHairColor(model, Main::_isGame);
   SetClothColor(model, LoadAvatarClothColor(), path);
@@ -129,7 +121,7 @@ void ChangeAvatar(int i0, bool isAnime, const ClothDataArray* dataArray) {
   if (i0 < 0 || i0 >= int(rows.size())) return;
   const std::shared_ptr<ClothData> row = rows[size_t(i0)];
   saveAvatarCloth(row->_fbxPath, row->_color);
-  auto model = MakeModel(row->_fbxPath);
+  auto model = AddChild(row->_fbxPath);
   if (!model) return;
   Chara::LoadHairColor(model, Main::_isGame);
   if (row->_colorMateName) SetClothColor(model, row->_color, row->_fbxPath);
@@ -230,7 +222,7 @@ void ChangeTexture(engine::Ref<engine::Object> g, int /*id*/) {
 }
 
 engine::Ref<engine::Object> AddBag(std::string_view type) {
-  return MakeModel("Prefab/SchoolBag_" + std::string(type));
+  return AddChild("Prefab/SchoolBag_" + std::string(type));
 }
 
 }  // namespace Com

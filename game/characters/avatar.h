@@ -48,9 +48,6 @@ void SetTexture(engine::Ref<engine::render::SkinnedMeshRenderer> smr, engine::re
 void ChangeTexture(engine::Ref<engine::Object> g, int id);
 engine::Ref<engine::Object> AddBag(std::string_view type);
 
-// A copy of a model or item template: under parent at its origin, or a root as the template places it.
-// None when the path names nothing.
-engine::Ref<engine::Object> MakeModel(std::string_view path, engine::Ref<engine::Object> parent = {});
 // The path names a template of the baked content.
 bool TemplateExists(std::string_view path);
 

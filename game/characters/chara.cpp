@@ -12,9 +12,11 @@
 #include "game/npc/npc.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
+#include "game/shell/hit_test.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/timers.h"
+#include "game/shell/utilities.h"
 
 namespace {
 
@@ -75,23 +77,16 @@ void LaunchCube(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> f
   if (body) body->set_velocity(offset * kLaunchSpeedFactor);
 }
 
-// Knocks over the desks and chairs the attack cube touches.
-class DeskHit : public engine::Component {
- public:
-  std::string type_name() const override { return "DeskHit"; }
-  void OnContactBegin(const engine::Contact& c) override {
-    if (!c.other || !c.other_collider.As<engine::BoxCollider>()) return;
-    const std::string& name = c.other->name();
-    if (!Has(name, "SchoolChair") && !Has(name, "SchoolDesk") && !Has(name, "TeacherDesk")) return;
-    // Scenery without a body of its own cannot tip: nothing to knock over.
-    auto body = c.other->Get<engine::Rigidbody>();
-    if (!body) return;
-    body->set_constraints(engine::kFreezeNone);
-    Sound::SndSE("SE_desk");
-    if (owner_ && owner_->_isPlayer) Quest::SaveQuestData("attackDesk", 0);
-  }
-  engine::Ref<Chara> owner_;
-};
+// Knocks over a desk or chair the attack cube touches.
+void HitDesk(const engine::Contact& c, const engine::Ref<Chara>& attacker) {
+  if (!c.other || !c.other_collider.As<engine::BoxCollider>() || !Com::isDeskChair(c.other->name())) return;
+  // Scenery without a body of its own cannot tip: nothing to knock over.
+  auto body = c.other->Get<engine::Rigidbody>();
+  if (!body) return;
+  body->set_constraints(engine::kFreezeNone);
+  Sound::SndSE("SE_desk");
+  if (attacker && attacker->_isPlayer) Quest::SaveQuestData("attackDesk", 0);
+}
 
 }  // namespace
 
@@ -159,9 +154,13 @@ void Chara::SetClothColor(engine::Ref<engine::Object> fbx, float r, float g, flo
 
 void Chara::AddDeskHitTest(engine::Ref<engine::Object> attackCube) {
   if (!attackCube) return;
-  auto relay = attackCube->Get<DeskHit>();
-  if (!relay) relay = attackCube->Add<DeskHit>();
-  relay->owner_ = engine::Ref<Chara>(this);
+  engine::Ref<Chara> self(this);
+  auto hit = [self](const engine::Contact& c) { HitDesk(c, self); };
+  // Every attack asks again; one relay a cube keeps one hit from knocking twice.
+  if (auto relay = attackCube->Get<HitTest>())
+    relay->_callBack = hit;
+  else
+    Com::AddHitTest(attackCube, hit);
 }
 
 engine::Color Chara::SetHairColor(engine::Ref<engine::Object> fbx, bool /*isPlayer*/, engine::Color color,
@@ -170,7 +169,7 @@ engine::Color Chara::SetHairColor(engine::Ref<engine::Object> fbx, bool /*isPlay
   // A model without a mesh has no hair to colour: it keeps what it had.
   if (!smr || smr->materials.empty()) return color;
   auto& mats = smr->materials;
-  const bool isAnimal = type0 != "Human" && !(fbx && Has(fbx->name(), "f0"));
+  const bool isAnimal = type0 != "Human" && !Com::IsHuman(fbx);
   if (isAnimal) {
     for (size_t i = 0; i < mats.size(); ++i) {
       mats[i].color = color;

@@ -12,6 +12,7 @@
 #include "game/shell/com.h"
 #include "game/shell/main.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/templates.h"
 
 namespace Com {
 
@@ -190,7 +191,7 @@ engine::Ref<engine::Object> Equip(std::string_view templatePath, engine::Ref<eng
     if (worn == "Prefab/AngelWing_White") Quest::SaveQuestData("GotoSchoolWhiteAngelWing", 0);
     if (worn == "Prefab/AngelWing_Black") Quest::SaveQuestData("GotoSchoolFallenAngelWing", 0);
   }
-  auto item = MakeModel(templatePath);
+  auto item = AddChild(templatePath);
   if (!item) return {};
   item->set_name(kBackKey);
   Place(item, my_t, BackPlacement(chara ? chara.get() : nullptr, modelName));
@@ -204,7 +205,7 @@ engine::Ref<engine::Object> EquipWansyou(engine::Ref<engine::Object> fbx_t, std:
                                          engine::Ref<Chara> chara) {
   engine::log::Trace("L4850 EquipWansyou 腕章装備");
   const std::string modelName = fbx_t ? fbx_t->name() : std::string();
-  auto item = MakeModel(kArmbandPath);
+  auto item = AddChild(kArmbandPath);
   if (!item) return {};
   item->set_name(kLeftArmKey);
   Place(item, fbx_t, ArmbandPlacement(chara ? chara.get() : nullptr, modelName));

@@ -11,8 +11,11 @@ void UpdateEditHeaderTxt(bool /*isHideName*/) {
   // TODO: what is missing: the home header's coin and name labels.
 }
 
-void UpdateClothData(int /*i*/) {
-  // TODO: what is missing: the wardrobe tables of the catalogue.
+void UpdateClothData(int i) {
+  if (const ClothDataArray* table = Data::ClothTableOf(i))
+    _nowClothDataArray = *table;
+  else
+    _nowClothDataArray.reset();
 }
 
 }  // namespace EditManager

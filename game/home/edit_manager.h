@@ -8,10 +8,14 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/props.h"
+#include "game/characters/data.h"
 
 namespace EditManager {
 
 inline int _nowCharaIndex = 0;
+// The wardrobe of the chosen character; none for characters without clothes. A copy of the table, so
+// the rows it shows stay alive when the catalogue is rebuilt.
+inline std::optional<ClothDataArray> _nowClothDataArray;
 // One slot per row of Vaz's clothing table; absent until the game scene has loaded the student clips.
 inline std::optional<std::vector<engine::Ref<engine::Object>>> _clothBtnArray;
 // The home screen's main buttons and the name-entry panel.

@@ -2,6 +2,7 @@
 // the worn item; a stored outfit that names nothing gives the default avatar.
 #include "engine/store/store.h"
 #include "game/characters/avatar.h"
+#include "game/shell/templates.h"
 #include "game/characters/chara.h"
 #include "game/characters/equipment.h"
 #include "game/shell/stored_settings.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/characters/data.h"
+#include "game/home/edit_manager.h"
 #include "game/shell/stored_settings.h"
 #include "tests/game/characters/chara_fixture.h"
 
@@ -122,6 +123,12 @@ TEST_F(CharaTest, OnlyTheFourStudentsHaveWardrobes) {
     EXPECT_EQ(Data::ClothTableOf(i), nullptr);
     EXPECT_EQ(Data::HairTableOf(i), nullptr);
   }
+  // The home scene's wardrobe follows the catalogue's run, and is none for the others.
+  EditManager::UpdateClothData(4);
+  ASSERT_TRUE(EditManager::_nowClothDataArray);
+  EXPECT_EQ(EditManager::_nowClothDataArray->front()->_key, "f01_cloth_blazer");
+  EditManager::UpdateClothData(5);
+  EXPECT_FALSE(EditManager::_nowClothDataArray);
   ASSERT_EQ(Data::_editCharaDataArray.size(), 38u);
   EXPECT_EQ(Data::_editCharaDataArray[0]->_prefabPath, "Students/Vaz/Models/f02_blazer_000_l");
   EXPECT_EQ(Data::_editCharaDataArray[31]->_animePath, "Students/Zadaza/Animations/m01@walk_00");

@@ -69,6 +69,7 @@ class CharaTest : public shell_testing::ShellTest {
     Com::_this = engine::CreateObject("Main")->Add<Com::Component>();
     Com::_this->_isHuman = true;
     Com::_chara = nullptr;
+    Com::_resourcesMap.clear();  // each test has its own content folder
     Data::UpdateData();
   }
   void TearDown() override {

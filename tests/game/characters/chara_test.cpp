@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/characters/avatar.h"
+#include "game/shell/templates.h"
 #include "game/characters/chara.h"
 #include "game/npc/npc.h"
 #include "game/shell/stored_settings.h"
@@ -130,13 +131,13 @@ TEST_F(CharaBaseTest, TheStudentsOwnHairColourIsGivenOnceThenKept) {
 }
 
 TEST_F(CharaBaseTest, HairGoesToTheHairMaterialOfAHumanAndEverywhereOnAnAnimal) {
-  auto student = Com::MakeModel("Students/Vaz/Models/f02_blazer_000_l");
+  auto student = Com::AddChild("Students/Vaz/Models/f02_blazer_000_l");
   const engine::Color blue{0.1f, 0.2f, 0.9f, 1};
   EXPECT_EQ(Chara::SetHairColor(student, true, blue, "Human"), blue);
   EXPECT_EQ(MaterialOf(student, "f02_hair_00")->color, blue);
   EXPECT_EQ(MaterialOf(student, "f02_face_00")->color, engine::Color(1, 1, 1, 1));
 
-  auto deer = Com::MakeModel("Animal/Prefabs/Deer_male");
+  auto deer = Com::AddChild("Animal/Prefabs/Deer_male");
   Chara::SetHairColor(deer, false, blue);
   EXPECT_EQ(MaterialOf(deer, "deer_body")->color, blue);
 }

@@ -1,6 +1,7 @@
 // Equipment hangs on the right bone of each kind of model with the game's offset, is refused where it
 // does not fit, and one slot holds one item.
 #include "game/characters/avatar.h"
+#include "game/shell/templates.h"
 #include "game/characters/equipment.h"
 #include "game/player/player.h"
 #include "game/shell/stored_settings.h"
@@ -46,7 +47,7 @@ TEST_F(EquipmentTest, ItemsHangOnTheBoneOfTheirWearer) {
   // clang-format on
   for (const auto& c : cases) {
     Com::EquipRemove();
-    Com::_chara = Com::MakeModel(c.model);
+    Com::_chara = Com::AddChild(c.model);
     ASSERT_TRUE(Com::_chara) << c.model;
     auto item = Com::Equip(c.item, Com::_chara, true);
     const std::string slot = Data::_equipKeyMap.at(c.item);
@@ -97,7 +98,7 @@ TEST_F(EquipmentTest, TheFlagsOfTheWearerChooseBeforeTheName) {
 }
 
 TEST_F(EquipmentTest, OneSlotHoldsOneItem) {
-  Com::_chara = Com::MakeModel("Students/Vaz/Models/f02_blazer_000_l");
+  Com::_chara = Com::AddChild("Students/Vaz/Models/f02_blazer_000_l");
   auto white = Com::Equip("Prefab/AngelWing_White", Com::_chara, true);
   auto blue = Com::Equip("Prefab/AngelWing_Blue", Com::_chara, true);
   Frames(1);
@@ -112,7 +113,7 @@ TEST_F(EquipmentTest, TheGameSceneDressesThePlayerAndCountsTheVisit) {
   Com::SaveLocal("equipBack", "Prefab/AngelWing_White");
   Com::SaveLocal("equipLeftArm", "Prefab/Wansyou");
   Main::_isGame = true;
-  Player::_fbx = Com::MakeModel("Students/Vaz/Models/f02_blazer_000_l");
+  Player::_fbx = Com::AddChild("Students/Vaz/Models/f02_blazer_000_l");
   Player::_this = engine::CreateObject("Player")->Add<Player>();
   Player::_this->_isHuman = true;
   Player::_this->_prefabFileName = "f02_blazer_000_l";
@@ -123,7 +124,7 @@ TEST_F(EquipmentTest, TheGameSceneDressesThePlayerAndCountsTheVisit) {
   EXPECT_EQ(Com::LoadLocalInt("quest_GoToSchoolWansyouCount", 0), 1);
 
   Com::EquipRemove();
-  Player::_fbx = Com::MakeModel("Students/Vaz/Models/f02_blazer_000_l");
+  Player::_fbx = Com::AddChild("Students/Vaz/Models/f02_blazer_000_l");
   Com::EquipAll();
   EXPECT_TRUE(Com::_this->_nowEquipPartMap.empty());
 }

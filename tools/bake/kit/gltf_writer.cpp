@@ -1,6 +1,7 @@
 #include "tools/bake/kit/gltf_writer.h"
 
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -55,7 +56,38 @@ class GlbBuilder {
     return static_cast<int>(model_.accessors.size()) - 1;
   }
 
+  // One glTF mesh with a primitive per material in use; each primitive keeps only its own vertices.
+  int MultiMesh(const bake::Mesh& m, const std::vector<int>& materials, int textured_material, bool skinned) {
+    tinygltf::Mesh mesh;
+    for (size_t k = 0; k < materials.size(); k++) {
+      bake::Mesh part;
+      std::vector<uint32_t> remap(m.vertices.size(), UINT32_MAX);
+      for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        if (m.vertices[m.indices[t]].material != k) continue;
+        for (int j = 0; j < 3; j++) {
+          const uint32_t i = m.indices[t + j];
+          if (remap[i] == UINT32_MAX) {
+            remap[i] = static_cast<uint32_t>(part.vertices.size());
+            part.vertices.push_back(m.vertices[i]);
+          }
+          part.indices.push_back(remap[i]);
+        }
+      }
+      if (part.Empty()) continue;
+      mesh.primitives.push_back(Primitive(part, materials[k], skinned, int(k) == textured_material));
+    }
+    model_.meshes.push_back(mesh);
+    return static_cast<int>(model_.meshes.size()) - 1;
+  }
+
   int Mesh(const bake::Mesh& m, int material, bool skinned, bool textured) {
+    tinygltf::Mesh mesh;
+    mesh.primitives.push_back(Primitive(m, material, skinned, textured));
+    model_.meshes.push_back(mesh);
+    return static_cast<int>(model_.meshes.size()) - 1;
+  }
+
+  tinygltf::Primitive Primitive(const bake::Mesh& m, int material, bool skinned, bool textured) {
     std::vector<vec3> positions, normals;
     std::vector<vec4> albedo, shade, outline, weights;
     std::vector<vec2> uvs;
@@ -90,10 +122,7 @@ class GlbBuilder {
     }
     p.indices =
         Accessor(m.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, kElementArrayBuffer);
-    tinygltf::Mesh mesh;
-    mesh.primitives.push_back(p);
-    model_.meshes.push_back(mesh);
-    return static_cast<int>(model_.meshes.size()) - 1;
+    return p;
   }
 
   int Material(const std::string& name, const std::optional<Bytes>& png) {
@@ -209,6 +238,7 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
 // Empty nodes by path; a name already present under the same parent is reused (only the last node
 // of a chain carries a pose, so a reused one is at rest).
 void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
+  std::map<int, vec3> at{{root, vec3(0)}};  // node -> its rest position in the root's space
   for (const NodeChain& chain : chains) {
     int parent = root;
     for (size_t k = 0; k < chain.names.size(); k++) {
@@ -220,12 +250,15 @@ void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
         tinygltf::Node n;
         n.name = chain.names[k];
         if (last) {
-          // The nodes before it rest at the root's origin, so the root's space is the parent's.
-          n.translation = {chain.position.x, chain.position.y, chain.position.z};
+          // Parents are unrotated, so the root's space differs from the parent's by its position.
+          const vec3 local = chain.position - at[parent];
+          n.translation = {local.x, local.y, local.z};
           n.rotation = {chain.rotation.x, chain.rotation.y, chain.rotation.z, chain.rotation.w};
         }
+        const vec3 position = last ? chain.position : at[parent];
         found = b.Node(n);
         b.NodeAt(parent).children.push_back(found);
+        at[found] = position;
       }
       parent = found;
     }
@@ -238,10 +271,21 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
   GlbBuilder b;
   const bool skinned = model.skeleton.has_value();
   const bool textured = model.texture_png.has_value();
-  const int material = b.Material(model.material, model.texture_png);
   std::vector<int> lod_meshes;
-  for (const auto& lod : model.lods)
-    if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
+  if (model.material_names.empty()) {
+    const int material = b.Material(model.material, model.texture_png);
+    for (const auto& lod : model.lods)
+      if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
+  } else {
+    std::vector<int> materials;
+    for (size_t k = 0; k < model.material_names.size(); k++)
+      materials.push_back(b.Material(model.material_names[k], int(k) == model.textured_material
+                                                                  ? model.texture_png
+                                                                  : std::optional<Bytes>()));
+    for (const auto& lod : model.lods)
+      if (!lod.Empty())
+        lod_meshes.push_back(b.MultiMesh(lod, materials, textured ? model.textured_material : -1, skinned));
+  }
 
   tinygltf::Node root;
   root.name = name;

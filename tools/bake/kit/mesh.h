@@ -30,6 +30,9 @@ struct Vertex {
   vec2 uv = kNoDecal;
   glm::u16vec4 joints{0};
   vec4 weights{1, 0, 0, 0};
+  // Index into the model's named materials (0 when it has one). 32 bits keep the struct free of
+  // padding, which the byte-wise weld relies on.
+  uint32_t material = 0;
 };
 
 struct Bounds {

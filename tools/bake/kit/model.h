@@ -39,7 +39,8 @@ struct BoxCollider {
 // game's own offset starts from (things like wings hang there), the others rest at their parent.
 struct NodeChain {
   std::vector<std::string> names;
-  vec3 position{0};           // of the last node, in the root's space
+  vec3 position{0};           // of the last node, in the root's space (nodes before it may be placed by
+                              // chains of their own that end there)
   quat rotation{1, 0, 0, 0};  // of the last node, in the root's space
 };
 
@@ -49,6 +50,10 @@ struct Model {
   std::vector<Clip> clips;
   std::optional<Bytes> texture_png;
   std::string material = "character";
+  // When set, a vertex's `material` picks its name here and each name becomes one primitive; the
+  // decal texture goes to `textured_material` alone. Empty: every vertex uses `material`.
+  std::vector<std::string> material_names;
+  int textured_material = 0;
   bool is_static = false;
   bool outline = true;
   std::optional<glm::ivec2> chunk;

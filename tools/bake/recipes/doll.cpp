@@ -12,15 +12,15 @@
 #include "tools/bake/kit/loft.h"
 #include "tools/bake/kit/shape.h"
 #include "tools/bake/recipes/recipes.h"
+#include "tools/bake/students/cast.h"
 
 namespace bake::recipes {
 
 namespace {
 
-// The doll is modelled at the look's girl size (1.55 tall) and scaled to a human's 1.64.
-constexpr float kHumanScale = 1.06f;
-constexpr float kArmsOut = 38.5f;  // degrees from hanging straight down, the modelled pose
+using namespace students;
 
+// The doll shares the pupils' body plan, joints and proportions (tools/bake/students/cast.h).
 constexpr uint32_t kTop = palette::kBlazer;
 constexpr uint32_t kShorts = palette::kSkirt;
 constexpr uint32_t kHairColour = palette::kHair;
@@ -30,75 +30,11 @@ constexpr uint32_t kCuff = 0xfafaff;
 constexpr uint32_t kNeck = 0xf2bfae;
 constexpr uint32_t kSole = 0x33242c;
 
-const vec3 kHead(0, 1.405f, 0.005f);  // head centre
 const vec3 kHairCentre = kHead + vec3(0, 0.006f, -0.006f);
 const vec3 kHairRadii(0.133f, 0.137f, 0.138f);
 
-enum JointIndex : int {
-  kHips,
-  kSpine,
-  kChest,
-  kNeckJoint,
-  kHeadJoint,
-  kUpperArmL,
-  kLowerArmL,
-  kUpperArmR,
-  kLowerArmR,
-  kUpperLegL,
-  kLowerLegL,
-  kFootL,
-  kUpperLegR,
-  kLowerLegR,
-  kFootR,
-  kJointCount
-};
-
-// The engine's space is left-handed: facing +z, the doll's left hand is at -x.
-struct Side {
-  float s;  // the side's sign of x: -1 the doll's left, +1 its right
-  int upper_arm, lower_arm, upper_leg, lower_leg, foot;
-};
-constexpr Side kSides[] = {{-1, kUpperArmL, kLowerArmL, kUpperLegL, kLowerLegL, kFootL},
-                           {1, kUpperArmR, kLowerArmR, kUpperLegR, kLowerLegR, kFootR}};
-
-vec3 ArmDirection(float s) {
-  const float a = glm::radians(kArmsOut);
-  return vec3(s * std::sin(a), -std::cos(a), 0);
-}
-vec3 Shoulder(float s) { return {s * 0.112f, 1.165f, -0.008f}; }
-vec3 Elbow(float s) { return Shoulder(s) + ArmDirection(s) * 0.21f; }
-vec3 Wrist(float s) { return Elbow(s) + ArmDirection(s) * 0.19f; }
-vec3 HipJoint(float s) { return {s * 0.066f, 0.80f, 0}; }
-vec3 Knee(float s) { return {s * 0.066f, 0.455f, 0.008f}; }
-vec3 Ankle(float s) { return {s * 0.066f, 0.075f, -0.008f}; }
-
 // The arms' bind rotation turns the rest pose's horizontal arm down to the modelled one.
 quat ArmBind(float s) { return Euler({0, 0, -s * (90 - kArmsOut)}); }
-
-Shape HeadShape() {
-  Shape head;
-  head.tone = Tone::kFace;
-  const Part skin{.colour = palette::kSkin, .joint = kHeadJoint, .blend = 0.01f};
-  head.Ellipsoid(kHead + vec3(0, 0.003f, -0.005f), {0.116f, 0.12f, 0.118f}, skin);
-  head.Ellipsoid(kHead + vec3(0, -0.052f, 0.022f), {0.093f, 0.066f, 0.084f},
-                 {palette::kSkin, kHeadJoint, 0.025f});
-  head.Cone(kHead + vec3(0, -0.06f, 0.03f), kHead + vec3(0, -0.116f, 0.064f), 0.064f, 0.02f,
-            {palette::kSkin, kHeadJoint, 0.03f});
-  head.Ellipsoid(kHead + vec3(0, -0.07f, 0.107f), {0.005f, 0.007f, 0.007f},
-                 {palette::kSkin, kHeadJoint, 0.012f});
-  return head;
-}
-
-// The face reads as one soft shape: normals are flattened towards the front.
-void FlattenFace(Mesh& head) {
-  for (auto& v : head.vertices) {
-    const vec3 round = glm::normalize((v.position - kHead) * vec3(1, 0.25f, 1));
-    v.normal = glm::normalize(glm::mix(round, vec3(0, 0.25f, 1), v.position.z > kHead.z ? 0.45f : 0.f));
-    const bool nose =
-        v.position.z > kHead.z + 0.085f && std::abs(v.position.x) < 0.04f && v.position.y > kHead.y - 0.11f;
-    if (nose) v.outline_width *= 0.02f;
-  }
-}
 
 Shape TopShape() {
   Shape top;
@@ -180,17 +116,6 @@ Shape NeckShape() {
   neck.tone = Tone::kFace;
   neck.Cone({0, 1.2f, -0.008f}, {0, 1.33f, -0.004f}, 0.03f, 0.027f, {kNeck, kNeckJoint, 0.01f});
   return neck;
-}
-
-// The hair cap covers the skull behind the face and above the brow.
-Shape HairCap() {
-  Shape cap;
-  cap.Ellipsoid(kHairCentre, kHairRadii * 0.965f, {kHairColour, kHeadJoint, 0.01f});
-  cap.adjust = [](vec3 p, float d) {
-    const vec3 q = p - kHead;
-    return std::max(d, std::min(q.z + 0.012f, 0.062f - q.y));
-  };
-  return cap;
 }
 
 Shape Bow() {
@@ -376,59 +301,12 @@ Picture DollFace() {
   cairo_t* c = pic.Cairo();
   cairo_translate(c, 256, 256);
   cairo_scale(c, 512 / 300.0, -512 / 300.0);
-  constexpr uint32_t kInk = 0x3a2028;
   for (int s : {-1, 1}) {
-    Glow(c, s * 66, -77, 27, 15, 0xff8c96, 0.62);
-    for (int k = 0; k < 3; k++) {
-      cairo_move_to(c, s * 66 - 8 + k * 7, -80);
-      cairo_line_to(c, s * 66 - 5 + k * 7, -73);
-      Stroke(c, 0xf07880, 1, 0.7);
-    }
+    DrawBlush(c, s, 0.62, 0.7);
     cairo_save(c);
     cairo_translate(c, s * 52, -42);
     cairo_scale(c, s * 1.05, 1.05);
-    auto white = [&] {
-      cairo_move_to(c, -23, 4);
-      cairo_curve_to(c, -19, 24, 16, 28, 27, 6);
-      cairo_curve_to(c, 27, -12, 18, -23, 2, -23);
-      cairo_curve_to(c, -14, -23, -22, -12, -23, 4);
-      cairo_close_path(c);
-    };
-    white();
-    Fill(c, 0xffffff);
-    cairo_save(c);
-    white();
-    cairo_clip(c);
-    Ellipse(c, 0, 24, 34, 15);
-    Fill(c, 0xcdd0ea);  // lid shadow
-    Ellipse(c, -1, -1, 17.5, 23);
-    FillVerticalGradient(c, 12, kIris, -18, kIrisLight);
-    Ellipse(c, -1, -15, 11, 6.5);
-    Fill(c, 0xffffff, 0.35);
-    Ellipse(c, -1, 1, 8, 11.5);
-    Fill(c, 0x241430, 0.85);  // pupil
-    Ellipse(c, 0, 22, 26, 13);
-    Fill(c, 0x241430, 0.4);
-    Ellipse(c, -1, -1, 17.5, 23);
-    Stroke(c, 0x2a1830, 1.6, 0.85);
-    Ellipse(c, -1 - 7 * s, 9, 6, 6.5);
-    Fill(c, 0xffffff);  // highlights
-    Ellipse(c, -1 + 8 * s, -10, 2.8, 2.8);
-    Fill(c, 0xffffff, 0.95);
-    cairo_restore(c);
-    // The thick upper lash with a flick at the outer corner.
-    cairo_move_to(c, -25, 2);
-    cairo_curve_to(c, -21, 30, 16, 33, 29, 12);
-    cairo_line_to(c, 35, 12);
-    cairo_line_to(c, 30, 5);
-    cairo_line_to(c, 26, -7);
-    cairo_line_to(c, 25, 5);
-    cairo_curve_to(c, 14, 23, -16, 21, -25, 2);
-    Fill(c, kInk);
-    cairo_move_to(c, 20, 20);
-    cairo_line_to(c, 31, 22);
-    cairo_line_to(c, 26, 13);
-    Fill(c, kInk);
+    DrawEye(c, kIris, kIrisLight, s);
     cairo_move_to(c, -6, -23.5);
     cairo_curve_to(c, 2, -25, 10, -24, 16, -20);
     Stroke(c, 0x8a4a48, 1.4);
@@ -470,8 +348,9 @@ Picture DollFace() {
 Model Doll() {
   Model m;
   Skeleton sk = HumanSkeleton();
-  const Shape head = HeadShape(), top = TopShape(), shorts = ShortsShape(), legs = LegsShape(),
-              arms = ArmsShape(), shoes = ShoesShape(), neck = NeckShape(), cap = HairCap(), bow = Bow();
+  const Shape head = HeadShape(palette::kSkin, false), top = TopShape(), shorts = ShortsShape(),
+              legs = LegsShape(), arms = ArmsShape(), shoes = ShoesShape(), neck = NeckShape(),
+              cap = HairCapShape(kHairColour), bow = Bow();
 
   Mesh head_mesh = Net(head, 0.005f, 0.8f);
   FlattenFace(head_mesh);

@@ -1,6 +1,8 @@
 // The test doll: a rounded pupil with the human rig, an idle and a walk clip.
 #pragma once
 
+#include <string>
+
 #include "tools/bake/kit/model.h"
 
 namespace bake::recipes {
@@ -9,5 +11,8 @@ namespace bake::recipes {
 Skeleton HumanSkeleton();
 Model Doll();
 Picture DollFace();
+
+// A mesh turned about y by degrees and moved to `at`.
+Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at = vec3(0));
 
 }  // namespace bake::recipes

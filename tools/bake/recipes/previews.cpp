@@ -11,15 +11,15 @@
 
 namespace bake::recipes {
 
-namespace {
-
-constexpr uint32_t kBackdrop = 0xdcecf8;
-
-Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at = vec3(0)) {
+Mesh Turned(const Mesh& m, float yaw_degrees, vec3 at) {
   Mesh out;
   out.Append(m, glm::rotate(glm::translate(mat4(1), at), glm::radians(yaw_degrees), vec3(0, 1, 0)));
   return out;
 }
+
+namespace {
+
+constexpr uint32_t kBackdrop = 0xdcecf8;
 
 void Clear(Picture& p, uint32_t colour) {
   SetColour(p.Cairo(), colour);
@@ -79,14 +79,14 @@ Bytes SceneView() {
 
 void AddPreviews(std::vector<Recipe>& table) {
   table.push_back(
-      {"previews/doll.png", "doll sheet 5", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
+      {"previews/doll.png", "doll sheet 6", {}, [](const RecipeInputs&) { return DollSheet(); }, true});
   table.push_back(
       {"previews/test_scene.png", "scene 5", {}, [](const RecipeInputs&) { return SceneView(); }, true});
 }
 
 void AddDoll(std::vector<Recipe>& table) {
   table.push_back(
-      {"models/doll.glb", "doll 3", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
+      {"models/doll.glb", "doll 4", {}, [](const RecipeInputs&) { return WriteGlb(Doll(), "doll"); }});
 }
 
 }  // namespace bake::recipes

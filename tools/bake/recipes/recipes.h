@@ -11,6 +11,8 @@ void AddTestScene(std::vector<Recipe>& table);
 void AddDoll(std::vector<Recipe>& table);
 void AddSounds(std::vector<Recipe>& table);
 void AddPreviews(std::vector<Recipe>& table);
+// The human cast: students, their outfits, faces, clips and icons.
+void AddStudents(std::vector<Recipe>& table);
 // Defined with the animals (tools/bake/animals).
 void AddAnimals(std::vector<Recipe>& table);
 void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
@@ -20,6 +22,7 @@ inline std::vector<Recipe> All() {
   AddTestScene(table);
   AddDoll(table);
   AddSounds(table);
+  AddStudents(table);
   AddPreviews(table);
   AddAnimals(table);
   AddCampus(table);
