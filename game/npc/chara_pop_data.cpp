@@ -16,11 +16,6 @@ const engine::Color kNoColor(0, 0, 0, 0);
 
 bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
-void SetLayerTree(engine::Ref<engine::Object> m, int layer) {
-  m->set_layer(layer);
-  for (auto& c : m->children()) SetLayerTree(c, layer);
-}
-
 }  // namespace
 
 engine::Color CharaPopData::DefaultHairColor(std::string_view prefab) {
@@ -138,7 +133,7 @@ engine::Ref<NPC> CharaPopData::Repop(const CharaPopData& d) {
     npc->_slider_txt->set_text(std::to_string(npc->_hp) + "/" + std::to_string(npc->_maxHp));
   if (!d._serifu.empty()) npc->ResetSerifu(d._serifu, d._serifu);
   if (d._angle != engine::Vec3(0)) npc->_m->set_local_euler(d._angle);
-  if (d._layer != -1) SetLayerTree(npc->_m, d._layer);
+  if (d._layer != -1) GameManager::SetLayerTree(npc->_m, d._layer);
   if (d._mate && npc->_smr && !npc->_smr->materials.empty()) npc->_smr->materials.front() = *d._mate;
   return npc;
 }

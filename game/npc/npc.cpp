@@ -32,11 +32,6 @@ bool Has(std::string_view s, std::string_view part) { return s.find(part) != std
 
 float Now() { return static_cast<float>(engine::time::Game()); }
 
-void SetLayerTree(engine::Ref<engine::Object> m, int layer) {
-  m->set_layer(layer);
-  for (auto& c : m->children()) SetLayerTree(c, layer);
-}
-
 }  // namespace
 
 std::string NPC::CountedName(std::string_view bareName, int count, bool isEn) {
@@ -54,7 +49,7 @@ void NPC::InitData(engine::Ref<engine::Object> m, std::string_view name, std::st
   _isAstronaut = Has(fileName, "astronaut");
   _isClown = Has(fileName, "clown");
   _isProfessor = Has(fileName, "doctor");
-  SetLayerTree(m, kCharaLayer);
+  GameManager::SetLayerTree(m, kCharaLayer);
   _id = ++_npcID;
   _rotateSec = engine::random::Float(2, 3);
   _smr = m->GetInChildren<engine::render::SkinnedMeshRenderer>(true);
@@ -155,6 +150,9 @@ void NPC::Destroy() {
   }
   if (_m) engine::DestroyNow(_m);
   _m = _t = {};
+  // A culled character comes back as a new component from its record: this one is freed, so that
+  // walking about for long keeps memory flat.
+  engine::Destroy(engine::Ref<engine::Component>(this));
 }
 
 void NPC::OnDestroy() {

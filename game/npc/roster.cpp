@@ -52,6 +52,11 @@ engine::Ref<engine::Object> ScriptObject() {
   return cached;
 }
 
+void SetLayerTree(engine::Ref<engine::Object> m, int layer) {
+  m->set_layer(layer);
+  for (auto& c : m->children()) SetLayerTree(c, layer);
+}
+
 bool IsHardMode() {
   // TODO: what is missing: the game manager's own _isGekimuzu, read once at its set-up.
   auto* store = engine::store::Current();

@@ -18,6 +18,8 @@ engine::Ref<engine::Object> ScriptObject();
 // Random students may wear a job costume (the add-character panel turns it off for a chosen one).
 bool OkRandomHumanType();
 void SetOkRandomHumanType(bool ok);
+// Puts m and everything under it on a render layer.
+void SetLayerTree(engine::Ref<engine::Object> m, int layer);
 // Hard mode: every character starts hostile and stays so (the stored "isGekimuzu").
 bool IsHardMode();
 // The chairs a character may sit on (filled by the classroom furniture).

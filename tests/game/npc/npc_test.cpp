@@ -54,8 +54,8 @@ class NpcTest : public chara_testing::CharaTest {
 TEST_F(NpcTest, PopulationFillsNearThePlayerEmptiesBehindAndComesBackTheSame) {
   GameManager::_this->_isOnlyAnimal = true;  // the stand-in content has one student outfit only
   AnimalManager::_popPosList = {engine::Vec3(3, 0, 0), engine::Vec3(50, 0, 0), engine::Vec3(4, 5, 0)};
-  GameManager::CharaPopDataList().emplace_back(engine::Ref<NPC>(), "Jumbo_turtle", "box_turtle", "ジャンボカメ",
-                                               engine::Vec3(0, 0, 5), "", true, "", -1, 30,
+  GameManager::CharaPopDataList().emplace_back(engine::Ref<NPC>(), "Jumbo_turtle", "box_turtle",
+                                               "ジャンボカメ", engine::Vec3(0, 0, 5), "", true, "", -1, 30,
                                                engine::Color(0, 0, 0, 0), false, 10);
   AnimalManager::CheckShowPopChara(false);
   Seconds(1);
@@ -131,7 +131,7 @@ TEST_F(NpcTest, TicksAndAttacksEndWithTheirModel) {
   ASSERT_TRUE(cube);
   GameManager::RemoveAllChara();
   Frames(2);
-  EXPECT_FALSE(bear->_updateTween.alive());
+  EXPECT_FALSE(bear) << "a culled character's component is freed";
   EXPECT_FALSE(cube) << "an attack of a culled character is removed";
   EXPECT_TRUE(NPC::_attackCubeList.empty());
   Seconds(3);  // the attack's own timers find nothing to touch
@@ -154,10 +154,23 @@ TEST_F(NpcTest, NoCharactersModeCreatesNothing) {
   size_t components = GameManager::ScriptObject()->GetAll<NPC>().size();
   EXPECT_FALSE(Animal("bear", engine::Vec3(0)));
   EXPECT_FALSE(AnimalManager::AddRadAnimal("Area_Animal_1_", engine::Vec3(0)));
-  EXPECT_FALSE(NPCManager::AddHuman("Students/Vaz/Models/f02_blazer_000_l", false, engine::Vec3(0), "", true, true, ""));
+  EXPECT_FALSE(NPCManager::AddHuman("Students/Vaz/Models/f02_blazer_000_l", false, engine::Vec3(0), "", true,
+                                    true, ""));
   Frames(1);
   EXPECT_EQ(GameManager::ScriptObject()->GetAll<NPC>().size(), components);
   EXPECT_TRUE(GameManager::_allNPCList.empty());
+}
+
+TEST_F(NpcTest, FallenYandereStartsNoChase) {
+  auto girl = Animal("bear", engine::Vec3(1, 0, 0));
+  ASSERT_TRUE(girl);
+  girl->_isYandere = true;
+  girl->_hp = 1;
+  girl->SetDamage(1);
+  EXPECT_TRUE(girl->_isDead);
+  EXPECT_FALSE(GameManager::_isYandereMode);
+  girl->SetDamage(1);
+  EXPECT_FALSE(GameManager::_isYandereMode) << "hitting her when fallen starts no boss music";
 }
 
 TEST_F(NpcTest, CapSparesFixedBossesAndHeld) {

@@ -15,8 +15,11 @@ namespace {
 using SerifuLines::Table;
 
 TEST(NpcTables, SpeechLinesFillEveryTableInBothLanguagesWithoutRepeats) {
-  const std::map<Table, size_t> expected = {
-      {Table::General, 221}, {Table::GeneralLate, 1}, {Table::Boy, 32}, {Table::Girl, 15}, {Table::Animal, 32}};
+  const std::map<Table, size_t> expected = {{Table::General, 221},
+                                            {Table::GeneralLate, 1},
+                                            {Table::Boy, 32},
+                                            {Table::Girl, 15},
+                                            {Table::Animal, 32}};
   std::map<Table, size_t> counts;
   std::map<Table, std::set<std::string>> jp, en;
   for (const auto& line : SerifuLines::All()) {
@@ -35,7 +38,8 @@ TEST(NpcTables, NameTablesHoldOrdinaryNamesInKanaAndLatin) {
     const std::vector<HumanNames::NameRow>& rows;
     size_t size;
   };
-  for (const Case& c : {Case{HumanNames::Male(), 48}, Case{HumanNames::Female(), 27}, Case{HumanNames::Family(), 104}}) {
+  for (const Case& c :
+       {Case{HumanNames::Male(), 48}, Case{HumanNames::Female(), 27}, Case{HumanNames::Family(), 104}}) {
     EXPECT_EQ(c.rows.size(), c.size);
     std::set<std::string> jp, en;
     for (const auto& row : c.rows) {

@@ -64,7 +64,8 @@ TEST(Walking, PacesHoldAtEveryFrameRate) {
 
 TEST(Walking, ChasersStayBelowTheDashAndTheAirKeepsMomentum) {
   for (const char* kind : {"leopard", "tiger", "wolf", "horse"})
-    EXPECT_LE(glm::length(Walking::TargetVelocity({300, 0, 0}, Walking::AnimalGait(kind))), Walking::kChaseCap);
+    EXPECT_LE(glm::length(Walking::TargetVelocity({300, 0, 0}, Walking::AnimalGait(kind))),
+              Walking::kChaseCap);
   engine::Vec3 thrown(12, 3, 0);
   EXPECT_EQ(Walking::Step(thrown, engine::Vec3(0), false, false, 0.02f), thrown);
   // Landed without a push, it slides to a stop by friction.
