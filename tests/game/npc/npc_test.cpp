@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/chara_pop_data.h"
+#include "game/npc/faces.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
 #include "game/npc/roster.h"
@@ -171,6 +172,16 @@ TEST_F(NpcTest, FallenYandereStartsNoChase) {
   EXPECT_FALSE(GameManager::_isYandereMode);
   girl->SetDamage(1);
   EXPECT_FALSE(GameManager::_isYandereMode) << "hitting her when fallen starts no boss music";
+}
+
+TEST_F(NpcTest, FaceTabLeavesAModelWithoutAFace) {
+  Player::_this = engine::CreateObject("Avatar")->Add<Player>();
+  auto txt = engine::CreateObject("FaceText")->Add<engine::ui::Text>();
+  txt->set_text("unchanged");
+  GameManager::ChangeFace(false, txt, 1);
+  EXPECT_EQ(txt->text(), "unchanged");
+  Player::_this = nullptr;
+  EXPECT_EQ(GameManager::FaceTexturePath("Vaz", "f02", "5"), "Students/Vaz/Textures/f02_face_050_l");
 }
 
 TEST_F(NpcTest, CapSparesFixedBossesAndHeld) {
