@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/store/store.h"
+#include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
+#include "game/shell/timers.h"
 #include "game/npc/player_view.h"
 
 namespace GameManager {
@@ -76,6 +78,11 @@ std::vector<CharaPopData>& CharaPopDataList() {
     owner = now;
   }
   return list;
+}
+
+void StartCharacters() {
+  AnimalManager::AddAnimals();
+  Com::SetInterval([] { RemoveFarChara(kCullDistance); }, kSweepSec, false);
 }
 
 bool IsSpared(const NPC& c) { return !MayGo(c, true); }

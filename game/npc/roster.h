@@ -29,6 +29,12 @@ inline std::map<uint64_t, engine::Ref<NPC>> _allNPCMap;
 // The records waiting for the player to come near, of the running game scene.
 std::vector<CharaPopData>& CharaPopDataList();
 
+// The game's start of its characters: the population set-up and its poll, and the far-character
+// sweep every 2 s. For the game manager's second set-up phase to call.
+void StartCharacters();
+inline constexpr int kCullDistance = 30;
+inline constexpr float kSweepSec = 2;
+
 // Culls the characters farther than okDistance into records; ridden, fixed, held and thrown ones,
 // bosses and shop staff stay.
 void RemoveFarChara(int okDistance);
