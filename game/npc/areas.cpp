@@ -7,6 +7,7 @@
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
+#include "game/npc/outdoor_areas.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 
@@ -102,28 +103,31 @@ void RoukaOdoribaAnimals() {
   InitOdoribaChara(2, true);
 }
 
-void Outdoor(std::string_view) {
-  // TODO: what is missing: the outdoor, café, pool and dojo populations (their own areas).
+void NotYet(std::string_view) {
+  // TODO: what is missing: the café, pool and dojo populations.
 }
 
 }  // namespace
 
 void InitAreas() {
-  Outdoor("HighSchoolOut");
+  InitHighSchoolOutNPCs();
   RoukaWalkers(1);
-  Outdoor("Caffe");
-  Outdoor("Pool");
+  NotYet("Caffe");
+  NotYet("Pool");
   for (int floor = 1; floor <= 3; floor++) {
     if (floor > 1) RoukaWalkers(floor);
     for (int room = 1; room <= 5; room++) Classroom(floor, room);
     Office(floor);
   }
   RoukaOdoribaAnimals();
-  Outdoor("RoofTops and Ground");
+  InitHighSchoolRoofTopNPCs();
+  InitColleageRoofTopNPCs();
+  InitGroundNPCs();
   for (const Box& b : kCollegeBoxesBeforeGate) Fill(b);
-  Outdoor("College main gate and entrance");
+  InitColleageMainGateNPCs();
+  InitColleageEntranceNPCs();
   for (const Box& b : kCollegeRooms) Fill(b);
-  Outdoor("Dojo");
+  NotYet("Dojo");
   TapiokaPenguin();
 }
 

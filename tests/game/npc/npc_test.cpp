@@ -9,6 +9,7 @@
 #include "game/npc/faces.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
+#include "game/npc/outdoor_areas.h"
 #include "game/npc/roster.h"
 #include "game/npc/serifu.h"
 #include "game/player/player.h"
@@ -160,6 +161,24 @@ TEST_F(NpcTest, NoCharactersModeCreatesNothing) {
   Frames(1);
   EXPECT_EQ(GameManager::ScriptObject()->GetAll<NPC>().size(), components);
   EXPECT_TRUE(GameManager::_allNPCList.empty());
+}
+
+TEST_F(NpcTest, FrontOfTheHighSchoolPlansByQuality) {
+  struct Case {
+    float q;
+    bool onlyAnimal;
+    size_t records, points;
+  };
+  for (const Case& c :
+       {Case{3, false, 5, 16}, Case{1, false, 1, 2}, Case{3, true, 0, 21}, Case{1, true, 0, 3}}) {
+    AnimalManager::_q = c.q;
+    GameManager::_this->_isOnlyAnimal = c.onlyAnimal;
+    AnimalManager::_popPosList.clear();
+    GameManager::CharaPopDataList().clear();
+    AnimalManager::InitHighSchoolOutNPCs();
+    EXPECT_EQ(GameManager::CharaPopDataList().size(), c.records) << c.q << c.onlyAnimal;
+    EXPECT_EQ(AnimalManager::_popPosList.size(), c.points) << c.q << c.onlyAnimal;
+  }
 }
 
 TEST_F(NpcTest, FallenYandereStartsNoChase) {
