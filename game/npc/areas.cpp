@@ -6,6 +6,7 @@
 #include "game/characters/data.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
+#include "game/npc/cafe_pool.h"
 #include "game/npc/npc_manager.h"
 #include "game/npc/outdoor_areas.h"
 #include "game/npc/roster.h"
@@ -104,7 +105,7 @@ void RoukaOdoribaAnimals() {
 }
 
 void NotYet(std::string_view) {
-  // TODO: what is missing: the café, pool and dojo populations.
+  // TODO: what is missing: the dojo and its beast-master challenge.
 }
 
 }  // namespace
@@ -112,8 +113,8 @@ void NotYet(std::string_view) {
 void InitAreas() {
   InitHighSchoolOutNPCs();
   RoukaWalkers(1);
-  NotYet("Caffe");
-  NotYet("Pool");
+  InitCaffe();
+  InitPool(false);
   for (int floor = 1; floor <= 3; floor++) {
     if (floor > 1) RoukaWalkers(floor);
     for (int room = 1; room <= 5; room++) Classroom(floor, room);

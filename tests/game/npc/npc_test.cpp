@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/npc/animal_manager.h"
+#include "game/npc/cafe_pool.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/faces.h"
 #include "game/npc/npc.h"
@@ -178,6 +179,21 @@ TEST_F(NpcTest, FrontOfTheHighSchoolPlansByQuality) {
     AnimalManager::InitHighSchoolOutNPCs();
     EXPECT_EQ(GameManager::CharaPopDataList().size(), c.records) << c.q << c.onlyAnimal;
     EXPECT_EQ(AnimalManager::_popPosList.size(), c.points) << c.q << c.onlyAnimal;
+  }
+}
+
+TEST_F(NpcTest, PoolSwapsItsAnimalsInOnlyHumanMode) {
+  for (bool onlyHuman : {false, true}) {
+    GameManager::_this->_isOnlyHuman = onlyHuman;
+    GameManager::CharaPopDataList().clear();
+    AnimalManager::InitPool(false);
+    std::multiset<std::string> names;
+    for (const auto& d : GameManager::CharaPopDataList()) names.insert(d._name);
+    EXPECT_EQ(GameManager::CharaPopDataList().size(), onlyHuman ? 16u : 17u);
+    EXPECT_EQ(names.count("poolWani"), onlyHuman ? 0u : 1u);
+    EXPECT_EQ(names.count("hipo_poolSide"), onlyHuman ? 0u : 1u);
+    EXPECT_EQ(names.count("poolPenguin"), 2u);
+    EXPECT_EQ(names.count("hipo_poolIn"), 1u);
   }
 }
 
