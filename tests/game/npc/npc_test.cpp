@@ -2,6 +2,7 @@
 // touch label, and the faults mended over the written behaviour.
 #include <gtest/gtest.h>
 
+#include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/npc/animal_manager.h"
@@ -85,6 +86,19 @@ TEST_F(NpcTest, PopulationFillsNearThePlayerEmptiesBehindAndComesBackTheSame) {
   turtle = GameManager::FindNPC(engine::Find("Jumbo_turtle"));
   ASSERT_TRUE(turtle);
   EXPECT_FLOAT_EQ(turtle->_m->local_scale().x, 10) << "the giant turtle comes back giant";
+}
+
+TEST_F(NpcTest, WholeCampusPlansAndPopsWithoutFault) {
+  Com::SaveLocalInt("quality", 3);
+  size_t errors = engine::GuardedErrorCount();
+  Player::_t->set_local_position(engine::Vec3(0, -1.248f, 30));  // classroom 1-3
+  AnimalManager::AddAnimals();
+  EXPECT_GT(AnimalManager::_popPosList.size(), 100u);
+  Seconds(3);
+  EXPECT_FALSE(GameManager::_allNPCList.empty());
+  GameManager::RemoveAllChara();
+  Seconds(1);
+  EXPECT_EQ(engine::GuardedErrorCount(), errors) << engine::LastGuardedError();
 }
 
 TEST_F(NpcTest, RecordKeepsWhatMadeTheCharacter) {
