@@ -17,6 +17,7 @@
 #include "tools/bake/kit/skeleton.h"
 #include "tools/bake/recipes/doll.h"
 #include "tools/bake/recipes/recipes.h"
+#include "tools/bake/students/bones.h"
 #include "tools/bake/students/cast.h"
 #include "tools/bake/students/costumes.h"
 #include "tools/bake/students/students.h"
@@ -25,19 +26,29 @@ namespace bake::recipes {
 
 namespace {
 
-constexpr const char* kVersion = "equipment 1";
+constexpr const char* kVersion = "equipment 2";
 constexpr int kIconSize = 256;
 
 // The turn and scale the game gives a worn piece on a student; other wearers' nodes make up the
 // difference.
-const vec3 kWingEuler(6.211f, 42.52f, -2.199f);
+const vec3 kWingEuler = animals::kStudentWingEuler;
 constexpr float kWingScale = 0.4f;
-const vec3 kArmbandEuler(-127.46f, -3.799988f, -90);
+const vec3 kArmbandEuler = students::kStudentArmbandEuler;
 constexpr float kArmbandScale = 1.64f;
 
 // From the worn frame (metres around the hanging point) into the model's own.
 mat4 IntoModel(vec3 euler, float scale) {
   return glm::scale(mat4(1), vec3(1 / scale)) * mat4(glm::mat3_cast(glm::inverse(Euler(euler))));
+}
+
+// The hull's normals are unsteady where a blade closes to a point: no ink within a little of its ends.
+Mesh Inked(Mesh m, const std::vector<vec3>& ends) {
+  for (Vertex& v : m.vertices) {
+    float d = 1;
+    for (vec3 e : ends) d = std::min(d, glm::distance(v.position, e));
+    v.outline_width *= SmoothStep(0.01f, 0.03f, d);
+  }
+  return m;
 }
 
 // A feather: a flat blade, round at both ends, lying across the wing (its thickness along z).
@@ -55,7 +66,7 @@ Mesh Feather(vec3 base, vec3 direction, float length, float half_width, uint32_t
   f.segments = lod == 0 ? 8 : lod == 1 ? 5 : 3;
   f.colour = colour;
   f.tone = Tone::kCool;
-  return MakeLoft(f);
+  return Inked(MakeLoft(f), {base, tip});
 }
 
 struct WingColours {
@@ -79,7 +90,7 @@ Mesh WornWings(const WingColours& c, int lod) {
     arm.segments = lod == 0 ? 12 : 6;
     arm.colour = c.edge;
     arm.tone = Tone::kCool;
-    out.Append(MakeLoft(arm));
+    out.Append(Inked(MakeLoft(arm), {edge.front(), edge.back()}));
     struct Row {
       int count;
       float from, to;       // along the edge
@@ -167,16 +178,20 @@ const Wing kWings[] = {
 
 constexpr uint32_t kBand = 0xe04a52, kBadge = 0xffd24a;
 
-// A picture of a worn piece over a transparent ground.
-Bytes Icon(const std::vector<Mesh>& meshes, const View& view) {
+// A picture of worn pieces over a transparent ground, turned by `yaw` degrees towards the light.
+Bytes Icon(const std::vector<Mesh>& meshes, const View& view, float yaw) {
   Picture pic(kIconSize, kIconSize);
-  for (const Mesh& m : meshes) DrawPreview(pic, m, view);
+  Mesh all;
+  for (const Mesh& m : meshes) all.Append(m);
+  DrawPreview(pic, Turned(all, yaw), view);
   return pic.Png();
 }
 
-// The wings from behind and a little above.
-const View kWingView{{0.5f, 0.35f, -2.2f}, {0, 0.03f, -0.08f}, 24};
-const View kArmbandView{{-0.45f, 0.1f, 0.18f}, {0, 0, 0}, 20};
+// The wings' back turned to the light and the viewer, from a little above; the armband's badge.
+const View kWingView{{-0.5f, 0.35f, 2.2f}, {0, 0.03f, 0.08f}, 24};
+constexpr float kWingYaw = 180;
+const View kArmbandView{{0, 0.1f, 0.45f}, {0, 0, 0}, 20};
+constexpr float kArmbandYaw = 70;
 
 Mesh Moved(const Mesh& m, vec3 by) {
   Mesh out;
@@ -282,7 +297,7 @@ void AddEquipment(std::vector<Recipe>& table) {
                std::string("AngelWing_") + w.name);
          }});
     table.push_back({std::string("Img/ImgWing") + w.name + ".png", kVersion, {}, [&w](const RecipeInputs&) {
-                       return Icon({WornWings(w.colours, 0)}, kWingView);
+                       return Icon({WornWings(w.colours, 0)}, kWingView, kWingYaw);
                      }});
   }
   table.push_back({"Prefab/Wansyou.glb", kVersion, {}, [](const RecipeInputs&) {
@@ -291,20 +306,20 @@ void AddEquipment(std::vector<Recipe>& table) {
                                      "Wansyou");
                    }});
   table.push_back({"Img/IconWansyou.png", kVersion, {}, [](const RecipeInputs&) {
-                     return Icon({WornArmband(kBand, kBadge, 0)}, kArmbandView);
+                     return Icon({WornArmband(kBand, kBadge, 0)}, kArmbandView, kArmbandYaw);
                    }});
   // The colour choice: the pieces in three of the colours a player may give them.
   table.push_back({"Img/ImgWing_col.png", kVersion, {}, [](const RecipeInputs&) {
                      return Icon({Moved(WornWings(kWings[2].colours, 0), {-0.1f, 0.08f, 0.25f}),
                                   Moved(WornWings(kWings[1].colours, 0), {0.1f, -0.08f, -0.25f})},
-                                 kWingView);
+                                 kWingView, kWingYaw);
                    }});
   table.push_back({"Img/IconWansyou_col.png", kVersion, {}, [](const RecipeInputs&) {
                      const vec3 axis = glm::normalize(students::ArmDirection(-1));
                      return Icon({Moved(WornArmband(0x5c94e0, 0xfffaf0, 0), axis * 0.05f),
                                   WornArmband(0x6cc25c, kBadge, 0),
                                   Moved(WornArmband(kBand, kBadge, 0), axis * -0.05f)},
-                                 kArmbandView);
+                                 kArmbandView, kArmbandYaw);
                    }});
   table.push_back(
       {"previews/equipment.png", kVersion, {}, [](const RecipeInputs&) { return WornSheet(); }, true});

@@ -17,6 +17,8 @@ namespace {
 
 // Bump when any student recipe changes what it makes.
 constexpr const char* kVersion = "students 2";
+// The costumes' chains turn the nodes that wings and armbands hang from.
+constexpr const char* kCostumeVersion = "costumes 3";
 
 // The ten states every student model carries, as the game names them.
 constexpr const char* kStates[] = {"idle", "kamae",  "run",  "walk",    "damage",
@@ -146,7 +148,7 @@ void AddStudentRecipes(std::vector<Recipe>& table) {
          }});
   }
   for (const Costume& c : Costumes())
-    table.push_back({"PrefabHuman/" + c.file + ".glb", kVersion, {}, [&c](const RecipeInputs&) {
+    table.push_back({"PrefabHuman/" + c.file + ".glb", kCostumeVersion, {}, [&c](const RecipeInputs&) {
                        return WriteGlb(CostumeModel(c), c.file);
                      }});
   for (const ClipFile& f : ClipFiles())
