@@ -36,6 +36,7 @@ constexpr double kBytesPerMB = 1024.0 * 1024.0;
 struct LinkSetting {
   std::string* field;
   std::string_view key;
+  std::string_view def;  // a distinct placeholder address, so a build without settings links nowhere real
 };
 
 bool& LinksLoaded() {
@@ -66,11 +67,15 @@ double ResidentMB() {
 void LoadLinks() {
   const auto& s = engine::settings::Current();
   const LinkSetting links[] = {
-      {&_URL_YouTube, "links.video_channel"}, {&_appURL_android, "links.android_short"},
-      {&_Apple_ID, "links.apple_id"},         {&_appURL_ios, "links.ios_short"},
-      {&_appURL_ios_rare, "links.ios"},       {&_appURL_android_rare, "links.android"},
+      {&_URL_YouTube, "links.video_channel", "https://video.example.org/zelmorix"},
+      {&_appURL_android, "links.android_short", "https://android.example.org/zelmorix"},
+      {&_Apple_ID, "links.apple_id", "0000000000"},
+      {&_appURL_ios, "links.ios_short", "https://ios.example.org/zelmorix"},
+      {&_appURL_ios_rare, "links.ios", "https://apps.example.org/app/zelmorix"},
+      {&_appURL_android_rare, "links.android",
+       "https://play.example.org/store/apps/details?id=org.example.zelmorix"},
   };
-  for (const auto& l : links) *l.field = s.String(l.key);
+  for (const auto& l : links) *l.field = s.String(l.key, l.def);
   _tweetMsg_jp = "今の私のZelmorixの様子\n#Zelmorixシミュレーター\nAndroid版 " + _appURL_android +
                  "\niOS版 " + _appURL_ios;
   _tweetMsg_en = "Now my zelmorix." + std::string("\n#ZelmorixSimulator\nAndroid ") + _appURL_android +
