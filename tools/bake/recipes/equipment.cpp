@@ -26,7 +26,7 @@ namespace bake::recipes {
 
 namespace {
 
-constexpr const char* kVersion = "equipment 2";
+constexpr const char* kVersion = "equipment 8";
 constexpr int kIconSize = 256;
 
 // The turn and scale the game gives a worn piece on a student; other wearers' nodes make up the
@@ -52,20 +52,22 @@ Mesh Inked(Mesh m, const std::vector<vec3>& ends) {
 }
 
 // A feather: a flat blade, round at both ends, lying across the wing (its thickness along z).
-Mesh Feather(vec3 base, vec3 direction, float length, float half_width, uint32_t colour, int lod) {
+Mesh Feather(vec3 base, vec3 direction, float length, float half_width, uint32_t colour, float ink, int lod) {
   Loft f;
   const vec3 tip = base + direction * length;
   // Curls back a little towards its tip, as feathers do.
   f.path = {base, base + direction * (length * 0.5f) + vec3(0, 0, -0.012f), tip + vec3(0, 0, -0.02f)};
   f.centre = glm::mix(base, tip, 0.5f) + vec3(0, 0, 1);
   f.size = [half_width](float t) {
-    const float round = std::pow(std::sin(glm::pi<float>() * std::clamp(t, 0.f, 1.f)), 0.45f);
+    // sin(pi) is a hair below zero in floats, and pow of it is not a number.
+    const float round = std::pow(std::max(0.f, std::sin(glm::pi<float>() * std::clamp(t, 0.f, 1.f))), 0.45f);
     return vec2(half_width * round * (1 - 0.35f * t), 0.0055f * round + 0.0005f);
   };
   f.sides = lod == 0 ? 6 : 4;
   f.segments = lod == 0 ? 8 : lod == 1 ? 5 : 3;
   f.colour = colour;
   f.tone = Tone::kCool;
+  f.outline_width = ink;
   return Inked(MakeLoft(f), {base, tip});
 }
 
@@ -97,19 +99,21 @@ Mesh WornWings(const WingColours& c, int lod) {
       float length, width;  // of the longest feather, metres
       float z;              // behind the row before
       bool covert;
+      float ink;  // rows over other feathers take none: their hulls would show through the row below
     };
-    const Row rows[] = {{9, 0.02f, 0.98f, 0.30f, 0.036f, 0, false},
-                        {7, 0.05f, 0.9f, 0.17f, 0.032f, -0.01f, true},
-                        {5, 0.08f, 0.7f, 0.09f, 0.028f, -0.018f, false}};
+    const Row rows[] = {{9, 0.02f, 0.98f, 0.30f, 0.036f, 0, false, 1},
+                        {7, 0.05f, 0.9f, 0.17f, 0.032f, -0.012f, true, 0},
+                        {5, 0.08f, 0.7f, 0.09f, 0.028f, -0.022f, false, 0}};
     for (const Row& r : rows) {
       for (int i = 0; i < r.count; i++) {
         const float t = glm::mix(r.from, r.to, i / float(r.count - 1));
         // Hanging down by the body, pointing outwards at the tip of the wing.
         const vec3 dir = glm::normalize(glm::mix(vec3(s * 0.2f, -1, -0.12f), vec3(s * 1, -0.3f, -0.1f), t));
         const float length = r.length * (0.55f + 0.45f * std::sin(glm::pi<float>() * (0.25f + 0.6f * t)));
-        const vec3 base = Spline(edge, t) + vec3(0, 0, r.z);
+        // Each feather lies a little over the one inside it, like tiles.
+        const vec3 base = Spline(edge, t) + vec3(0, 0, r.z - 0.003f * float(i));
         const uint32_t colour = r.covert ? c.covert : (i % 2 ? Scaled(c.feather, 0.97f) : c.feather);
-        out.Append(Feather(base, dir, length, r.width, colour, lod));
+        out.Append(Feather(base, dir, length, r.width, colour, r.ink, lod));
       }
     }
   }
@@ -125,7 +129,7 @@ Mesh WornArmband(uint32_t band, uint32_t badge, int lod) {
   const int around = lod == 0 ? 32 : lod == 1 ? 18 : 10;
   const vec3 albedo = Hex(band), shade = ShadeOf(albedo, Tone::kWarm);
   Mesh m = Sheet(around, lod == 0 ? 10 : 6, true, [&](float u, float v) {
-    const float a = u * glm::two_pi<float>(), b = -v * glm::two_pi<float>();
+    const float a = u * glm::two_pi<float>(), b = v * glm::two_pi<float>();
     // A flat band with rounded edges: a squashed circle for its section.
     const float cb = std::cos(b), sb = std::sin(b);
     const float across = kHalfWidth * std::copysign(std::pow(std::abs(cb), 0.35f), cb);
