@@ -2,6 +2,7 @@
 
 #include "game/characters/register.h"
 #include "game/shell/register.h"
+#include "game/testscenes/register.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ engine::app::GameHooks Hooks() {
   hooks.register_types = [] {
     RegisterShell();
     RegisterCharacters();
+    RegisterTestScenes();
   };
   return hooks;
 }
