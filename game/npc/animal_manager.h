@@ -1,4 +1,5 @@
-// The animals around the player: the clips their motion sets are bound from.
+// The population around the player: where characters will appear, and the check every 0.5 s that
+// creates those near the player. Its topics: animal_manager.cpp (the engine), areas.cpp (the places).
 #pragma once
 
 #include <map>
@@ -6,11 +7,40 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+class NPC;
 
 namespace AnimalManager {
 
 // The animal clips by lower-case name, and in load order; made anew at every game-scene start.
 inline std::map<std::string, engine::Ref<engine::Clip>> _animationClipMap;
 inline std::vector<engine::Ref<engine::Clip>> _animationClipList;
+
+inline float _q = 3;  // population level: the stored "quality" at the game's start
+inline int _animalCount = 0;
+inline std::vector<engine::Vec3> _popPosList;
+extern const std::vector<std::string> _animalPrefabNameList;
+extern const std::vector<std::string> _beastMasterPrefabList;
+
+inline constexpr float kRecordRange = 16, kPointRange = 10, kCarRange = 30;
+inline constexpr float kRecordHeight = 2.5f, kPointHeight = 2;
+inline constexpr float kPopStepSec = 0.16f;
+inline constexpr float kPollSec = 0.5f;
+
+void InitData(bool isPop);
+void AddAnimals();
+void CheckShowPopChara(bool isWarp);
+engine::Ref<NPC> AddRadAnimal(const std::string& name_preb, engine::Vec3 pos);
+std::string GetRandomAnimalPrefab();
+engine::Vec3 getRadPos(float x1, float x2, float y, float z1, float z2);
+void InitRoukaAnimal(int floor);
+void InitOdoribaChara(int floor, bool isBack);
+void InitAddedNewChara();
+// Every area of the campus in its fixed order: the order numbers the points.
+void InitAreas();
+// The count rule lo..hi of the areas: 1 at low quality, else a draw from lo up to hi.
+int AreaCount(int lo, int hi);
 
 }  // namespace AnimalManager

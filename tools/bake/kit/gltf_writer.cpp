@@ -236,9 +236,13 @@ void AddClip(GlbBuilder& b, const Clip& clip, const std::vector<int>& joint_node
 }
 
 // Empty nodes by path; a name already present under the same parent is reused (only the last node
-// of a chain carries a pose, so a reused one is at rest).
+// of a chain carries a pose, so a reused one rests at its parent).
 void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
-  std::map<int, vec3> at{{root, vec3(0)}};  // node -> its rest position in the root's space
+  struct Pose {
+    vec3 position{0};
+    quat rotation{1, 0, 0, 0};
+  };
+  std::map<int, Pose> at{{root, {}}};  // node -> its pose in the root's space
   for (const NodeChain& chain : chains) {
     int parent = root;
     for (size_t k = 0; k < chain.names.size(); k++) {
@@ -249,16 +253,18 @@ void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
       if (found < 0 || last) {
         tinygltf::Node n;
         n.name = chain.names[k];
+        const Pose up = at[parent];
         if (last) {
-          // Parents are unrotated, so the root's space differs from the parent's by its position.
-          const vec3 local = chain.position - at[parent];
+          // A turned parent (a node that a worn piece hangs from) turns what lies under it.
+          const quat undo = glm::inverse(up.rotation);
+          const vec3 local = undo * (chain.position - up.position);
+          const quat turn = undo * chain.rotation;
           n.translation = {local.x, local.y, local.z};
-          n.rotation = {chain.rotation.x, chain.rotation.y, chain.rotation.z, chain.rotation.w};
+          n.rotation = {turn.x, turn.y, turn.z, turn.w};
         }
-        const vec3 position = last ? chain.position : at[parent];
         found = b.Node(n);
         b.NodeAt(parent).children.push_back(found);
-        at[found] = position;
+        at[found] = last ? Pose{chain.position, chain.rotation} : up;
       }
       parent = found;
     }

@@ -16,6 +16,8 @@ void AddStudents(std::vector<Recipe>& table);
 // Defined with the animals (tools/bake/animals).
 void AddAnimals(std::vector<Recipe>& table);
 void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
+// Wings and the armband, worn over any character, and their shop pictures.
+void AddEquipment(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -26,6 +28,7 @@ inline std::vector<Recipe> All() {
   AddPreviews(table);
   AddAnimals(table);
   AddCampus(table);
+  AddEquipment(table);
   return table;
 }
 

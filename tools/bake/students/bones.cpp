@@ -3,20 +3,26 @@
 #include <sstream>
 #include <string>
 
+#include "tools/bake/animals/animal.h"
+
 namespace bake::students {
 
 namespace {
+
+const vec3 kWingTurn = animals::kStudentWingEuler;
 
 // Where the wings and the armband belong on the modelled body (girl size).
 const vec3 kWingsAt(0, 1.13f, -0.085f);
 vec3 ArmbandAt() { return glm::mix(Shoulder(-1), Elbow(-1), 0.4f); }
 
-// The game puts wings and armbands at a fixed offset from the last node of their chain, so that node
-// sits at the point less the offset.
+// The game puts wings and armbands at a fixed offset and turn from the last node of their chain, so
+// that node sits at the point less the offset, turned so that the piece stands as on a student.
 struct Anchor {
   std::string path;
   vec3 target;  // girl-size point
   vec3 offset;  // the game's offset, metres
+  vec3 euler;   // the game's turn for this rig, degrees
+  vec3 worn;    // the turn the piece takes on a student
 };
 
 std::vector<NodeChain> Place(const Student& body, const std::vector<std::pair<std::string, vec3>>& rows,
@@ -25,8 +31,11 @@ std::vector<NodeChain> Place(const Student& body, const std::vector<std::pair<st
   const vec3 scale = BodyScale(body) * kHumanScale;
   for (const auto& [path, at] : rows) {
     NodeChain chain{.position = at * scale};
-    for (const Anchor& a : anchors)
-      if (a.path == path) chain.position = a.target * scale - a.offset;
+    for (const Anchor& a : anchors) {
+      if (a.path != path) continue;
+      chain.rotation = Euler(a.worn) * glm::inverse(Euler(a.euler));
+      chain.position = a.target * scale - chain.rotation * a.offset;
+    }
     std::stringstream names(path);
     for (std::string name; std::getline(names, name, '/');) chain.names.push_back(name);
     out.push_back(chain);
@@ -73,11 +82,15 @@ std::vector<NodeChain> StudentBoneChains(const Student& st) {
     rows.push_back({std::string("PelvisRoot/Hips/") + side + "UpLeg/" + side + "Leg", Knee(s)});
   }
   return Place(st, rows,
-               {{spine, kWingsAt, {-0.062f, 0.203f, -0.039f}},
-                {top + "/LeftShoulder/LeftArm", ArmbandAt(), {-0.1f, -0.017f, -0.017f}}});
+               {{spine, kWingsAt, {-0.062f, 0.203f, -0.039f}, kWingTurn, kWingTurn},
+                {top + "/LeftShoulder/LeftArm",
+                 ArmbandAt(),
+                 {-0.1f, -0.017f, -0.017f},
+                 kStudentArmbandEuler,
+                 kStudentArmbandEuler}});
 }
 
-std::vector<NodeChain> CostumeBoneChains(const Student& body, bool frog_man) {
+std::vector<NodeChain> CostumeBoneChains(const Student& body, bool frog_man, bool astronaut) {
   const vec3 d = ArmDirection(1);
   const vec3 index = Wrist(1) + d * 0.06f + vec3(0, 0, 0.02f);
   std::vector<std::pair<std::string, vec3>> rows;
@@ -113,13 +126,32 @@ std::vector<NodeChain> CostumeBoneChains(const Student& body, bool frog_man) {
   }
   if (frog_man)
     return Place(body, rows,
-                 {{"Hips/Spine/Spine1/Spine2", kWingsAt, {-0.062f, 0.203f, -0.039f}},
-                  {"Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm", ArmbandAt(), {0.005f, 0.131f, -0.017f}}});
+                 {{"Hips/Spine/Spine1/Spine2", kWingsAt, {-0.062f, 0.203f, -0.039f}, kWingTurn, kWingTurn},
+                  {"Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm",
+                   ArmbandAt(),
+                   {0.005f, 0.131f, -0.017f},
+                   {-180.48f, -471.03f, 359.218f},
+                   kStudentArmbandEuler}});
+  // The astronaut's sleeve takes the armband at an offset of its own.
+  const Anchor arm = astronaut ? Anchor{"",
+                                        ArmbandAt(),
+                                        {0.07646388f, 0.001474055f, 0.01385698f},
+                                        {-118.243f, -9.140015f, 102.491f},
+                                        kStudentArmbandEuler}
+                               : Anchor{"",
+                                        ArmbandAt(),
+                                        {0.073f, -0.003f, 0.006f},
+                                        {-117.382f, -354.519f, -273.623f},
+                                        kStudentArmbandEuler};
+  Anchor arm_at = arm;
+  arm_at.path = "Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_L/Shoulder_L";
   return Place(body, rows,
-               {{"Main/DeformationSystem/Root_M/Spine1_M", kWingsAt, {-0.304f, -0.053f, 0.062f}},
-                {"Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_L/Shoulder_L",
-                 ArmbandAt(),
-                 {0.073f, -0.003f, 0.006f}}});
+               {{"Main/DeformationSystem/Root_M/Spine1_M",
+                 kWingsAt,
+                 {-0.304f, -0.053f, 0.062f},
+                 {-41.359f, 173.056f, -92.827f},
+                 kWingTurn},
+                arm_at});
 }
 
 }  // namespace bake::students

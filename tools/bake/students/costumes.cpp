@@ -211,7 +211,7 @@ Model CostumeModel(const Costume& c) {
         v.shade *= adult.hair_tint;
       }
   m.material = c.file;
-  m.chains = CostumeBoneChains(adult, c.hat == Hat::kFrogHood);
+  m.chains = CostumeBoneChains(adult, c.hat == Hat::kFrogHood, c.file == "man-astronaut_Rig");
   m.Finish();
   return m;
 }

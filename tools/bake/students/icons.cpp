@@ -1,9 +1,11 @@
 // Shop icons pictured from the models: one per outfit row (the row's model in its tint) and one per
-// character. The outfit rows are listed here as data: model file and colour word, in shop order.
+// character. The outfit rows are listed here as data: model file, colour word and, where the shop names
+// its pictures, picture name, in shop order.
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "tools/bake/kit/preview.h"
 #include "tools/bake/recipes/doll.h"
@@ -17,6 +19,9 @@ namespace {
 struct RowGroup {
   const char* file;     // model file without the prefix and "_l"
   const char* colours;  // one colour word a row, "-" for the untinted row
+  // One picture name a row, for the student whose shop rows name their own pictures; null: the rows
+  // are numbered.
+  const char* pictures = nullptr;
 };
 
 // The shop's rows of each student, group by group.
@@ -66,22 +71,35 @@ const std::map<std::string, std::vector<RowGroup>>& ShopRows() {
         {"leotard_00", "White Red Blue Green Yellow Black"},
         {"pajamas_00", "Cream Red Blue Green Yellow Black"}}},
       {"f02",
-       {{"blazer_000", "Beige BlazerRed BlazerBlue BlazerPurple Gothic"},
-        {"blazer_200", "- Blue Gothic"},
-        {"schoolwear_000", "-"},
-        {"schoolwear_200", "White Blue"},
-        {"leotard_00", "White Red Blue Green Yellow Black"},
-        {"swimwear_10", "- Red Blue EmeraldGreen EmeraldBlue"},
-        {"swimwear_20", "-"},
-        {"swimwear_30", "White Blue"},
-        {"bathtowel_00", "Beige PureRed PureBlue PureGreen Yellow Purple"},
-        {"apron_00", "Blue Red Green Yellow"},
-        {"casualwear_00", "Beige Red Blue Green Yellow White Black"},
-        {"pajamas_00", "LightBlue Azuki Blue Green"},
-        {"casualwear_10", "Gray Red Blue Green Yellow White Black"},
-        {"gymclothes_00", "Red Blue Black"},
-        {"uniform_00", "White Blue Black"},
-        {"gymclothes_00", "Red"}}},
+       {{"blazer_000", "Beige BlazerRed BlazerBlue BlazerPurple Gothic",
+         "ClothBlazorVaz_normal ClothBlazorVaz_red ClothBlazorVaz_blue ClothBlazorVaz_purple "
+         "ClothBlazorVaz_black"},
+        {"blazer_200", "- Blue Gothic", "ClothSatorVaz_yellow ClothSatorVaz_blue ClothSatorVaz_black"},
+        {"schoolwear_000", "-", "ClothSalorVaz_normal"},
+        {"schoolwear_200", "White Blue", "ClothSalorHansodeVaz_white ClothSalorHansodeVaz_blue"},
+        {"leotard_00", "White Red Blue Green Yellow Black",
+         "jklgere jklgerf jklgerg jklgerh jklgeri jklgerj"},
+        {"swimwear_10", "- Red Blue EmeraldGreen EmeraldBlue", "qwmvbna qwmvbnb qwmvbnc qwmvbnd qwmvbne"},
+        {"swimwear_20", "-", "ClothSukumizuKneesoVaz_normal"},
+        {"swimwear_30", "White Blue", "ClothSalorMizugiVaz_white ClothSalorMizugiVaz_blue"},
+        {"bathtowel_00", "Beige PureRed PureBlue PureGreen Yellow Purple",
+         "ClothTaoruVaz_bezu ClothTaoruVaz_red ClothTaoruVaz_blue ClothTaoruVaz_green ClothTaoruVaz_yellow "
+         "ClothTaoruVaz_purple"},
+        {"apron_00", "Blue Red Green Yellow",
+         "ClothApronVaz_blue ClothApronVaz_red ClothApronVaz_green ClothApronVaz_yellow"},
+        {"casualwear_00", "Beige Red Blue Green Yellow White Black",
+         "ClothCasualVaz_bezu ClothCasualVaz_red ClothCasualVaz_blue ClothCasualVaz_green "
+         "ClothCasualVaz_yellow ClothCasualVaz_white ClothCasualVaz_black"},
+        {"pajamas_00", "LightBlue Azuki Blue Green",
+         "ClothPajamaVaz_lightBlue ClothPajamaVaz_azuki ClothPajamaVaz_blue ClothPajamaVaz_green"},
+        {"casualwear_10", "Gray Red Blue Green Yellow White Black",
+         "ClothCasual2Vaz_gray ClothCasual2Vaz_red ClothCasual2Vaz_blue ClothCasual2Vaz_green "
+         "ClothCasual2Vaz_yellow ClothCasual2Vaz_white ClothCasual2Vaz_black"},
+        {"gymclothes_00", "Red Blue Black",
+         "ClothTaisougiVaz_red ClothTaisougiVaz_blue ClothTaisougiVaz_black"},
+        {"uniform_00", "White Blue Black",
+         "ClothZyuudougiVaz_white ClothZyuudougiVaz_blue ClothZyuudougiVaz_black"},
+        {"gymclothes_00", "Red", "ClothBurumaVaz_red"}}},
   };
   return rows;
 }
@@ -107,14 +125,19 @@ vec3 Tint(const std::string& word) {
 struct ShopRow {
   std::string file;
   vec3 tint;
+  std::string picture;  // empty: the row's number names it
 };
 
 std::vector<ShopRow> RowsOf(const Student& st) {
   std::vector<ShopRow> out;
   for (const RowGroup& g : ShopRows().at(st.mark)) {
-    std::istringstream words(g.colours);
-    std::string w;
-    while (words >> w) out.push_back({st.mark + "_" + g.file + "_l", Tint(w)});
+    std::istringstream words(g.colours), pictures(g.pictures ? g.pictures : "");
+    std::string w, picture;
+    while (words >> w) {
+      if (g.pictures && !(pictures >> picture))
+        throw std::logic_error(std::string("a picture name is missing in the rows of ") + g.file);
+      out.push_back({st.mark + "_" + g.file + "_l", Tint(w), picture});
+    }
   }
   return out;
 }
@@ -167,21 +190,13 @@ void AddStudentIcons(std::vector<Recipe>& table) {
   for (const Student& st : Cast()) {
     const auto rows = RowsOf(st);
     for (size_t r = 0; r < rows.size(); r++) {
-      const std::string out = "Img/Cloth" + st.folder + "/" + std::to_string(r) + ".png";
+      const std::string name = rows[r].picture.empty() ? std::to_string(r) : rows[r].picture;
+      const std::string out = "Img/Cloth" + st.folder + "/" + name + ".png";
       table.push_back({out, "outfit icon 2", {}, [&st, row = rows[r]](const RecipeInputs&) {
                          return OutfitIcon(st, row);
                        }});
     }
   }
-  // Vaz's rows that the shop names by picture name.
-  const Student& vaz = StudentByMark("f02");
-  const auto vaz_rows = RowsOf(vaz);
-  for (const auto& [name, row] :
-       std::vector<std::pair<std::string, size_t>>{{"ClothBlazorVaz_normal", 0}, {"ClothTaoruVaz_red", 26}})
-    table.push_back({"Img/ClothVaz/" + name + ".png",
-                     "outfit icon 2",
-                     {},
-                     [&vaz, row = vaz_rows[row]](const RecipeInputs&) { return OutfitIcon(vaz, row); }});
   // Characters: the four students in their first outfit, and the costumes the character shop sells.
   const std::pair<const char*, const char*> students[] = {{"IconGirlVaz", "f02_blazer_000_l"},
                                                           {"IconBoy", "m01_blazer_000_l"},

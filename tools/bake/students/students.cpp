@@ -17,6 +17,8 @@ namespace {
 
 // Bump when any student recipe changes what it makes.
 constexpr const char* kVersion = "students 2";
+// The costumes' chains turn the nodes that wings and armbands hang from.
+constexpr const char* kCostumeVersion = "costumes 3";
 
 // The ten states every student model carries, as the game names them.
 constexpr const char* kStates[] = {"idle", "kamae",  "run",  "walk",    "damage",
@@ -105,9 +107,19 @@ const std::vector<ClipFile>& ClipFiles() {
         {"f01_idle_10", "idle"},     {"f01_idle_20", "kamae"}, {"f01_run_00", "run"},
         {"f01_damage_21", "damage"}, {"f01_down_20", "dead"},  {"f01_kick_23", "attack"},
         {"f01_jump_20", "jump"},     {"f01_sit_00", "sitdown"}};
+    const std::pair<const char*, const char*> zadaza[] = {
+        {"idle_00", "idle"},     {"idle_20", "kamae"},  {"run_00", "run"},
+        {"damage_20", "damage"}, {"down_20", "dead"},   {"kick_24", "attack"},
+        {"jump_20", "jump"},     {"sit_00", "sitdown"}, {"greet_00", "greet"}};
+    const std::pair<const char*, const char*> zezive[] = {
+        {"idle_00", "idle"},     {"idle_20", "kamae"},  {"run_00", "run"},
+        {"damage_21", "damage"}, {"down_20", "dead"},   {"kick_23", "attack"},
+        {"jump_20", "jump"},     {"sit_00", "sitdown"}, {"greet_04", "greet"}};
     for (const auto& [clip, motion] : vaz)
       if (std::string(clip) != "f02_walk_00") add("Vaz", std::string("f02@") + clip, motion);
     for (const auto& [clip, motion] : roraru) add("Roraru", std::string("f01@") + clip, motion);
+    for (const auto& [clip, motion] : zadaza) add("Zadaza", std::string("m01@") + clip, motion);
+    for (const auto& [clip, motion] : zezive) add("Zezive", std::string("f05@") + clip, motion);
     // The shared motions, one file each.
     for (const ClipSpec& c : HumanClips()) out.push_back({"Anime/Human/" + c.name + ".glb", c.name, c.name});
     return out;
@@ -136,7 +148,7 @@ void AddStudentRecipes(std::vector<Recipe>& table) {
          }});
   }
   for (const Costume& c : Costumes())
-    table.push_back({"PrefabHuman/" + c.file + ".glb", kVersion, {}, [&c](const RecipeInputs&) {
+    table.push_back({"PrefabHuman/" + c.file + ".glb", kCostumeVersion, {}, [&c](const RecipeInputs&) {
                        return WriteGlb(CostumeModel(c), c.file);
                      }});
   for (const ClipFile& f : ClipFiles())

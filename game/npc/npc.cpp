@@ -1,0 +1,203 @@
+#include "game/npc/npc.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/slider.h"
+#include "game/characters/data.h"
+#include "game/characters/motion.h"
+#include "game/npc/player_view.h"
+#include "game/npc/roster.h"
+#include "game/npc/serifu.h"
+#include "game/npc/walking.h"
+#include "game/shell/bubbles.h"
+#include "game/shell/com.h"
+#include "game/shell/hit_test.h"
+#include "game/shell/main.h"
+#include "game/shell/sound.h"
+#include "game/shell/stored_settings.h"
+#include "game/shell/utilities.h"
+
+namespace {
+
+constexpr int kCharaLayer = 31;
+constexpr float kInvisibleFarAway = 10;  // beyond this an unseen character stops acting
+constexpr int kGaugeX = -120;
+
+bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+float Now() { return static_cast<float>(engine::time::Game()); }
+
+}  // namespace
+
+std::string NPC::CountedName(std::string_view bareName, int count, bool isEn) {
+  if (isEn) return std::to_string(count) + " " + std::string(bareName);
+  return std::string(bareName) + std::to_string(count) + "匹目";
+}
+
+void NPC::InitData(engine::Ref<engine::Object> m, std::string_view name, std::string_view /*type*/, int count,
+                   std::string_view fileName, bool isRandom) {
+  InitChara(std::string(fileName));
+  _isEternalAngry = _isMutekiNoAngry = false;
+  if (GameManager::IsHardMode()) _isEternalAngry = _isAttackMode = true;
+  _isFrogMan = Has(fileName, "frogman");
+  _isPolice = Has(fileName, "police");
+  _isAstronaut = Has(fileName, "astronaut");
+  _isClown = Has(fileName, "clown");
+  _isProfessor = Has(fileName, "doctor");
+  GameManager::SetLayerTree(m, kCharaLayer);
+  _id = ++_npcID;
+  _rotateSec = engine::random::Float(2, 3);
+  _smr = m->GetInChildren<engine::render::SkinnedMeshRenderer>(true);
+  _name = std::string(name);
+  _no = count;
+  _hp = _maxHp;
+  _m = _t = m;
+  _isGreeting = _isSuspendNormalAnime = false;
+  _anime = Motion::SetPlayerMotion(m, _prefabFileName, m->Get<engine::Animator>());
+  if (_anime && (_isHuman || _isFrogMan) && !_anime->State("run")) {
+    if (auto run = Com::_clipMap.find("run"); run != Com::_clipMap.end()) _anime->AddClip(run->second, "run");
+  }
+  auto body = m->Get<engine::Rigidbody>();
+  if (!body) body = m->Add<engine::Rigidbody>();
+  body->set_use_gravity(true);
+  body->set_constraints(engine::kFreezeRotation);
+  body->set_continuous(true);
+  m->Add<Walking::GroundMover>();
+  auto [slider, text] = Com::InitGauge("Gauge_" + _name, m, kGaugeX);
+  _slider_txt = text;
+  if (_slider_txt) _slider_txt->set_text(std::to_string(_hp) + "/" + std::to_string(_maxHp));
+  if (slider) {
+    _sliderParent = slider->object()->parent();
+    if (_sliderParent) _sliderParent->SetActive(false);
+  }
+  if (!_isAnimal && isRandom && !Has(_prefabFileName, "PrefabHuman/") && !Data::_hairColors.empty()) {
+    engine::Color c = Data::_hairColors[static_cast<size_t>(
+        engine::random::Int(0, static_cast<int>(Data::_hairColors.size())))];
+    _hairColor = SetHairColor(m, false, c, "Human", _smr);
+  }
+  if (_isFreezUntilTouch) {
+    m->Rotate(engine::Vec3(0, static_cast<float>(engine::random::Int(0, 360)), 0));
+    Play("idle", 0.3f);
+  }
+  auto relay = m->Add<HitTest>();
+  engine::Ref<NPC> self(this);
+  relay->_callBack = [self](const engine::Contact& c) {
+    if (self) self->OnTouch(c);
+  };
+  relay->_callBack2 = [self](const engine::Contact& c) {
+    if (self) self->OnTouchEnd(c);
+  };
+  GameManager::AddToRoster(self);
+  if (_smr) {
+    auto seen = _smr->object()->Add<BasicEvent>();
+    seen->_callBack_OnBecameVisible = [self] {
+      if (self) self->_isActive = true;
+    };
+    seen->_callBack_OnBecameInvisible = [self] {
+      if (!self || !Main::_isGame || !self->_m || !PlayerView::Exists()) return;
+      if (glm::distance(self->_m->local_position(), PlayerView::Position()) > kInvisibleFarAway)
+        self->_isActive = false;
+    };
+  }
+}
+
+void NPC::ResetSerifu(const char* jp, const char* en) {
+  if (jp) {
+    _forceSerifu_jp = jp;
+    _hasForceSerifu = true;
+  }
+  if (en) _forceSerifu_en = en;
+  std::string text = !_hasForceSerifu ? Serifu::GetRandomSerifu(_isAnimal, _isMale)
+                     : Com::_isEn     ? _forceSerifu_en
+                                      : _forceSerifu_jp;
+  if (!_fukidasi) return;
+  if (auto label = _fukidasi->Find("Text")) {
+    if (auto t = label->Get<engine::ui::Text>()) t->set_text(text);
+  }
+  if (auto panel = _fukidasi->Find("Panel")) Com::UpdateFukidasiSize(text, panel);
+}
+
+void NPC::ShowFukidasi() {
+  if (_fukidasi) _fukidasi->SetActive(true);
+  _isForceFukidasi = true;
+  _fukidasiStartSec = Now() - 10;
+  _isForceFukidasi_tween.Kill();
+  engine::Ref<NPC> self(this);
+  _isForceFukidasi_tween = engine::After(_m, 10, [self] {
+    if (self) self->_isForceFukidasi = false;
+  });
+}
+
+void NPC::KillTweens() {
+  if (_m) engine::KillTweens(_m);
+  _nowTween.Kill();
+}
+
+void NPC::Destroy() {
+  KillTweens();
+  _updateTween.Kill();
+  _isForceFukidasi_tween.Kill();
+  // An attack still out goes with its attacker, or it would hurt the player from nowhere.
+  if (_attackCube) {
+    _attackCubeList.erase(_attackCube.id());
+    if (!_isBeastMaster) engine::DestroyNow(_attackCube);
+    _attackCube = {};
+  }
+  if (_m) engine::DestroyNow(_m);
+  _m = _t = {};
+  // A culled character comes back as a new component from its record: this one is freed, so that
+  // walking about for long keeps memory flat.
+  engine::Destroy(engine::Ref<engine::Component>(this));
+}
+
+void NPC::OnDestroy() {
+  _updateTween.Kill();
+  _isForceFukidasi_tween.Kill();
+}
+
+void NPC::CountFirstTouch() {
+  if (!_isAnimal || _isSaveCount) return;
+  _isSaveCount = true;
+  int n = Com::AddLocal(_prefabName + "_AppearCount", 1);
+  if (_isAddCount) {
+    if (_bareCharaName.empty()) _bareCharaName = _charaName;
+    _charaName = CountedName(_bareCharaName, n, Com::_isEn);
+  }
+  if (!GameManager::_isUI && _foverNameText) _foverNameText->set_text("<size=15>" + _charaName + "</size>");
+}
+
+void NPC::OnTouch(const engine::Contact& c) {
+  if (!_isActive || _isSuspendNormalAnime || !_m) return;
+  if (_OnCollisionEnter) _OnCollisionEnter(c);
+  std::string other = c.other ? c.other->name() : std::string();
+  if (Com::isDeskChair(other) && _follow) {
+    if (auto body = c.other->Get<engine::Rigidbody>()) body->set_constraints(engine::kFreezeNone);
+    Sound::SndSE_carHit();
+    return;
+  }
+  if (other == "Player") {
+    KillTweens();
+    _isHitPlayer = true;
+    _isFreezUntilTouch = false;
+    _lastUserHitTime = _fukidasiStartSec = Now();
+    CountFirstTouch();
+  } else if (Com::isDeskChair(other) && _isLarge && _lastDistance < 3 && _lastDistance_y < 1) {
+    Sound::SndSE_carHit();
+  }
+  CheckHitAttack(c);
+  if (!_isRoukaWalker) ChangeSpeed();
+}
+
+void NPC::OnTouchEnd(const engine::Contact& c) {
+  if (_OnCollisionExit) _OnCollisionExit(c);
+  if (c.other && c.other->name() == "Player") _isHitPlayer = false;
+}
+
+void NPC::CheckHitAttack(const engine::Contact& c) {
+  if (c.other && c.other->name() == "Attack_Player") SetDamage(1);
+}
