@@ -1,5 +1,7 @@
 #include "game/world/game_manager.h"
 
+#include "game/npc/roster.h"
+
 #include <array>
 #include <ctime>
 #include <string>
@@ -164,6 +166,7 @@ void Component::Init() {
   _AddCharaPanel = ChildOf(_UI, "AddCharaPanel");
   Hide(_AddCharaPanel);
   RegisterTouchTriggers();
+  StartCharacters();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
