@@ -49,9 +49,10 @@ struct Job {
 ServerReply Unavailable() { return {503, "stopping", "text/plain; charset=utf-8"}; }
 
 // Every live server, polled from the input phase.
+// Never destroyed: a server held by another static is torn down after this list at exit.
 std::vector<LocalServer*>& LiveServers() {
-  static std::vector<LocalServer*> live;
-  return live;
+  static auto* live = new std::vector<LocalServer*>;
+  return *live;
 }
 
 }  // namespace
