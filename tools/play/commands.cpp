@@ -24,17 +24,6 @@ constexpr double kUntilLimitSeconds = 30;
 constexpr double kExpectTextLimitSeconds = 3;
 constexpr int kDragSteps = 10;
 
-double Number(const std::string& text) {
-  try {
-    size_t used = 0;
-    double v = std::stod(text, &used);
-    if (used == text.size() && std::isfinite(v)) return v;
-  } catch (const std::exception&) {
-  }
-  throw BadScript(fmt::format("\"{}\" is not a number", text));
-}
-
-std::string Num(float v) { return fmt::format("{:.3f}", engine::RoundHalfEven(v, 3)); }
 std::string Vec(engine::Vec3 v) { return Num(v.x) + "," + Num(v.y) + "," + Num(v.z); }
 
 std::vector<engine::input::Key> Keys(const std::string& spec) {
@@ -262,6 +251,21 @@ std::vector<Command>& Table() {
 }
 
 }  // namespace
+
+double Number(const std::string& text) {
+  try {
+    size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  throw BadScript(fmt::format("\"{}\" is not a number", text));
+}
+
+std::string Num(float v) {
+  double rounded = engine::RoundHalfEven(v, 3);
+  return fmt::format("{:.3f}", rounded == 0 ? 0.0 : rounded);  // -0 equals 0, so it prints as 0
+}
 
 const std::vector<Command>& Commands() { return Table(); }
 

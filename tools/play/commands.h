@@ -37,6 +37,11 @@ const Command* FindCommand(const std::string& name);
 // Other tools' folders (the game's commands) add theirs; one of a name already there replaces it.
 void AddCommand(Command command);
 
+// A number of a script line; anything else is a bad script.
+double Number(const std::string& text);
+// Numbers as the player's figures print them: three decimals, half to even, never "-0.000".
+std::string Num(float v);
+
 // Writes a store value from a `set` line: TYPE KEY VALUE...
 void SetStoreValue(const std::vector<std::string>& args);
 std::string StoreValueText(const std::string& key);  // "absent" when missing

@@ -24,18 +24,6 @@ constexpr double kTapPauseSec = 0.3;
 constexpr float kTouchStandOff = 1.2f;  // metres from the object's centre where the walk begins
 constexpr double kTouchWalkSec = 1.5;
 
-std::string Num(float v) { return fmt::format("{:.3f}", engine::RoundHalfEven(v, 3)); }
-
-double Number(const std::string& text) {
-  try {
-    size_t used = 0;
-    double v = std::stod(text, &used);
-    if (used == text.size() && std::isfinite(v)) return v;
-  } catch (const std::exception&) {
-  }
-  throw BadScript(fmt::format("\"{}\" is not a number", text));
-}
-
 // The buttons that stand between a new player and the game: dialogs' OK, the name panel, the advert
 // card and the loading view's NEXT, and the opening panel's OK.
 engine::Ref<engine::Object> BlockingButton() {
