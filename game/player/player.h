@@ -64,6 +64,12 @@ class Player : public Chara {
   // false: fuses with _preGetItem; true: throws the first carried object.
   static void GetAndThrow(bool isThrow);
 
+  // ---- Fusion, carrying, throwing, formations and touch menus (player_fusion.cpp and neighbours)
+
+  // ---- Riding vehicles and animals (player_ride.cpp)
+
+  // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
+
   // ---- Instance state
   int _maxRideCount = 10;
   bool _isDash = false;
