@@ -10,6 +10,7 @@
 namespace engine::ui {
 class Text;
 }
+class NPC;
 
 namespace Btn {
 
@@ -18,5 +19,32 @@ inline std::optional<std::map<std::string, engine::Ref<engine::ui::Text>>> _moti
 
 // Gives every fixed button of the game screen its action; once per game scene.
 void InitGameBtn();
+
+// The motions of the motion panel (motions.cpp): the avatar plays one, fused humans copy it.
+void MotionDefault();
+void MotionEat();
+void MotionDrink();
+void MotionSwim();
+void MotionZombie();
+void MotionMummy();
+void MotionDance();
+void MotionHandstand();
+void MotionScared();
+void MotionPlane();
+void MotionSeiza();
+void MotionBansyo();
+void MotionSleep();
+void MotionCrawl();
+void MotionDrunk();
+
+// The motions done together with characters nearby (motions_together.cpp); targetNpc none greets
+// everyone close.
+void MotionGreet(engine::Ref<NPC> targetNpc = {});
+void MotionGreetNPC(engine::Ref<NPC> npc);
+void MotionFollow();
+void MotionHug();
+void MotionKiss();
+void MotionHandshake();
+void MotionSitDown();
 
 }  // namespace Btn

@@ -184,12 +184,43 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
     for (const char* state : kHumanStates)
       if (!_anime->State(state))
         if (auto clip = engine::LoadClip(std::string("Anime/Human/") + state)) _anime->AddClip(clip, state);
+  if (_isHuman) AddClipHumans();
   _anime->CrossFade("idle", 0);
   // The hand is looked up on every new model: a handle to the old one's bones would be dead.
   _RightHand = _fbx->Find(kStudentRightHand);
   if (!_RightHand) _RightHand = engine::CreateObject("RightHand", _fbx);
   _LeftHand = engine::CreateObject("LeftHand", _fbx);
   Com::EquipAll();
+}
+
+void Player::AddClipHumans() {
+  for (const auto& [name, clip] : Com::_clipMap)
+    if (clip && !_anime->State(name)) _anime->AddClip(clip, name);
+  Com::_clipMap["followMe"] = Com::_clipMap["greet"];
+  Com::_clipMap["hug"] = Com::_animeHug;
+  for (const char* own : {"sitdown", "liedown"})
+    if (auto state = _anime->State(own)) Com::_clipMap[own] = state->clip();
+  engine::log::Trace("L6741 greet = {}", bool(Com::_clipMap["greet"]));
+  engine::log::Trace("L6741 followMe = {}", bool(Com::_clipMap["followMe"]));
+  if (!_anime->State("followMe") && Com::_clipMap["followMe"])
+    _anime->AddClip(Com::_clipMap["followMe"], "followMe");
+  auto gm = GameManager::_this;
+  if (!gm) return;
+  const std::pair<const engine::Ref<engine::Clip>*, const char*> fighting[] = {
+      {&gm->_anime_punch, "punch"},   {&gm->_anime_punch2, "punch2"},     {&gm->_anime_kick2, "kick2"},
+      {&gm->_anime_charge, "charge"}, {&gm->_anime_syouryuu, "syouryuu"}, {&gm->_anime_hadou, "hadou"}};
+  for (const auto& [clip, name] : fighting)
+    if (*clip) _anime->AddClip(*clip, name);
+}
+
+engine::Ref<engine::Clip> Player::GetAnimationClip(const std::string& label) const {
+  if (auto gm = GameManager::_this) {
+    if (label == "punch") return gm->_anime_punch;
+    if (label == "punch2") return gm->_anime_punch2;
+    if (label == "kick2") return gm->_anime_kick2;
+  }
+  auto it = Com::_clipMap.find(label);
+  return it == Com::_clipMap.end() ? engine::Ref<engine::Clip>{} : it->second;
 }
 
 void Player::SetCollisionShape(float c) {

@@ -41,6 +41,9 @@ class Player : public Chara {
   // its pose, and binds its motions and hand anchor: the stored outfit, or path's model when isForce.
   void LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent = {}, bool isForce = false);
   static inline engine::Ref<engine::Object> _RightHand, _LeftHand;
+  // The clip a touched character borrows to copy the player's motion: the fighting clips by their
+  // labels, else the shared clip map's; none when neither has it.
+  engine::Ref<engine::Clip> GetAnimationClip(const std::string& label) const;
 
   // ---- Movement (player_move.cpp)
   void Move(float deltaTime);
@@ -140,6 +143,8 @@ class Player : public Chara {
 
  private:
   void FindRig();
+  // Gives a human avatar every shared clip it lacks, the greeting as "followMe" and the fighting clips.
+  void AddClipHumans();
   void SetCollisionShape(float centreY);
   void ChooseAnimation();
   void TurnCamera(engine::Vec2 drag, float stepSec);

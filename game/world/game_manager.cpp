@@ -69,6 +69,15 @@ void Component::UpdateCameraFar() {
   Com::_camera->far_plane = q == 3 ? kFarPlaneHigh : q == 2 ? kFarPlaneMid : kFarPlaneLow;
 }
 
+void Component::LoadFightingClips() {
+  _anime_punch = engine::LoadClip(Data::_RoraruAnimeP + "f01@f01_punch_21");
+  _anime_punch2 = engine::LoadClip(Data::_VazAnimeP + "f01@f01_punch_22");
+  _anime_kick2 = engine::LoadClip(Data::_VazAnimeP + "f02@f02_kick_24");
+  _anime_syouryuu = engine::LoadClip(Data::_VazAnimeP + "f01@f01_special_20");
+  _anime_hadou = engine::LoadClip(Data::_VazAnimeP + "f01@f01_special_21");
+  _anime_charge = engine::LoadClip(Data::_VazAnimeP + "m01@storepower_20");
+}
+
 void Component::PreInit() {
   Com::SaveSaver("L159 GameManager PreInit:Start");
   if (auto cam = engine::Find("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
@@ -151,6 +160,7 @@ void Component::PreInit() {
   Lang::UpdateLang();
   Loader::LoadCharaMotionData();
   Loader::LoadAnimalMotionData();
+  LoadFightingClips();
   if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
   if (Com::_Setting) Com::_Setting->SetActive(true);
   Btn::InitGameBtn();

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/joystick.h"
 
+class Chara;
 class NPC;
 class NPCHuman;
 
@@ -75,6 +77,12 @@ class Component : public engine::Component {
   float _nextTakaraPopTime = 0;
   float _takaraWalkTime = 0;
   bool _isSwimWear = false;
+  // The fighting clips, loaded before the player's set-up; the player and human characters share them.
+  engine::Ref<engine::Clip> _anime_punch, _anime_punch2, _anime_kick2, _anime_charge, _anime_syouryuu,
+      _anime_hadou;
+
+ private:
+  void LoadFightingClips();
 };
 
 // Writes the stored coins into the game screen's coin text.
@@ -85,6 +93,11 @@ void ShowAllUI(bool isShowSetting);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
+// The rag doll (rag_doll.cpp): puts chara (model m2) into the limp state and ends it, setting and
+// clearing its _isRagDoll; none for both stands for the player.
+void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
 
