@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/roster.h"
 #include "game/online/reward_videos.h"
@@ -35,6 +36,9 @@ constexpr float kTop = 170, kRowStep = 45;
 constexpr float kNarrowWidth = 0.8f;
 constexpr int kNarrowCount = 14;
 constexpr engine::Color kGreenTint{0.5f, 1, 0.5f, 1};
+// The shared button template is a dialog button; the grid's pitch (88 by 45) wants a smaller one.
+constexpr engine::Vec2 kButtonSize{110, 42}, kTextSize{108, 40};
+constexpr engine::Vec3 kLockPos{47, 13, 0}, kLockScale{0.6f, 0.6f, 1};
 constexpr const char* kRandomKey = "RANDOM";
 constexpr const char* kAkibaKey = "秋叶原";
 constexpr const char* kAkibaStandIn = "1-1";
@@ -198,6 +202,16 @@ const std::vector<Vehicle>& Vehicles() {
   return v;
 }
 
+void FitToGrid(engine::Ref<engine::Object> m) {
+  if (auto rect = m->Get<engine::ui::RectTransform>()) rect->size_delta = kButtonSize;
+  if (auto t = m->Find("Text"))
+    if (auto rect = t->Get<engine::ui::RectTransform>()) rect->size_delta = kTextSize;
+  if (auto lock = m->Find("Lock")) {
+    lock->set_local_position(kLockPos);
+    lock->set_local_scale(kLockScale);
+  }
+}
+
 std::string Label(const LabelRow& r) {
   if (!r.name) return Com::_isEn ? r.en : r.jp;
   int size = Com::_isEn ? r.sizeEn : r.sizeJp;
@@ -357,6 +371,7 @@ void Show(bool isRandomForce, bool isHideWarp) {
     engine::Ref<engine::Object> m = btn->object();
     if (b.key == kAkibaKey && IsAkibaHidden()) m->SetActive(false);
     _btns.push_back(m);
+    FitToGrid(m);
     m->set_local_scale({b.width, 1, 1});
     *lockRef = m->Find("Lock");
     if (*lockRef) (*lockRef)->SetActive(isLocked);

@@ -45,6 +45,8 @@ void SetFace(std::string_view type, const Chara& chara) {
       FaceTexturePath(chara._humanType, chara._humanID, std::to_string(FaceNumber(type))));
 }
 
+int PlayerFaceIndex() { return faceIndex; }
+
 void ChangeFace(bool, engine::Ref<engine::ui::Text> txt, int add) {
   if (!Player::_this) return;
   // A model without a face (an animal, a vehicle) keeps its look and its number.

@@ -74,7 +74,7 @@ void SetRowLook(engine::Ref<engine::Object> btn, bool collected, bool clear) {
   if (!btn) return;
   if (auto img = btn->Get<engine::ui::Image>()) {
     img->texture = collected ? _img_green : clear ? _img_yellow : _img_gray;
-    img->color = collected ? kGreen : clear ? kYellow : kGray;
+    img->color = img->texture ? kWhite : collected ? kGreen : clear ? kYellow : kGray;
   }
   if (auto m = btn->Find("ImgStamp")) m->SetActive(collected);
   if (auto m = btn->Find("ImgNotYet")) m->SetActive(!clear);
@@ -87,11 +87,11 @@ void SetQuestBtnColor(engine::Color c) {
 }
 
 void LoadRowImages() {
-  _img_yellow = engine::render::Texture::Load("Img/BtnScroll_yellow");
-  _img_blue = engine::render::Texture::Load("Img/BtnScroll_blue");
-  _img_green = engine::render::Texture::Load("Img/BtnScroll_green");
-  _img_white = engine::render::Texture::Load("Img/BtnScroll_white");
-  _img_gray = engine::render::Texture::Load("Img/BtnScroll_gray");
+  _img_yellow = engine::render::Texture::Load("Img/BtnScroll_yellow.png");
+  _img_blue = engine::render::Texture::Load("Img/BtnScroll_blue.png");
+  _img_green = engine::render::Texture::Load("Img/BtnScroll_green.png");
+  _img_white = engine::render::Texture::Load("Img/BtnScroll_white.png");
+  _img_gray = engine::render::Texture::Load("Img/BtnScroll_gray.png");
 }
 
 // Wins counted before the defeat quests existed clear them on the next opening.
