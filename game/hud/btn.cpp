@@ -110,7 +110,8 @@ void CheckShareReward() {
 }
 
 void SetGameOverVisible(bool isVisible) {
-  for (const char* name : {"BtnShare", "BtnHome", "BtnRetry", "BtnGameOverRate", "BtnYouTube", "ImageBorder", "Panel"})
+  for (const char* name :
+       {"BtnShare", "BtnHome", "BtnRetry", "BtnGameOverRate", "BtnYouTube", "ImageBorder", "Panel"})
     if (auto m = engine::Find(std::string(kGameOver) + name)) m->SetActive(isVisible);
 }
 
@@ -164,16 +165,17 @@ void Berserk() {
   GameManager::SetRagDoll(Player::_fbx, Player::_this);
   if (Com::Storage().Has("endBerserkDialog")) return;
   Com::SaveLocal("endBerserkDialog", "1");
-  Com::ShowDialogFade(Say("<size=18>バーサクボタンを押すと、ゴム人間になったり、エターナル大回転したりします！</size>",
-                          "<size=18>当您按下 狂暴 按钮时, 你将变成橡皮人，或者不停的旋转!</size>"),
-                      {}, kFirstUseNoticeSec);
+  Com::ShowDialogFade(
+      Say("<size=18>バーサクボタンを押すと、ゴム人間になったり、エターナル大回転したりします！</size>",
+          "<size=18>当您按下 狂暴 按钮时, 你将变成橡皮人，或者不停的旋转!</size>"),
+      {}, kFirstUseNoticeSec);
 }
 
 void JumpBtn() {
   if (!Com::Storage().Has("endJumpInfoDialog")) {
     Com::SaveLocal("endJumpInfoDialog", "1");
-    Com::ShowDialogFade(Say("<size=18>ジャンプは連続でできます！</size>", "<size=18>你可以连续跳跃!</size>"), {},
-                        kFirstUseNoticeSec);
+    Com::ShowDialogFade(Say("<size=18>ジャンプは連続でできます！</size>", "<size=18>你可以连续跳跃!</size>"),
+                        {}, kFirstUseNoticeSec);
   }
   Player::Jump(false);
 }
@@ -264,12 +266,16 @@ void Save() {
   if (!BannerManager::IsLoaded_interstitial()) BannerManager::LoadInterstitial();
   BannerManager::ShowFooterBanner();
   Sound::SndSE("SE_kira");
-  Com::ShowDialog(Say("<size=30>場所をセーブしました！</size>\n\n<size=16>ボス系キャラの残りHPも保存しました\nクエストやコインや石は常に保存されています</size>",
-                      "<size=30>已保存!</size>\n\n<size=16>Boss角色剩余的生命值已保存\n任务, 金币和宝石也已保存\n甚至连点心时间也保存下来了.</size>"),
+  Com::ShowDialog(Say("<size=30>場所をセーブしました！</"
+                      "size>\n\n<size=16>"
+                      "ボス系キャラの残りHPも保存しました\nクエストやコインや石は常に保存されています</size>",
+                      "<size=30>已保存!</size>\n\n<size=16>Boss角色剩余的生命值已保存\n任务, "
+                      "金币和宝石也已保存\n甚至连点心时间也保存下来了.</size>"),
                   [] {
                     BannerManager::HideBanner();
                     bool early = engine::time::Game() < kForceMobileAdsUntilSec;
-                    BannerManager::ShowInterstitialBanner({}, false, true, early, false, int(kInterstitialGapSec));
+                    BannerManager::ShowInterstitialBanner({}, false, true, early, false,
+                                                          int(kInterstitialGapSec));
                   });
 }
 
@@ -281,7 +287,8 @@ void ShowOnly(const std::shared_ptr<Context>& c, const engine::Ref<engine::Objec
 void ShowTabMotion(const std::shared_ptr<Context>& c) {
   ShowOnly(c, c->tabMotion);
   auto label = [](const char* btn, const char* jp, const char* en) {
-    if (GameManager::_MiniBtns) Com::SetTxt(std::string(btn) + "/Text", Com::_isEn ? en : jp, GameManager::_MiniBtns);
+    if (GameManager::_MiniBtns)
+      Com::SetTxt(std::string(btn) + "/Text", Com::_isEn ? en : jp, GameManager::_MiniBtns);
   };
   label("BtnTabMotion", "<size=14>モーション</size>", "动作");
   label("BtnTabCamera", "<size=16>カメラ</size>", "视角");
@@ -291,8 +298,8 @@ void ShowTabMotion(const std::shared_ptr<Context>& c) {
 
 void FaceText(const std::shared_ptr<Context>& c) {
   if (c->faceNoTxt)
-    c->faceNoTxt->set_text(Say("表情：", "表情类型:") + std::to_string(GameManager::PlayerFaceIndex() + 1) + "/" +
-                           std::to_string(kFaceCount));
+    c->faceNoTxt->set_text(Say("表情：", "表情类型:") + std::to_string(GameManager::PlayerFaceIndex() + 1) +
+                           "/" + std::to_string(kFaceCount));
 }
 
 void StepFace(const std::shared_ptr<Context>& c, int add) {
@@ -335,9 +342,10 @@ void BindCameraButtons() {
     const char* name;
     engine::Vec3 d;
   };
-  const Move moves[] = {{"BtnMiniZoomIn", {0, 0, kCameraStep}},     {"BtnMiniZoomOut", {0, 0, -kCameraStep}},
-                        {"BtnMiniCameraUp", {0, kCameraStep, 0}},   {"BtnMiniCameraDown", {0, -kCameraStep, 0}},
-                        {"BtnMiniCameraLeft", {-kCameraStep, 0, 0}}, {"BtnMiniCameraRight", {kCameraStep, 0, 0}}};
+  const Move moves[] = {
+      {"BtnMiniZoomIn", {0, 0, kCameraStep}},      {"BtnMiniZoomOut", {0, 0, -kCameraStep}},
+      {"BtnMiniCameraUp", {0, kCameraStep, 0}},    {"BtnMiniCameraDown", {0, -kCameraStep, 0}},
+      {"BtnMiniCameraLeft", {-kCameraStep, 0, 0}}, {"BtnMiniCameraRight", {kCameraStep, 0, 0}}};
   for (const Move& m : moves) {
     engine::Vec3 d = m.d;
     Com::Btn(std::string(kMiniContent) + "TabCamera/" + m.name, [d] { MoveCamera(d); });
@@ -406,7 +414,8 @@ void InitGameBtn() {
   c->tabMotion = engine::Find(content + "TabMotion");
   c->tabCamera = engine::Find(content + "TabCamera");
   c->tabFace = engine::Find(content + "TabFace");
-  if (auto t = engine::Find(content + "TabFace/FaceNoTxt")) c->faceNoTxt = t->GetInChildren<engine::ui::Text>(true);
+  if (auto t = engine::Find(content + "TabFace/FaceNoTxt"))
+    c->faceNoTxt = t->GetInChildren<engine::ui::Text>(true);
   Com::Hide(c->tabCamera);
   Com::Hide(c->tabFace);
   BindMiniBar(c);

@@ -24,19 +24,20 @@ void GreetEveryone() { MotionGreet(); }
 
 // The panel's keys, in button order; several are the alternative language's words themselves.
 constexpr MotionRow kMotions[] = {
-    {"Default", MotionDefault}, {"问候", GreetEveryone},    {"跟随", MotionFollow},     {"进食", MotionEat},
-    {"饮用", MotionDrink},      {"僵尸", MotionZombie},     {"拥抱", MotionHug},        {"亲吻", MotionKiss},
-    {"坐下", MotionSitDown},    {"跪坐", MotionSeiza},      {"爬行", MotionCrawl},      {"Sleep", MotionSleep},
-    {"游泳", MotionSwim},       {"Drunk", MotionDrunk},     {"木乃伊", MotionMummy},    {"跳舞", MotionDance},
-    {"倒立", MotionHandstand},  {"害怕", MotionScared},     {"飞机", MotionPlane},      {"握手", MotionHandshake},
+    {"Default", MotionDefault}, {"问候", GreetEveryone}, {"跟随", MotionFollow},  {"进食", MotionEat},
+    {"饮用", MotionDrink},      {"僵尸", MotionZombie},  {"拥抱", MotionHug},     {"亲吻", MotionKiss},
+    {"坐下", MotionSitDown},    {"跪坐", MotionSeiza},   {"爬行", MotionCrawl},   {"Sleep", MotionSleep},
+    {"游泳", MotionSwim},       {"Drunk", MotionDrunk},  {"木乃伊", MotionMummy}, {"跳舞", MotionDance},
+    {"倒立", MotionHandstand},  {"害怕", MotionScared},  {"飞机", MotionPlane},   {"握手", MotionHandshake},
     {"bansyo", MotionBansyo},
 };
 
 }  // namespace
 
 std::map<std::string, engine::Ref<engine::ui::Text>> AddBtnPanel(
-    engine::Ref<engine::Object> p, std::string_view btnLabel, std::span<const std::array<std::string_view, 3>> names,
-    std::function<void(const std::string&)> callBack, int row) {
+    engine::Ref<engine::Object> p, std::string_view btnLabel,
+    std::span<const std::array<std::string_view, 3>> names, std::function<void(const std::string&)> callBack,
+    int row) {
   std::map<std::string, engine::Ref<engine::ui::Text>> labels;
   float x = kGridLeft, y = kGridTop;
   int column = 0;
@@ -51,7 +52,8 @@ std::map<std::string, engine::Ref<engine::ui::Text>> AddBtnPanel(
       auto text = t ? t->GetInChildren<engine::ui::Text>(true) : engine::Ref<engine::ui::Text>{};
       if (text) text->set_text(std::string(Com::_isEn ? r[Lang::kMotionEn] : r[Lang::kMotionJp]));
       labels[key] = text;
-      Com::Btn2(btn, [callBack, key] { callBack(key); }, false);
+      Com::Btn2(
+          btn, [callBack, key] { callBack(key); }, false);
     }
     if (++column < row) {
       x += kColumnStep;

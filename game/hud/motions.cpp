@@ -37,7 +37,8 @@ void Single(const char* clip, std::optional<std::string_view> quest) { tInitMoti
 
 void StandUp() {
   Player::SetSitDown(false);
-  if (Player::_this && Player::_this->_charactorController) Player::_this->_charactorController->set_enabled(true);
+  if (Player::_this && Player::_this->_charactorController)
+    Player::_this->_charactorController->set_enabled(true);
 }
 
 bool IsPoseAvatar() { return Player::_this && (Player::_this->_isHuman || Player::_this->_isFrogMan); }

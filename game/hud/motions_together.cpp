@@ -176,7 +176,8 @@ void MotionFollow() {
   AnimeFusionNPC("followMe");
   if (Player::_this) Sound::VO_greet(Player::_this);
   Player::_isFollowMe = true;
-  engine::Ref<engine::Animator> anime = Player::_this ? Player::_this->_anime : engine::Ref<engine::Animator>{};
+  engine::Ref<engine::Animator> anime =
+      Player::_this ? Player::_this->_anime : engine::Ref<engine::Animator>{};
   if (anime) anime->CrossFade("followMe", 0.2f);
   for (auto& c : Com::GetNearCharas(kNearRange)) {
     Com::SetTimeout(
@@ -204,9 +205,11 @@ void MotionSitDown() {
   Quest::SaveQuestData("sit");
   Player::SetSitDown(true);
   if (Player::_this && Player::_this->_anime) Player::_this->_anime->CrossFade("sitdown", 0.3f);
-  engine::Ref<engine::Object> chair = Com::GetNearGameObject(GameManager::_chairsList, Player::_t, kChairRange);
+  engine::Ref<engine::Object> chair =
+      Com::GetNearGameObject(GameManager::_chairsList, Player::_t, kChairRange);
   if (!chair) return;
-  if (Player::_this && Player::_this->_charactorController) Player::_this->_charactorController->set_enabled(false);
+  if (Player::_this && Player::_this->_charactorController)
+    Player::_this->_charactorController->set_enabled(false);
   GameManager::SetLayer(chair, kChairLayer);
   if (Player::_t) engine::Move(Player::_t, chair->position(), kChairMoveSec);
   if (Player::_fbx) engine::Rotate(Player::_fbx, {0, kChairYaw, 0}, kChairTurnSec);

@@ -157,16 +157,17 @@ std::string MailEncode(std::string_view text) {
 std::string BugReportBody(std::string_view uid, std::string_view firstBootDate, int coin,
                           std::string_view charaName, std::string_view device, std::string_view os,
                           std::string_view appVer) {
-  return "\n\n----\nここから下は消さないでください。\nuid=" + std::string(uid) + "\nfirstBootDate=" +
-         std::string(firstBootDate) + "\ncoin=" + std::to_string(coin) + "\ncharaName=" + std::string(charaName) +
-         "\ndevice=" + std::string(device) + "\nos=" + std::string(os) + "\nAppVer=" + std::string(appVer);
+  return "\n\n----\nここから下は消さないでください。\nuid=" + std::string(uid) +
+         "\nfirstBootDate=" + std::string(firstBootDate) + "\ncoin=" + std::to_string(coin) +
+         "\ncharaName=" + std::string(charaName) + "\ndevice=" + std::string(device) +
+         "\nos=" + std::string(os) + "\nAppVer=" + std::string(appVer);
 }
 
 std::string BugReportUrl() {
-  std::string body = BugReportBody(Com::LoadLocal("uid"), Com::LoadLocal("firstBootDate"),
-                                   Com::LoadLocalInt("coin", 0), Com::LoadLocal("charaName"),
-                                   engine::platform::DeviceModel(), engine::platform::OperatingSystem(),
-                                   Com::GetAppVersion());
+  std::string body =
+      BugReportBody(Com::LoadLocal("uid"), Com::LoadLocal("firstBootDate"), Com::LoadLocalInt("coin", 0),
+                    Com::LoadLocal("charaName"), engine::platform::DeviceModel(),
+                    engine::platform::OperatingSystem(), Com::GetAppVersion());
   return "mailto:" + Setting("links.report_mail", "report@zelmorix.example.org") +
          "?subject=" + MailEncode("Zelmorixシミュレーターへのバグ報告・ご要望") + "&body=" + MailEncode(body);
 }
@@ -195,7 +196,8 @@ void onNotice() {
   std::string state = off ? "OFF" : "ON";
   Notice(Com::_isEn ? "<size=30><color=#FFFFFF>Notification turned <color=#FFFF00>" + state +
                           "</color></color></size>"
-                    : "<size=30><color=#FFFFFF>通知機能を<color=#FFFF00>" + state + "</color>にしました！</color></size>",
+                    : "<size=30><color=#FFFFFF>通知機能を<color=#FFFF00>" + state +
+                          "</color>にしました！</color></size>",
          false);
   Lang::UpdateNotice();
 }
@@ -209,7 +211,9 @@ void InitSettingBtn(std::string parentPath) {
     Com::SetTxt("VersionTxt", Say("Zelmorixシミュレーター", "Zelmorix模拟器") + " Ver" + Com::GetAppVersion(),
                 Com::_Setting);
   Com::SetTxt("BtnHelpText", Say("あそび方", "帮助"));
-  auto bind = [&](const char* name, std::function<void()> action) { Com::Btn(parentPath + name, std::move(action)); };
+  auto bind = [&](const char* name, std::function<void()> action) {
+    Com::Btn(parentPath + name, std::move(action));
+  };
   bind("BtnOK", CloseSetting);
   bind("BtnNameSetting", [] {
     CloseSetting();

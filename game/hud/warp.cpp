@@ -126,10 +126,10 @@ struct Place {
 
 constexpr float kFloor1 = -1.248f, kFloor2 = 1.752f, kFloor3 = 4.752f;
 constexpr std::array<engine::Vec2, 5> kClassroomXZ{{{-5.236309f, -1.921381f},
-                                                     {-5.423972f, 10.27079f},
-                                                     {-5.124691f, 29.16822f},
-                                                     {-5.124691f, 41.4296f},
-                                                     {-5.124691f, 54.09738f}}};
+                                                    {-5.423972f, 10.27079f},
+                                                    {-5.124691f, 29.16822f},
+                                                    {-5.124691f, 41.4296f},
+                                                    {-5.124691f, 54.09738f}}};
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = [] {
@@ -140,7 +140,8 @@ const std::vector<Place>& Places() {
                                        {"3-1", "3-2", "3-3", "3-4", "3-5"}};
     for (int f = 0; f < 3; ++f)
       for (int r = 0; r < 5; ++r)
-        p.push_back({kRooms[f][r], {kClassroomXZ[size_t(r)].x, floors[size_t(f)], kClassroomXZ[size_t(r)].y}, {}});
+        p.push_back(
+            {kRooms[f][r], {kClassroomXZ[size_t(r)].x, floors[size_t(f)], kClassroomXZ[size_t(r)].y}, {}});
     const std::vector<Place> rest = {
         {"WAREHOUSE", {-5.5f, kFloor1, 70}, {}},
         {"TEACHERS_ROOM", {-5.5f, kFloor2, 70}, {}},
@@ -194,9 +195,12 @@ struct Vehicle {
 
 const std::vector<Vehicle>& Vehicles() {
   static const std::vector<Vehicle> v = {
-      {"PATOCAR", "PatoCar", {-67.19998f, 3, 59.18f}, 2},   {"HERI", "Helicopter", {-145.8f, 3, 46.3f}, 1},
-      {"SCHOOLBUS", "SchoolBus", {-24.48f, 3, 40.29f}, 1},  {"AMBULANCE", "Ambulance", {15.94f, -0.4f, 35.9f}, 1},
-      {"AICAR", "NormalCar", {-25.8f, 3, 35.5f}, 1},        {"SCOOTER", "Gentuki", {-25.8f, 2, 35.5f}, 1},
+      {"PATOCAR", "PatoCar", {-67.19998f, 3, 59.18f}, 2},
+      {"HERI", "Helicopter", {-145.8f, 3, 46.3f}, 1},
+      {"SCHOOLBUS", "SchoolBus", {-24.48f, 3, 40.29f}, 1},
+      {"AMBULANCE", "Ambulance", {15.94f, -0.4f, 35.9f}, 1},
+      {"AICAR", "NormalCar", {-25.8f, 3, 35.5f}, 1},
+      {"SCOOTER", "Gentuki", {-25.8f, 2, 35.5f}, 1},
       {"TANK", "TankSensya", {-25.6f, 3, 13}, 2},
   };
   return v;
@@ -260,8 +264,9 @@ void WarpTo(std::string key, int index, const std::string& label, bool isRandomF
 
 void OfferUnlock(const ButtonSpec& b, std::function<void()> warp, engine::Ref<engine::Object> lock) {
   int price = kUnlockPrice;
-  std::string msg = Com::_isEn ? "你想要解锁区域移动到 " + b.label + " 吗?需 " + std::to_string(price) + " 金币?"
-                               : b.label + "へのワープ能力を\n" + std::to_string(price) + "コインでアンロックしますか？";
+  std::string msg =
+      Com::_isEn ? "你想要解锁区域移动到 " + b.label + " 吗?需 " + std::to_string(price) + " 金币?"
+                 : b.label + "へのワープ能力を\n" + std::to_string(price) + "コインでアンロックしますか？";
   std::string key = b.key, label = b.label;
   Com::ShowDialog(
       msg,
@@ -294,7 +299,8 @@ std::vector<ButtonSpec> Buttons() {
   const auto& rows = LabelRows();
   for (int i = 0; i < int(rows.size()); ++i) {
     const LabelRow& r = rows[size_t(i)];
-    out.push_back({r.key, Label(r), GridPos(i, column, row), i < kNarrowCount ? kNarrowWidth : 1.0f, IsGreen(r.key)});
+    out.push_back(
+        {r.key, Label(r), GridPos(i, column, row), i < kNarrowCount ? kNarrowWidth : 1.0f, IsGreen(r.key)});
     if (i == kFirstRowEnd || i == kSecondRowEnd) {
       ++row;
       column = 0;
@@ -344,7 +350,8 @@ void Show(bool isRandomForce, bool isHideWarp) {
   Com::DeleteAddBtn();
   GameManager::_isUI = true;
   auto& panel = GameManager::_Warp;
-  engine::Ref<engine::Object> content = panel ? panel->Find("Scroll View/Viewport/Content") : engine::Ref<engine::Object>{};
+  engine::Ref<engine::Object> content =
+      panel ? panel->Find("Scroll View/Viewport/Content") : engine::Ref<engine::Object>{};
   Com::OnOffUI(panel, "");
   GameManager::HideAllUI(true);
   GameManager::HideGameUIBtn("");
@@ -364,11 +371,14 @@ void Show(bool isRandomForce, bool isHideWarp) {
     auto press = [b, i, isLocked, warp, lockRef] {
       bool stillLocked = isLocked && !IsUnlocked(b.key);
       if (!stillLocked) return warp(b.key, i, b.label);
-      OfferUnlock(b, [warp, b, i] { warp(b.key, i, b.label); }, *lockRef);
+      OfferUnlock(
+          b, [warp, b, i] { warp(b.key, i, b.label); }, *lockRef);
     };
     engine::Ref<engine::ui::Button> btn = Com::AddBtn(content, b.label, press, b.pos.x, b.pos.y, false);
     if (!btn) continue;
     engine::Ref<engine::Object> m = btn->object();
+    // Named by destination, so that a script or a test finds the one it means.
+    m->set_name("Warp_" + b.key);
     if (b.key == kAkibaKey && IsAkibaHidden()) m->SetActive(false);
     _btns.push_back(m);
     FitToGrid(m);

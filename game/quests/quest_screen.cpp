@@ -107,8 +107,9 @@ void CatchUpDefeats() {
 void ShowSkipInfoOnce() {
   if (!Com::Storage().Has(getQuestSaveKey("openQuest")) || Com::Storage().Has("isShowQuestSkipInfo2")) return;
   Com::SaveLocalInt("isShowQuestSkipInfo2", 1);
-  Com::ShowDialog(Say("スキップしたいクエストタップで、後回し出来ます\n\nヒントがあるクエストは100コインでヒントを見れます",
-                      "你可以跳过和推迟任务\n\n如果任务有提示，你可以花费100金币查看提示"));
+  Com::ShowDialog(Say(
+      "スキップしたいクエストタップで、後回し出来ます\n\nヒントがあるクエストは100コインでヒントを見れます",
+      "你可以跳过和推迟任务\n\n如果任务有提示，你可以花费100金币查看提示"));
 }
 
 void ShowAlreadyCollected(int number, const QuestData& o) {
@@ -121,7 +122,8 @@ std::string PaidText(const std::string& coinsText, int before, int after, int st
   return "<color=#FFFFFF>" + Say("", "你得到 ") + "<size=18><color=#FFFF00>" + coinsText + "</color>" +
          Say("をゲットしました！", "!") + "\n" + Com::AddComma(before) + " " + Say("→", "to") +
          " <color=#FFFF00>" + Com::AddComma(after) + Say("コイン", "coin") + "</color>\n" +
-         Say("学校石", "school stone") + "<color=#FFFF00>+" + std::to_string(stones) + "</color></size></color>";
+         Say("学校石", "school stone") + "<color=#FFFF00>+" + std::to_string(stones) +
+         "</color></size></color>";
 }
 
 void Collect(Screen& s, QuestData& o, int k) {
@@ -203,13 +205,15 @@ void TapRow(const std::shared_ptr<Screen>& s, QuestData* o, int number, int k) {
   if (!s->Open()) return;
   bool collected = o->IsEndReward();
   if (collected) {
-    if (auto stamp = o->_btn ? o->_btn->Find("ImgStamp") : engine::Ref<engine::Object>{}) stamp->SetActive(true);
+    if (auto stamp = o->_btn ? o->_btn->Find("ImgStamp") : engine::Ref<engine::Object>{})
+      stamp->SetActive(true);
     ShowAlreadyCollected(number, *o);
     return;
   }
   if (o->IsClear()) return Collect(*s, *o, k);
   std::string msg = "No" + std::to_string(number) + " " + o->_msg + "\n" +
-                    Say("は、まだ未達成です。\n\nスキップして後回しにしたり、100コインでヒントを見ますか？（ヒントが無い場合もあります）",
+                    Say("は、まだ未達成です。\n\nスキップして後回しにしたり、100コインでヒントを見ますか？（"
+                        "ヒントが無い場合もあります）",
                         " 任务还未完成.\n\n跳过或使用100金币获得提示?（有时没有提示）");
   QuestData row = *o;
   Com::ShowDialog2(msg, {Say("ヒント", "Hint"), Say("スキップ", "Skip"), Say("閉じる", "Close")},
@@ -228,7 +232,8 @@ void BuildRow(const std::shared_ptr<Screen>& s, int k, engine::Ref<engine::Objec
   engine::Vec3 p = btn->local_position();
   btn->set_local_position({p.x, p.y - float(k / kRowsPerGap) * kGapHeight, p.z});
   SetRowLook(btn, collected, clear);
-  Com::Btn2(btn, [s, o, number, k] { TapRow(s, o, number, k); }, false);
+  Com::Btn2(
+      btn, [s, o, number, k] { TapRow(s, o, number, k); }, false);
 }
 
 }  // namespace
@@ -273,8 +278,8 @@ void Show() {
   int len = int(s->rows.size());
   s->list = Scroll::Add(
       "ScrollQuest", len, [s](int k, engine::Ref<engine::Object> content) { BuildRow(s, k, content); },
-      kRowInterval, kListY0, Main::_isGame ? "GameQuest" : "EditQuest", (len / kRowsPerGap) * int(kGapHeight), 1,
-      kListBaseY, kListBaseX);
+      kRowInterval, kListY0, Main::_isGame ? "GameQuest" : "EditQuest", (len / kRowsPerGap) * int(kGapHeight),
+      1, kListBaseY, kListBaseX);
   UpdatePerTxt(float(s->collectedCount));
   engine::log::Trace("L418 Quest.Show");
 }
@@ -287,7 +292,8 @@ std::string PerText(int okCount, int total, std::string_view dailyMission, bool 
     t += "<size=10>\n\n</size><size=30>" + std::string(isEn ? "日常任务\n" : "デイリーミッション\n") +
          std::string(dailyMission) + "</size>";
   t += std::string("<size=25>") +
-       (isEn ? "\n点击未完成的任务\n可跳过或\n查看提示" : "\n未達成クエスト\nタップで、スキップや\nヒント見れます") +
+       (isEn ? "\n点击未完成的任务\n可跳过或\n查看提示"
+             : "\n未達成クエスト\nタップで、スキップや\nヒント見れます") +
        "</size>";
   return t;
 }
@@ -302,8 +308,9 @@ void showQuestRewardTxt() {
   int n = GetQuestRewardCount();
   if (n <= 0) return;
   SetQuestBtnColor(kQuestYellow);
-  Com::AddAnimeTxt("<size=20><color=#FFFFFF>" + Say("クエスト報酬を", "你可以得到任务奖励 ") + "\n<color=#FFFF00>" +
-                       std::to_string(n) + "</color>" + Say("個受け取れます!", "!") + "</color></size>",
+  Com::AddAnimeTxt("<size=20><color=#FFFFFF>" + Say("クエスト報酬を", "你可以得到任务奖励 ") +
+                       "\n<color=#FFFF00>" + std::to_string(n) + "</color>" + Say("個受け取れます!", "!") +
+                       "</color></size>",
                    0.16f, 4, 0, true, false, 0, 1);
 }
 

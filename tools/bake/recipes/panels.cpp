@@ -19,7 +19,7 @@ struct RowColour {
 // Light at the top, a little deeper at the bottom, with a darker rim of the same hue.
 constexpr RowColour kRows[] = {
     {"yellow", 0xfff6b8, 0xffe36a, 0xe0b43c}, {"blue", 0xd8ecff, 0xa9d2fa, 0x6fa3d8},
-    {"green", 0xdcf6d2, 0xb4e6a2, 0x79b866}, {"white", 0xffffff, 0xf4efe6, 0xd8cbb8},
+    {"green", 0xdcf6d2, 0xb4e6a2, 0x79b866},  {"white", 0xffffff, 0xf4efe6, 0xd8cbb8},
     {"gray", 0xeeeeee, 0xd2d2d2, 0xa8a8a8},
 };
 
@@ -37,8 +37,10 @@ Bytes RowPicture(const RowColour& c) {
 
 void AddPanels(std::vector<Recipe>& table) {
   for (const RowColour& c : kRows)
-    table.push_back({std::string("Img/BtnScroll_") + c.name + ".png", kVersion, {},
-                     [&c](const RecipeInputs&) { return RowPicture(c); }});
+    table.push_back(
+        {std::string("Img/BtnScroll_") + c.name + ".png", kVersion, {}, [&c](const RecipeInputs&) {
+           return RowPicture(c);
+         }});
 }
 
 }  // namespace bake::recipes
