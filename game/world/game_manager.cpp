@@ -181,6 +181,7 @@ void Component::Init() {
   Sound::SndBGM("BGM_game");
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
+  Quest::showQuestRewardTxt();
 }
 
 void Component::AddTapiokaDrink() {
