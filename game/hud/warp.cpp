@@ -262,7 +262,7 @@ void WarpTo(std::string key, int index, const std::string& label, bool isRandomF
   Notice("#FFFFFF", Com::_isEn ? "Warp to " + label + "!" : label + "にワープしました！");
 }
 
-void OfferUnlock(const ButtonSpec& b, std::function<void()> warp, engine::Ref<engine::Object> lock) {
+void OfferUnlock(const WarpButton& b, std::function<void()> warp, engine::Ref<engine::Object> lock) {
   int price = kUnlockPrice;
   std::string msg =
       Com::_isEn ? "你想要解锁区域移动到 " + b.label + " 吗?需 " + std::to_string(price) + " 金币?"
@@ -293,8 +293,8 @@ engine::Vec2 GridPos(int i, int column, int row) {
 
 }  // namespace
 
-std::vector<ButtonSpec> Buttons() {
-  std::vector<ButtonSpec> out;
+std::vector<WarpButton> Buttons() {
+  std::vector<WarpButton> out;
   int column = 0, row = 0;
   const auto& rows = LabelRows();
   for (int i = 0; i < int(rows.size()); ++i) {
@@ -336,9 +336,9 @@ engine::Vec3 TargetAngles(std::string_view key, int index) {
 
 void Show(bool isRandomForce, bool isHideWarp) {
   engine::time::SetScale(1);
-  std::vector<ButtonSpec> specs = Buttons();
+  std::vector<WarpButton> buttons = Buttons();
   std::vector<std::string> keys;
-  for (const auto& b : specs) keys.push_back(b.key);
+  for (const auto& b : buttons) keys.push_back(b.key);
   auto warp = [keys, isRandomForce](const std::string& key, int index, const std::string& label) {
     WarpTo(key, index, label, isRandomForce, keys);
   };
@@ -363,8 +363,8 @@ void Show(bool isRandomForce, bool isHideWarp) {
   if (content)
     for (const auto& c : content->children()) engine::DestroyNow(c);
   int locked = 0;
-  for (int i = 0; i < int(specs.size()); ++i) {
-    const ButtonSpec b = specs[size_t(i)];
+  for (int i = 0; i < int(buttons.size()); ++i) {
+    const WarpButton b = buttons[size_t(i)];
     bool isLocked = i != 0 && !IsUnlocked(b.key);
     if (isLocked) ++locked;
     auto lockRef = std::make_shared<engine::Ref<engine::Object>>();

@@ -28,7 +28,7 @@ void Show(bool isRandomForce, bool isHideWarp);
 void Hide();
 
 // One button of the panel: its key, its label in the current language and its place in the grid.
-struct ButtonSpec {
+struct WarpButton {
   std::string key;
   std::string label;
   engine::Vec2 pos{0};
@@ -36,7 +36,7 @@ struct ButtonSpec {
   bool green = false;
 };
 // The 59 buttons in panel order, labelled in the current language.
-std::vector<ButtonSpec> Buttons();
+std::vector<WarpButton> Buttons();
 
 // Where a destination puts the player. A vehicle's place is where its object stands, else its
 // fallback point, raised by its height offset; yaw is absent where the destination has none.

@@ -22,7 +22,7 @@ using engine::Object;
 using engine::Ref;
 
 TEST(WarpGrid, FiftyNineButtonsInTheirRowsWithTheirWidthsAndColours) {
-  const std::vector<Warp::ButtonSpec> b = Warp::Buttons();
+  const std::vector<Warp::WarpButton> b = Warp::Buttons();
   ASSERT_EQ(b.size(), size_t(Warp::kButtonCount));
   struct Case {
     int i;
@@ -42,7 +42,7 @@ TEST(WarpGrid, FiftyNineButtonsInTheirRowsWithTheirWidthsAndColours) {
                                          {24, "UNIVERCITY_MAIN_GATE", -345, 35, 1, true},
                                          {52, "PATOCAR", -345, -145, 1, false},
                                          {58, "TANK", 345, -145, 1, false}}) {
-    const Warp::ButtonSpec& s = b[size_t(c.i)];
+    const Warp::WarpButton& s = b[size_t(c.i)];
     EXPECT_EQ(s.key, c.key) << c.i;
     EXPECT_FLOAT_EQ(s.pos.x, c.x) << c.key;
     EXPECT_FLOAT_EQ(s.pos.y, c.y) << c.key;
