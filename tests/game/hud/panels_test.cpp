@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/address_opener.h"
+#include "engine/platform/notifications.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud/btn.h"
@@ -247,6 +249,66 @@ TEST(ReportMail, PercentEncodedWithBlanksAsPercent20AndFieldsInOrder) {
   EXPECT_EQ(encoded.find(' '), std::string::npos);
   EXPECT_EQ(encoded.find('+'), std::string::npos);
   EXPECT_NE(encoded.find("Desk%20Top"), std::string::npos);
+}
+
+class SettingsPanelTest : public UiServicesTest {
+ protected:
+  void SetUp() override {
+    UiServicesTest::SetUp();
+    auto opener = std::make_unique<engine::platform::ScriptedAddressOpener>();
+    opener_ = opener.get();
+    engine::platform::InstallAddressOpener(std::move(opener));
+    engine::platform::InstallNotifications(std::make_unique<engine::platform::ScriptedNotifications>());
+    Ref<Object> root = engine::CreateObject("Root");
+    Com::_Setting = Com::AddChild("Prefab/SettingPanel", root, "Setting");
+    Btn::InitSettingBtn("/Root/Setting/");
+  }
+  void TearDown() override {
+    Com::_Setting = nullptr;
+    engine::platform::InstallAddressOpener(nullptr);
+    engine::platform::InstallNotifications(nullptr);
+    UiServicesTest::TearDown();
+  }
+  static void Press(const char* name) {
+    engine::Find(std::string("/Root/Setting/") + name)->Get<engine::ui::Button>()->Click();
+  }
+  engine::platform::ScriptedAddressOpener* opener_ = nullptr;
+};
+
+TEST_F(SettingsPanelTest, EachSettingActsAtOnceAndIsStored) {
+  EXPECT_FALSE(Com::_Setting->active_self()) << "the set-up hides the panel again";
+  // A stored quality outside 1 to 3 still lands on a quality.
+  Com::SaveLocalInt("quality", 7);
+  Press("BtnQuality");
+  EXPECT_EQ(Com::LoadLocalInt("quality", 0), 3);
+  Press("BtnQuality");
+  EXPECT_EQ(Com::LoadLocalInt("quality", 0), 1);
+
+  Press("BtnNotice");
+  EXPECT_TRUE(Com::Storage().GetBool("isNoticeOff"));
+  EXPECT_TRUE(Com::Storage().GetBool("isNotificationOff"));
+  Press("BtnNotice");
+  EXPECT_FALSE(Com::Storage().GetBool("isNotificationOff"));
+
+  Press("BtnLang");
+  EXPECT_EQ(Com::LoadLocal("lang"), "en");
+  EXPECT_TRUE(Com::_isEn);
+  Press("BtnLang");
+  EXPECT_FALSE(Com::_isEn);
+}
+
+TEST_F(SettingsPanelTest, TheReportMailReachesTheOpenerPercentEncoded) {
+  Com::SaveLocal("uid", "abc");
+  Com::SaveLocal("charaName", "ナナ ミ");
+  Press("BtnBugReport");
+  ASSERT_FALSE(opener_->opened.empty());
+  const std::string& url = opener_->opened.back();
+  EXPECT_EQ(url.rfind("mailto:", 0), 0u) << url;
+  EXPECT_NE(url.find("?subject=Zelmorix%e3%82%b7"), std::string::npos) << url;
+  EXPECT_NE(url.find("uid%3dabc%0afirstBootDate%3d"), std::string::npos) << url;
+  EXPECT_NE(url.find("%20"), std::string::npos) << url;
+  EXPECT_EQ(url.find('+'), std::string::npos) << url;
+  EXPECT_EQ(url.find(' '), std::string::npos) << url;
 }
 
 }  // namespace
