@@ -304,7 +304,3 @@ void Player::Init() {
   _isInitEnd = true;
   engine::log::Trace("L220 END : Player _charactorController={}", bool(_charactorController));
 }
-
-void Player::GetAndThrow(bool /*isThrow*/) {
-  // TODO: what is missing: fusion, carrying, riding and throwing.
-}

@@ -98,6 +98,14 @@ void ShowGameUIBtn();
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 
+// The fusion button's picture: release while something is carried, fuse otherwise.
+void ShowReleaseBtnIcon(bool isRelease);
+// The shops and games the player walks into.
+void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void InitPostBox();
+void ShowZyanken();
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
 
