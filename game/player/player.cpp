@@ -158,10 +158,14 @@ void Player::FindRig() {
     engine::log::Trace("L610 if (_charactorController == null)");
     _charactorController = _player->Add<engine::CharacterController>();
   }
+  // The box is a kinematic pusher that hears every touch, frozen and static things included: the
+  // root itself follows the controller.
   auto body = _player->Get<engine::Rigidbody>();
-  if (body) {
-    body->set_mass(kMass);
-  }
+  if (!body) body = _player->Add<engine::Rigidbody>();
+  body->set_mass(kMass);
+  body->set_kinematic(true);
+  body->set_use_gravity(false);
+  body->set_reports_all_contacts(true);
 }
 
 void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {
