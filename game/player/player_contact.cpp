@@ -2,7 +2,6 @@
 // attacks, characters reacting, and which touch menu opens. The order of the tests matters: several
 // end the handler and later ones see what earlier ones wrote.
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -220,7 +219,6 @@ void Player::EndHasigo() {
 }
 
 void Player::OnContactBegin(const engine::Contact& c) {
-  fprintf(stderr, "DBG begin %s ctrl=%d trig=%d\n", c.other ? c.other->name().c_str() : "-", int(FromController(c)), int(c.trigger));
   if (FromController(c) || !c.other) return;
   if (c.trigger) return WaterEnter(*this, c.other);
   ObjectRef m = c.other;

@@ -142,7 +142,8 @@ Outcome Print(Context& c, const Args& a) {
     std::string names;
     if (Player::_this)
       for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "");
-    c.out.push_back(fmt::format("carried count={} names={}", Player::_this ? Player::_this->_rideList.size() : 0,
+    c.out.push_back(fmt::format("carried count={} names={}",
+                                Player::_this ? Player::_this->_rideList.size() : 0,
                                 names.empty() ? "none" : names));
     return {};
   }
