@@ -62,7 +62,9 @@ void InitGameBtn() {
       "/GameRoot/UI/GameBtn/BtnJump", [] { Player::Jump(false); }, false);
   Com::Btn("/GameRoot/UI/UI_Param/BtnRetire", Retire);
   if (auto gm = GameManager::_this; gm && gm->_BtnDash) Com::Btn(gm->_BtnDash, Dash, false);
-  // TODO: what is missing: the settings, quest, warp, report-card, ranking, share, attack, formation,
+  if (auto gm = GameManager::_this; gm && gm->_BtnFormation)
+    Com::Btn(gm->_BtnFormation, [] { Player::SetFormation(-1, true); });
+  // TODO: what is missing: the settings, quest, warp, report-card, ranking, share, attack,
   // action-menu, save, berserk, mini-bar and game-over buttons.
 }
 

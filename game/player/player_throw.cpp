@@ -26,8 +26,10 @@ namespace {
 constexpr float kThrowSpeed = 16;     // m/s along the aim
 constexpr float kLaunchAhead = 1.1f;  // m in front of the player
 constexpr float kLaunchLift = 0.2f, kReleaseLift = 0.5f;
-constexpr float kWallMargin = 0.3f;  // m kept from a wall between the player and the launch
-constexpr float kChestHeight = 0.8f;
+constexpr float kWallMargin = 0.3f;     // m kept from a wall between the player and the launch
+constexpr float kChestHeight = 0.7f;    // m above the root, about where things leave the hands
+constexpr float kLaunchRadius = 0.25f;  // m, a desk's half depth
+constexpr int kWallTries = 4;
 constexpr float kSwordMass = 1.5f, kThrownMass = 0.8f, kPlayerMass = 2;
 constexpr float kFlightSec = 1, kCharacterLayerSec = 0.2f, kFreezeSec = 0.5f, kPlayerMassSec = 0.8f;
 constexpr float kHitAgainSec = 3;  // a character hit this recently is passed by
@@ -147,9 +149,16 @@ engine::Vec3 LaunchPoint(engine::Ref<engine::Object> m, engine::Vec3 wanted) {
   if (dist <= 0) return wanted;
   engine::physics::QueryOptions opt;
   opt.hit_triggers = false;
-  for (auto& hit : engine::physics::RaycastAll(from, d / dist, dist + kWallMargin, opt)) {
-    if (IsUnder(hit.object, Player::_t) || IsUnder(hit.object, m)) continue;
-    return from + d / dist * std::max(0.0f, hit.distance - kWallMargin);
+  // A sphere of about the thrown thing's size, so low rails and thin posts count as walls too.
+  engine::physics::RaycastHit hit;
+  engine::Vec3 dir = d / dist;
+  engine::Vec3 start = from;
+  for (int tries = 0; tries < kWallTries; ++tries) {
+    float left = dist + kWallMargin - glm::length(start - from);
+    if (left <= 0 || !engine::physics::SphereCast(start, kLaunchRadius, dir, &hit, left, opt)) return wanted;
+    if (!IsUnder(hit.object, Player::_t) && !IsUnder(hit.object, m))
+      return from + dir * std::max(0.0f, glm::length(start - from) + hit.distance - kWallMargin);
+    start += dir * (hit.distance + kLaunchRadius);  // past the player's own parts
   }
   return wanted;
 }
