@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "game/npc/npc.h"
 #include "game/player/player.h"
+#include "engine/ui/text.h"
+#include "game/shell/com.h"
 #include "game/shell/main.h"
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
@@ -156,8 +158,25 @@ const Command& ToolExpect() {
   return tool;
 }
 
-// expect carried N: that many things are carried now.
+// The captions of the floating buttons on screen, in their order, "|" between them; "none" for none.
+std::string MenuCaptions() {
+  std::string out;
+  for (const auto& b : {Com::_addBtn, Com::_addBtn1, Com::_addBtn2, Com::_addBtn3, Com::_addBtn4}) {
+    auto text = b ? b->Find("Text") : engine::Ref<engine::Object>{};
+    auto label = text ? text->Get<engine::ui::Text>() : engine::Ref<engine::ui::Text>{};
+    if (label) out += (out.empty() ? "" : "|") + label->text();
+  }
+  return out.empty() ? "none" : out;
+}
+
+// expect carried N: that many things are carried now. expect menu A|B: the floating buttons read so.
 Outcome Expect(Context& c, const Args& a) {
+  if (a[0] == "menu") {
+    if (a.size() != 2) throw BadScript("expect menu takes the captions, | between them");
+    std::string have = MenuCaptions();
+    if (have == a[1]) return {};
+    return fmt::format("expected the floating buttons {}, they are {}", a[1], have);
+  }
   if (a[0] != "carried") return ToolExpect().run(c, a);
   if (a.size() != 2) throw BadScript("expect carried takes a count");
   size_t have = Player::_this ? Player::_this->_rideList.size() : 0;
