@@ -1,7 +1,9 @@
 // The player character. Most of its state is static, so every topic reads it without a reference.
 // Its methods are spread over topic files: player.cpp (set-up and tables), player_frame.cpp
 // (the frame handler and camera), player_move.cpp (movement, dash, jump and warp), player_keys.cpp
-// (the keyboard standing in for the stick).
+// (the keyboard standing in for the stick), player_contact.cpp (what touches mean), touch_menus.cpp,
+// player_fusion.cpp and player_throw.cpp (taking and letting go), player_highlight.cpp (their looks),
+// player_resize.cpp (sizes and formations), fusion_placement.cpp (where animals sit).
 #pragma once
 
 #include <cstdint>
