@@ -1,5 +1,5 @@
 // Calls the fusion and contact topics make into parts of the game that are built elsewhere: riding,
-// combat, the campus shops and games, and the fusion button's picture.
+// combat, and the campus shops and games.
 #include "game/player/player.h"
 #include "game/world/game_manager.h"
 
@@ -22,9 +22,6 @@ void Player::SetCarDamage(engine::Ref<NPC> /*npc*/) {
 
 namespace GameManager {
 
-void ShowReleaseBtnIcon(bool /*isRelease*/) {
-  // TODO: what is missing: the fusion button's release and fuse pictures.
-}
 void StartConbiniATM(engine::Ref<engine::Object> /*atm_m*/) {
   // TODO: what is missing: the convenience-store ATM.
 }
