@@ -4,6 +4,7 @@
 // (the keyboard standing in for the stick).
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,20 @@ class Player : public Chara {
 
   // false: fuses with _preGetItem; true: throws the first carried object.
   static void GetAndThrow(bool isThrow);
+
+  // ---- Silhouette and highlight shaders (player_shaders.cpp)
+  // The shader swap of m and everything under it: the pre-fusion highlight (isPreFusion), its undo
+  // (isEndFusion), or the silhouette look that shows through walls (neither; isGattai also keeps the
+  // shaders the highlight recorded, for ResetSMR). Desks, chairs, the tank, the vending machine and
+  // the Halloween bear keep their own.
+  static void setShader_silhouette(engine::Ref<engine::Object> m, bool isGattai, bool isPreFusion,
+                                   bool isEndFusion, bool isHuman);
+  // Undoes the pre-fusion highlight of m and forgets the recorded shaders.
+  static void ResetSMR_pre(engine::Ref<engine::Object> m, bool isHuman);
+  // Undoes the fusion look of m and forgets the recorded shaders.
+  static void ResetSMR(engine::Ref<engine::Object> m);
+  // Material name -> the shader it had before the fusion look, and before the highlight.
+  static inline std::map<std::string, std::string> _shaders_gattai, _shaders_gattai_pre;
 
   // ---- Fusion, carrying, throwing, formations and touch menus (player_fusion.cpp and neighbours)
 
@@ -138,8 +153,11 @@ class Player : public Chara {
   static inline movement::Stick _stick;
   // The drag delta of this frame: the drag area's, or the arrow keys'.
   static inline engine::Vec2 _drag{0};
-  // The see-through-walls shader of the avatar, also given to the yandere girl.
+  // The see-through-walls shader of the avatar, also given to the yandere girl; animals take the
+  // same look, and a touched candidate for fusion glows.
   static inline std::string _shader_silhouette_toon = "silhouette";
+  static inline std::string _shader_silhouette_MobileBumped = "silhouette";
+  static inline std::string _shader_preFusion = "highlight";
 
  private:
   void FindRig();
