@@ -59,6 +59,8 @@ void Splash::OnCreated() {
   _panda_t = engine::Find("panda");
   dayLight_ = engine::render::AmbientLight();
   engine::render::SetAmbientLight(kSplashLight);
+  // A plain dark room: no sky behind the models.
+  engine::render::SetSky(false);
   LightSplashModels();
   FirstBoot::Init();
   Com::_isEn = Com::LoadLocal("lang", "jp") == "en";
@@ -131,4 +133,7 @@ void Splash::OnFrame() {
     _panda_t->set_local_euler(_panda_t->local_euler() + engine::Vec3(0, kPandaDegreesPerFrame, 0));
 }
 
-void Splash::OnDestroy() { engine::render::SetAmbientLight(dayLight_); }
+void Splash::OnDestroy() {
+  engine::render::SetAmbientLight(dayLight_);
+  engine::render::SetSky(true);
+}
