@@ -1,5 +1,6 @@
 // Keeps the followed character in sight: whatever stands on the line from the camera to it, on the
-// cover layers, stops drawing until the line is clear of it again. Only things of a body's size go:
+// cover layers, stops drawing until the line is clear of it again; the subject and what it carries
+// never do. Only things of a body's size go:
 // the renderers of the object hit and of its children, never scenery (walls keep the camera out
 // instead, see camera_clearance.h) and nothing larger than kMaxCoverSize.
 #pragma once

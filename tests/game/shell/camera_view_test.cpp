@@ -107,6 +107,11 @@ TEST_F(CameraView, TheCoverRemoverHidesAModelsMeshesButNeverTheSet) {
   auto ghostMesh = ghost->Add<engine::render::MeshRenderer>();
   ghostMesh->mesh = engine::render::MakeBox({0.4f, 1.6f, 0.4f}, {1, 1, 1}, {1, 1, 1});
   ghostMesh->set_enabled(false);
+  // What the subject carries is never hidden, even on the line.
+  Ref<engine::Object> carried = Box("Bear", {0, 0, 9}, {0.6f, 0.6f, 0.6f}, 31);
+  carried->SetParent(subject);
+  auto carriedMesh = carried->Add<engine::render::MeshRenderer>();
+  carriedMesh->mesh = engine::render::MakeBox({0.6f, 0.6f, 0.6f}, {1, 1, 1}, {1, 1, 1});
   Frame();
 
   Ref<engine::Object> cam = engine::CreateObject("Main Camera");
@@ -117,6 +122,7 @@ TEST_F(CameraView, TheCoverRemoverHidesAModelsMeshesButNeverTheSet) {
   cover->OnFrame();
   EXPECT_FALSE(body->enabled());
   EXPECT_TRUE(hallMesh->enabled());
+  EXPECT_TRUE(carriedMesh->enabled());
   npc->set_position({5, 0, 5});
   ghost->set_position({5, 0, 7});
   Frame();
