@@ -25,9 +25,10 @@ void Rise(const engine::Ref<engine::Object>& m, float dy) {
   if (m) Com::PosY(m, m->local_position().y + dy);
 }
 
+// The canvas that scales m: its own, or the one of the panel it sits in.
 void Match(const engine::Ref<engine::Object>& m) {
   if (!m) return;
-  if (auto canvas = m->Get<engine::ui::Canvas>()) canvas->match = kWideMatch;
+  if (auto canvas = m->GetInParent<engine::ui::Canvas>()) canvas->match = kWideMatch;
 }
 
 void MatchChildren(const engine::Ref<engine::Object>& parent, std::initializer_list<std::string_view> names) {
