@@ -21,7 +21,7 @@ class BlurMask : public engine::render::ImageEffect {
 
   float BlurAmount = 2;
   std::string Shader = engine::render::effect_shader::kBlurMask;
-  engine::render::Texture maskTexture;
+  engine::render::Texture maskTexture;  // red: 0 sharp, 1 blurred; none blurs everywhere
 
   const std::optional<engine::render::EffectMaterial>& material() const { return material_; }
 
