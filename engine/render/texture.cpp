@@ -47,6 +47,9 @@ void Texture::Update(int width, int height, const uint8_t* rgba) {
 
 Texture Texture::Load(std::string_view resource_path) {
   auto file = resources::Resolve(resource_path);
+  // Game code names pictures as it names templates, without the file's extension.
+  if (!file && !resource_path.empty() && resource_path.find('.') == std::string_view::npos)
+    file = resources::Resolve(std::string(resource_path) + ".png");
   if (!file) {
     resources::ReportMissing(resource_path);
     return {};

@@ -34,6 +34,8 @@ inline engine::Ref<engine::ui::Text> _TxtCoin;
 // The name label's object; its text is the player's name.
 inline engine::Ref<engine::Object> _TxtName;
 inline engine::Ref<engine::Object> _ScrollHair, _ScrollCloth, _ScrollCharactor, _ScrollZukan;
+// The quest panel, the report card and the settings panel of the home root.
+inline engine::Ref<engine::Object> _Quest, _Seiseki, _Setting;
 
 // On the home scene's object "Script".
 class Component : public engine::Component {
@@ -43,6 +45,21 @@ class Component : public engine::Component {
   void OnCreated() override { _this = this; }
   // Set-up of the home scene.
   void Init();
+  // The shop's tabs and its close tab in place of the ranking, report-card and share buttons, or back.
+  void ShowTab(bool isOn);
+  // The play-mode panel: which characters populate the campus, hard mode, the temporary save.
+  void ShowMode();
+  // Does nothing: the item list opens from its tab.
+  void ShowItemScroll() {}
+
+  bool _isInitDifficultyBtn = false;
+  engine::Ref<engine::Object> _BtnRanking, _BtnSeiseki, _BtnCamera, _BtnCharactor, _BtnEditItem, _BtnTabClose,
+      _HeaderImageBorder, _BtnShop;
+
+ private:
+  void FindHeaderButtons();
+  // Marks the chosen play mode and hard mode on the panel.
+  void RefreshModeMarks();
 };
 
 // The header's coin and name labels; nothing outside the home scene.
@@ -52,6 +69,7 @@ void UpdateClothData(int i);
 void ShowHome();
 void ShowEdit();
 void ShowDifficulty();
+void ShowSetting();
 // Wires the start button; its action leads through the advert into the game scene.
 void InitBtn();
 // A player's text shown as typed: tags in it are broken so that they do not act.

@@ -1,9 +1,11 @@
 // The game screen's buttons.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ref.h"
 
@@ -19,6 +21,11 @@ inline std::optional<std::map<std::string, engine::Ref<engine::ui::Text>>> _moti
 
 // Gives every fixed button of the game screen its action; once per game scene.
 void InitGameBtn();
+
+// Wires the settings panel whose path from the root is parentPath, in either scene (settings.cpp).
+void InitSettingBtn(std::string_view parentPath);
+// The link actions that the settings panel, the home screen and game over share (settings.cpp).
+inline std::function<void()> onTwitter, onYouTube, onInsta, onLineAt, onRate, onNotice;
 
 // The motions of the motion panel (motions.cpp): the avatar plays one, fused humans copy it.
 void MotionDefault();

@@ -40,6 +40,8 @@ int GetEndQuestCount();
 int GetQuestRewardCount();
 // Rebuilds the catalogue in the current language.
 void UpdateQuestData();
+// Builds and shows the quest screen, in either scene (quest_screen.cpp).
+void Show();
 
 // The cleared notice for a quest's text, with count cleared of total.
 std::string ClearedText(std::string_view msg, int count, int total, bool isEn);
