@@ -48,8 +48,9 @@ void SetTexts() {
 }
 
 void Mark(std::string_view on, std::string_view off, bool selected) {
-  if (auto o = Com::FindChild(_CanvasDifficulty, on)) o->SetActive(selected);
-  if (auto o = Com::FindChild(_CanvasDifficulty, off)) o->SetActive(!selected);
+  if (!_CanvasDifficulty) return;
+  if (auto o = _CanvasDifficulty->Find(on)) o->SetActive(selected);
+  if (auto o = _CanvasDifficulty->Find(off)) o->SetActive(!selected);
 }
 
 void ToggleHardMode(std::function<void()> refresh) {
