@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "game/online/banner_manager.h"
+#include "game/online/login_bonus.h"
 #include "game/online/save_summary.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -122,10 +123,14 @@ void Component::Init() {
   Hide(_Edit);
   Btn::InitEditBtn();
   Lang::UpdateLang();
+  ShowNotice();
   if (Main::_nowGameCount == 1 && Com::LoadLocalInt("bootCount", 0) <= kFirstLaunch)
     NameSetting::OnNameSetting();
+  AskForReview();
+  Com::CheckDailyLoginBonus();
   Main::_isFromSplash = false;
   InitBtn();
+  AddStoreLink();
   engine::log::Trace("EditManager Init:END");
 }
 

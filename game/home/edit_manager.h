@@ -72,6 +72,15 @@ void ShowDifficulty();
 void ShowSetting();
 // Wires the start button; its action leads through the advert into the game scene.
 void InitBtn();
+// At most one notice a visit: the footer banner after the splash, else the video-channel invitation
+// or the next hint not yet shown.
+void ShowNotice();
+// The rate prompt, and the store review from the fifth school day.
+void AskForReview();
+// Whether the server's latest version, read as a decimal number, is above the app's.
+bool IsNewerVersion(const std::string& latest, const std::string& app);
+// Makes the version text a link to the store page when a newer version exists.
+void AddStoreLink();
 // A player's text shown as typed: tags in it are broken so that they do not act.
 std::string Literal(std::string_view text);
 
