@@ -55,13 +55,6 @@ constexpr int kLineAtFromPlays = 3;  // the chat-app link is active after this m
 
 using Home = EditManager::Component;
 
-// A link action of the settings topic, looked up when pressed.
-std::function<void()> Link(const std::function<void()>& action) {
-  return [&action] {
-    if (action) action();
-  };
-}
-
 void OnShop(engine::Ref<Home> home) {
   if (Com::LoadLocalInt("inGameDate", 0) <= 0) return HomeLocks::ShowLockMessage();
   if (!home) return;
@@ -116,10 +109,10 @@ void WireHeader(int plays) {
 }
 
 void WireLinks(int plays) {
-  Com::Btn("/EditRoot/Btns/BtnTwitter", Link(onTwitter));
-  Com::Btn("/EditRoot/Btns/BtnYouTube", Link(onYouTube));
-  auto lineAt = Com::Btn("/EditRoot/Btns/BtnLineAt", Link(onLineAt));
-  Com::Btn("/EditRoot/Btns/BtnRate", Link(onRate));
+  Com::Btn("/EditRoot/Btns/BtnTwitter", onTwitter);
+  Com::Btn("/EditRoot/Btns/BtnYouTube", onYouTube);
+  auto lineAt = Com::Btn("/EditRoot/Btns/BtnLineAt", onLineAt);
+  Com::Btn("/EditRoot/Btns/BtnRate", onRate);
   // The chat-app link stays in the bar but never shows.
   if (lineAt) lineAt->set_local_scale(engine::Vec3(0));
   for (auto name : {"BtnTwitter", "BtnYouTube", "BtnRate"})
