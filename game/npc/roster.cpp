@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/store/store.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
 #include "game/shell/timers.h"
@@ -59,11 +58,7 @@ void SetLayerTree(engine::Ref<engine::Object> m, int layer) {
   for (auto& c : m->children()) SetLayerTree(c, layer);
 }
 
-bool IsHardMode() {
-  // TODO: what is missing: the game manager's own _isGekimuzu, read once at its set-up.
-  auto* store = engine::store::Current();
-  return store && store->GetBool("isGekimuzu", false);
-}
+bool IsHardMode() { return _this && _this->_isGekimuzu; }
 
 bool OkRandomHumanType() { return okRandomHumanType; }
 void SetOkRandomHumanType(bool ok) { okRandomHumanType = ok; }

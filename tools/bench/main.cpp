@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "game/register.h"
+#include "tools/bench/crowd.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   std::printf("engine_scene_ms=%.2f\n", SceneMs("engine_test"));
   const auto& stats = engine::render::LastFrameStats();
   std::printf("engine_scene_triangles=%lld\n", static_cast<long long>(stats.triangles));
+  bench::PrintCrowdFigures(MedianFrameMs);
   std::printf("launch_ms=%.0f\n", launch_ms);
   std::printf("peak_mib=%.1f\n", PeakMib());
   engine::app::Stop();
