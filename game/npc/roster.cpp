@@ -11,6 +11,10 @@ namespace GameManager {
 
 namespace {
 
+constexpr float kPartnerReach = 5;
+
+engine::Vec3 PlayerWorld() { return _player ? _player->position() : PlayerView::Position(); }
+
 bool okRandomHumanType = true;
 
 // A character that may not go: ridden, fixed (shop staff, placed ones), a boss, held or thrown.
@@ -138,6 +142,46 @@ engine::Ref<NPC> FindNPC(engine::Ref<engine::Object> model) {
   if (!model) return {};
   auto it = _allNPCMap.find(model.id());
   return it == _allNPCMap.end() ? engine::Ref<NPC>() : it->second;
+}
+
+engine::Ref<NPCHuman> GetNearHuman() {
+  engine::Vec3 p = PlayerWorld();
+  engine::Ref<NPC> best;
+  float bestD = NPC::kFloatMax;
+  for (auto& c : _allNPCList) {
+    if (!c || !c->_t || !c->_isHuman || c->_isYandere || c->_isAttackMode) continue;
+    float d = glm::distance(p, c->_t->local_position());
+    if (d < bestD) {
+      bestD = d;
+      best = c;
+    }
+  }
+  return bestD < kPartnerReach ? best.As<NPCHuman>() : engine::Ref<NPCHuman>();
+}
+
+engine::Ref<engine::Object> GetNearChara() {
+  engine::Vec3 p = PlayerWorld();
+  engine::Ref<engine::Object> best;
+  float bestD = NPC::kFloatMax;
+  for (auto& c : _allNPCList) {
+    if (!c || !c->_m) continue;
+    float d = glm::distance(p, c->_m->position());
+    if (!best || d < bestD) {
+      bestD = d;
+      best = c->_m;
+    }
+  }
+  return best;
+}
+
+void PauseAllNPC(bool isPause) {
+  for (auto& c : _allNPCList) {
+    if (!c) continue;
+    if (isPause)
+      c->_updateTween.Pause();
+    else
+      c->_updateTween.Resume();
+  }
 }
 
 }  // namespace GameManager

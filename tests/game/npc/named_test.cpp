@@ -10,6 +10,7 @@
 #include "game/npc/animal_manager.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
+#include "game/npc/npc_manager.h"
 #include "game/npc/player_view.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
@@ -212,6 +213,26 @@ TEST_F(NamedTest, BubbleAndNameStandOverTheHead) {
   bear->_m->set_position(engine::Vec3(-20, 0, 3));
   Seconds(0.2);
   EXPECT_NEAR(glm::distance(bubble->position(), bear->_m->position() + bear->offset_fukidasi), 0, 1e-3f);
+}
+
+TEST_F(NamedTest, HugPartnerIsTheNearestCalmHumanWithinFiveMetres) {
+  GameManager::_player = Player::_t;
+  auto human = [](const char* name, float x) {
+    return NPCManager::AddHuman("Students/Vaz/Models/f02_uniform_00_l", false, engine::Vec3(x, 0, 0), name,
+                                true, true, "");
+  };
+  auto yandere = human("Yandere", 1);
+  auto far = human("Far", 5);
+  ASSERT_TRUE(yandere && far);
+  yandere->_isYandere = true;
+  EXPECT_FALSE(GameManager::GetNearHuman()) << "5.0 m is too far, and the yandere is never a partner";
+  auto near = human("Near", 4.9f);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(GameManager::GetNearHuman(), near);
+  near->_isAttackMode = true;
+  EXPECT_FALSE(GameManager::GetNearHuman());
+  EXPECT_EQ(GameManager::GetNearChara(), yandere->_m);
+  GameManager::_player = nullptr;
 }
 
 }  // namespace
