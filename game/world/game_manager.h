@@ -63,6 +63,8 @@ class Component : public engine::Component {
   void InitInterval();
   int GetNextSnackLimit() const;
   void ShowSnackTimeDialog();
+  // An advert break after the daily present, only between one and four minutes after the last one.
+  void ShowInsteGame();
 
   // ---- The named characters and bosses (named_characters.cpp), once per game scene in this order
   void InitColorTurtle();

@@ -2,19 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/object.h"
-#include "engine/core/loop.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
-#include "game/shell/main.h"
 #include "game/world/game_manager.h"
+#include "tools/bench/frames.h"
 
 namespace bench {
 
@@ -25,19 +23,6 @@ constexpr int kSettleFrames = 60;
 // act (17 m) but inside the one in which they are culled (30 m), so they stay alive.
 constexpr float kNearRingM = 3, kNearSpreadM = 9;
 constexpr float kFarRingM = 21, kFarSpreadM = 6;
-
-bool LoadGame() {
-  auto load = engine::LoadSceneAsync(std::string(Main::kGameScene));
-  while (!load->done() && !load->failed()) engine::RunFrame();
-  if (load->failed()) return false;
-  for (int i = 0; i < 3; ++i) engine::RunFrame();
-  auto ok = engine::Find("/OpBanner/BtnOpOk");
-  auto button = ok ? ok->Get<engine::ui::Button>() : engine::Ref<engine::ui::Button>();
-  if (!button) return false;
-  button->Click();
-  for (int i = 0; i < kSettleFrames; ++i) engine::RunFrame();
-  return static_cast<bool>(GameManager::_this) && static_cast<bool>(Player::_this);
-}
 
 // The population check keeps filling the campus as the player moves: the bench counts exactly.
 void ClearCharacters() {
@@ -63,7 +48,7 @@ void AddCharacter(int n, engine::Vec3 at) {
 }
 
 // Brings the roster to alive characters, active of them near the player.
-void Populate(int alive, int active) {
+void Populate(int alive, int active, const std::function<void()>& frame) {
   ClearCharacters();
   // Where every game begins: the yard in front of the high school.
   engine::Vec3 centre = Player::_t->position();
@@ -71,14 +56,14 @@ void Populate(int alive, int active) {
   for (int i = 0; n < alive; ++i, ++n)
     AddCharacter(i, i < active ? RingPoint(centre, i, kNearRingM, kNearSpreadM)
                                : RingPoint(centre, i, kFarRingM, kFarSpreadM));
-  for (int i = 0; i < kSettleFrames; ++i) engine::RunFrame();
+  for (int i = 0; i < kSettleFrames; ++i) frame();
 }
 
 }  // namespace
 
-void PrintCrowdFigures(const std::function<double()>& medianFrameMs) {
-  if (!LoadGame()) {
-    std::printf("crowd_error=the game scene did not start\n");
+void PrintCrowdFigures(const std::function<void()>& frame) {
+  if (!GameManager::_this || !Player::_this || !Player::_t) {
+    std::printf("crowd_error=the game scene is not running\n");
     return;
   }
   struct Row {
@@ -88,14 +73,12 @@ void PrintCrowdFigures(const std::function<double()>& medianFrameMs) {
   constexpr Row kSims[] = {{"sim_ms", 50, 30}, {"sim_crowd_ms", 130, 65}};
   engine::render::SetDrawing(false);
   for (const Row& r : kSims) {
-    Populate(r.alive, r.active);
-    std::printf("%s=%.2f\n", r.name, medianFrameMs());
+    Populate(r.alive, r.active, frame);
+    std::printf("%s=%.2f\n", r.name, MedianFrameMs(frame));
   }
   engine::render::SetDrawing(true);
-  double crowd = medianFrameMs();
-  std::printf("crowd_ms=%.2f\n", crowd);
+  std::printf("crowd_ms=%.2f\n", MedianFrameMs(frame));
   std::printf("crowd_triangles=%lld\n", static_cast<long long>(engine::render::LastFrameStats().triangles));
-  std::printf("crowd_alive=%zu\n", GameManager::_allNPCList.size());
 }
 
 }  // namespace bench

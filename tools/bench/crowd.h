@@ -5,8 +5,9 @@
 
 namespace bench {
 
-// Plays the game scene from its opening panel, then prints sim_ms, sim_crowd_ms, crowd_ms and
-// crowd_triangles. medianFrameMs times frames as the rest of the bench does.
-void PrintCrowdFigures(const std::function<double()>& medianFrameMs);
+// In the running game scene, around the player: prints sim_ms and sim_crowd_ms (frames without
+// drawing, 50 characters alive of which 30 act, then 130 and 65), crowd_ms and crowd_triangles
+// (130 and 65, drawn). frame runs one frame of the game.
+void PrintCrowdFigures(const std::function<void()>& frame);
 
 }  // namespace bench
