@@ -70,7 +70,7 @@ void PrintCrowdFigures(const std::function<void()>& frame) {
     const char* name;
     int alive, active;
   };
-  constexpr Row kSims[] = {{"sim_ms", 50, 30}, {"sim_crowd_ms", 130, 65}};
+  constexpr Row kSims[] = {{"sim_empty_ms", 0, 0}, {"sim_ms", 50, 30}, {"sim_crowd_ms", 130, 65}};
   engine::render::SetDrawing(false);
   for (const Row& r : kSims) {
     Populate(r.alive, r.active, frame);
