@@ -80,7 +80,9 @@ void NPC::PlaceOnScreen(engine::Ref<engine::Object> ui, engine::Vec3 offset) {
   // in the model's metres. What lies inside the canvas keeps its layout in canvas units.
   engine::Ref<engine::Object> anchor = ui;
   while (anchor && anchor->parent() && anchor->parent() != _m) anchor = anchor->parent();
-  if (anchor && anchor->parent() == _m) anchor->set_local_position(offset);
+  // Written only when it moves: every write dirties the transforms under it.
+  if (anchor && anchor->parent() == _m && anchor->local_position() != offset)
+    anchor->set_local_position(offset);
 }
 
 void NPC::Move() {
