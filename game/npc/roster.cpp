@@ -174,14 +174,4 @@ engine::Ref<engine::Object> GetNearChara() {
   return best;
 }
 
-void PauseAllNPC(bool isPause) {
-  for (auto& c : _allNPCList) {
-    if (!c) continue;
-    if (isPause)
-      c->_updateTween.Pause();
-    else
-      c->_updateTween.Resume();
-  }
-}
-
 }  // namespace GameManager

@@ -53,8 +53,7 @@ engine::Ref<NPC> FindNPC(engine::Ref<engine::Object> model);
 engine::Ref<NPCHuman> GetNearHuman();
 // The model of the nearest character at any distance; none with an empty roster.
 engine::Ref<engine::Object> GetNearChara();
-// Holds (true) or lets go (false) every character's behaviour tick.
-void PauseAllNPC(bool isPause);
+
 // A character that no sweep may remove.
 bool IsSpared(const NPC& c);
 
