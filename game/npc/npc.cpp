@@ -172,8 +172,6 @@ void NPC::CountFirstTouch() {
 }
 
 void NPC::OnTouch(const engine::Contact& c) {
-  // A named character's discovery counts at every touch of the player, whatever the character does.
-  if (_m && c.other && c.other->name() == "Player") PlayerView::RunHitCheck(_m->name());
   if (!_isActive || _isSuspendNormalAnime || !_m) return;
   if (_OnCollisionEnter) _OnCollisionEnter(c);
   std::string other = c.other ? c.other->name() : std::string();

@@ -3,8 +3,8 @@
 #include "game/npc/animal_manager.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
-#include "game/npc/player_view.h"
 #include "game/npc/roster.h"
+#include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
 
@@ -112,7 +112,7 @@ void InitAddedNewChara() {
       };
     }
     if (std::string_view(s.name) == kRabbit)
-      PlayerView::AddHitCheck(kRabbit, [] { Quest::SaveQuestData("findBigRabbit", 0); });
+      Player::AddHitCheck(kRabbit, [] { Quest::SaveQuestData("findBigRabbit", 0); });
     GameManager::CharaPopDataList().push_back(std::move(d));
   }
 }

@@ -7,7 +7,6 @@
 #include "game/characters/avatar.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
-#include "game/npc/player_view.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -120,7 +119,7 @@ CharaPopData FrozenRecord(const std::string& name, const std::string& kind, cons
 }
 
 void CountTouches(const std::string& label) {
-  PlayerView::AddHitCheck(label, [label] { Quest::SaveQuestData(label, 0); });
+  Player::AddHitCheck(label, [label] { Quest::SaveQuestData(label, 0); });
 }
 
 void AddNamedAnimal(const NamedAnimal& a) {

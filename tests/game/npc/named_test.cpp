@@ -11,7 +11,6 @@
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
-#include "game/npc/player_view.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -120,6 +119,9 @@ TEST_F(NamedTest, BeastMasterWinPaysAndRaisesTheLevel) {
 }
 
 TEST_F(NamedTest, NamedAnimalsWaitAsRecordsInTheLanguageOfTheirDay) {
+  // The player keeps the touch actions; its own handlers stay off in this small scene.
+  Player::_this = engine::CreateObject("Avatar")->Add<Player>();
+  Player::_this->set_enabled(false);
   Com::_isEn = true;
   auto* gm = GameManager::_this.get();
   gm->InitColorTurtle();
@@ -149,9 +151,11 @@ TEST_F(NamedTest, NamedAnimalsWaitAsRecordsInTheLanguageOfTheirDay) {
   EXPECT_EQ(chick->_charaName, "JumboChick");
   EXPECT_TRUE(chick->_isFreezUntilTouch);
 
-  for (int i = 0; i < 2; i++) EXPECT_TRUE(PlayerView::RunHitCheck("HiyokoZyanbo"));
+  auto& checks = Player::_this->_checkHitMap;
+  ASSERT_TRUE(checks.count("HiyokoZyanbo") && checks.count("box_turtle_green"));
+  for (int i = 0; i < 2; i++) checks["HiyokoZyanbo"]();
   EXPECT_EQ(Quest("HiyokoZyanbo"), 2) << "every touch counts";
-  EXPECT_FALSE(PlayerView::RunHitCheck("nobody"));
+  Player::_this = nullptr;
 }
 
 TEST_F(NamedTest, LockerLetsTenChickensOutAtMostThreeSecondsApart) {
