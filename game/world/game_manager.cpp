@@ -177,6 +177,16 @@ void Component::Init() {
   Hide(_AddCharaPanel);
   RegisterTouchTriggers();
   StartCharacters();
+  InitColorTurtle();
+  InitEternalRocker();
+  Init_pinkPenguin();
+  Init_bluePenguin();
+  Init_koucyouPenguin();
+  Init_HiyokoZyanbo();
+  Init_white_rhinoceros();
+  Init_Human_yandere();
+  Init_OchimusyaGirl();
+  Init_HalloweenBear();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);

@@ -18,6 +18,7 @@
 class Chara;
 class NPC;
 class NPCHuman;
+class NPCAnimal;
 
 namespace GameManager {
 
@@ -67,9 +68,22 @@ class Component : public engine::Component {
   // An advert break after the daily present, only between one and four minutes after the last one.
   void ShowInsteGame();
 
+  // ---- The named characters and bosses (named_characters.cpp), once per game scene in this order
+  void InitColorTurtle();
+  void InitEternalRocker();
+  void Init_pinkPenguin();
+  void Init_bluePenguin();
+  void Init_koucyouPenguin();
+  void Init_HiyokoZyanbo();
+  void Init_white_rhinoceros();
+  void Init_Human_yandere();
+  void Init_OchimusyaGirl();
+  void Init_HalloweenBear();
+
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
   bool _isGekimuzu = false;
   engine::Ref<NPCHuman> _yandereNPC, _ochimusyaNPC, _beastMasterNPC;
+  engine::Ref<NPCAnimal> _npc_tapiokaPerson;  // the tapioca store's clerk
   engine::Ref<engine::Object> _BtnDash, _BtnFormation;
   engine::Ref<engine::ui::Joystick> movementJoystick;
   engine::Ref<engine::ui::DragArea> _dragArea;
