@@ -19,6 +19,7 @@
 #include "game/shell/dialogs.h"
 #include "game/shell/lang.h"
 #include "game/shell/render_quality.h"
+#include "game/shell/projectiles.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
@@ -36,6 +37,7 @@ constexpr int kDefaultQuality = 2;
 constexpr float kSchoolLight = 0.85f;
 constexpr float kResumeTempSec = 0.01f;
 constexpr float kFirstTakaraSec = 10;
+const engine::Vec3 kCupInHand{0.05f, 0, 0};
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
@@ -105,9 +107,11 @@ void Component::PreInit() {
   Com::AddLocal("toukouCount", 1);
   _HeaderBasePanel = engine::Find("HeaderBasePanel");
   _GameOverLoading = engine::Find("GameOverLoading");
+  _damagePanel = engine::Find("/GameRoot/UI/DamagePanel");
   _Img_RELEASE = engine::Find("Img_RELEASE");
   _Img_UNITE = engine::Find("Img_UNITE");
   Hide(_GameOverLoading);
+  Hide(_damagePanel);
   Hide(_Img_RELEASE);
   _isUI = false;
   _this = this;
@@ -164,6 +168,7 @@ void Component::PreInit() {
   if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
   if (Com::_Setting) Com::_Setting->SetActive(true);
   Btn::InitGameBtn();
+  InitGameOverBtns();
   Hide(Com::_Setting);
   Hide(_Seiseki);
   Com::UpdateUiRate();
@@ -184,7 +189,12 @@ void Component::Init() {
 }
 
 void Component::AddTapiokaDrink() {
-  // TODO: what is missing: the tapioca cup template in the player's hand.
+  auto p = Player::_this;
+  if (!p) return;
+  // A swapped model takes the old cup with it; a cup still held is not doubled.
+  if (p->_tapiocaDrink) engine::Destroy(p->_tapiocaDrink);
+  p->_tapiocaDrink = Com::AddHand("Prefab/TapiocaDrink");
+  if (p->_tapiocaDrink) p->_tapiocaDrink->set_local_position(kCupInHand);
 }
 
 void UpdateCoinTxt() {
