@@ -95,8 +95,8 @@ void Player::InitHpGauge() {
   _sliderParent = engine::Find("/GameRoot/UI/HpGauge");
   _slider = _sliderParent ? _sliderParent->GetInChildren<engine::ui::Slider>(true)
                           : engine::Ref<engine::ui::Slider>{};
-  _slider_txt =
-      _sliderParent ? _sliderParent->GetInChildren<engine::ui::Text>(true) : engine::Ref<engine::ui::Text>{};
+  auto txt = _sliderParent ? _sliderParent->Find("HpText") : engine::Ref<engine::Object>{};
+  _slider_txt = txt ? txt->Get<engine::ui::Text>() : engine::Ref<engine::ui::Text>{};
   if (_slider) _slider->set_value(1);
   if (_slider_txt) _slider_txt->set_text(std::to_string(_hp) + "/" + std::to_string(_maxHp));
   if (_sliderParent) _sliderParent->SetActive(false);
@@ -115,7 +115,8 @@ void Player::setDamagePanel() {
   auto img = PanelImage();
   if (!img) return;
   img->object()->SetActive(true);
-  img->color = engine::Color(1, 1, 1, 1);
+  // The panel's own red at full strength, settling to what the HP left calls for.
+  img->color.a = 1;
   FadeImage(img, DamagePanelAlpha(_hp, _maxHp), _hp <= 0 ? kPanelFallSec : kPanelFadeSec);
 }
 
