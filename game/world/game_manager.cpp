@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
@@ -194,7 +195,10 @@ void Component::AddTapiokaDrink() {
   // A swapped model takes the old cup with it; a cup still held is not doubled.
   if (p->_tapiocaDrink) engine::Destroy(p->_tapiocaDrink);
   p->_tapiocaDrink = Com::AddHand("Prefab/TapiocaDrink");
-  if (p->_tapiocaDrink) p->_tapiocaDrink->set_local_position(kCupInHand);
+  if (!p->_tapiocaDrink) return;
+  p->_tapiocaDrink->set_local_position(kCupInHand);
+  // A held cup bumps into nothing: its collider would drag along a wall with the hand.
+  for (auto& c : p->_tapiocaDrink->GetAllInChildren<engine::Collider>(true)) c->set_enabled(false);
 }
 
 void UpdateCoinTxt() {

@@ -3,7 +3,9 @@
 // character only gets the flag (for the player's avatar that makes the physics step spin it).
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -137,6 +139,70 @@ const std::array<Bone, 11> kBones = {{
      {}},
 }};
 
+// The bones our student meshes deform with, row by row of the doll's table: the doll's bones are the
+// rig's named chain, which the mesh does not follow, so these copy the doll's turns while it is limp.
+constexpr std::array<std::string_view, 11> kSkinBones = {
+    "hips",
+    "hips/upper_leg.L",
+    "hips/upper_leg.R",
+    "hips/upper_leg.L/lower_leg.L",
+    "hips/upper_leg.R/lower_leg.R",
+    "hips/spine/chest",
+    "hips/spine/chest/neck/head",
+    "hips/spine/chest/upper_arm.R",
+    "hips/spine/chest/upper_arm.R/lower_arm.R",
+    "hips/spine/chest/upper_arm.L",
+    "hips/spine/chest/upper_arm.L/lower_arm.L",
+};
+
+// Turns each deforming bone by what its doll bone has turned since the doll began, parents first.
+class RagDollPose : public engine::Component {
+ public:
+  std::string type_name() const override { return "RagDollPose"; }
+
+  void Bind(const std::array<engine::Ref<engine::Object>, 11>& doll) {
+    auto m2 = object();
+    for (size_t i = 0; i < doll.size(); ++i) {
+      Pair p;
+      p.doll = doll[i];
+      p.dollRest = p.doll->rotation();
+      p.dollLocal = p.doll->local_rotation();
+      p.dollLocalPos = p.doll->local_position();
+      // A rig that deforms with the chain itself has no bones of that name: nothing to copy.
+      if ((p.skin = m2->Find(kSkinBones[i]))) {
+        p.skinRest = p.skin->rotation();
+        p.skinLocal = p.skin->local_rotation();
+      }
+      pairs_.push_back(p);
+    }
+  }
+  // A bone the animation leaves alone would keep the limp turn.
+  void OnDestroy() override {
+    for (const Pair& p : pairs_) {
+      if (p.skin) p.skin->set_local_rotation(p.skinLocal);
+      if (p.doll) {
+        p.doll->set_local_rotation(p.dollLocal);
+        p.doll->set_local_position(p.dollLocalPos);
+      }
+    }
+  }
+  void OnLateFrame() override {
+    for (const Pair& p : pairs_)
+      if (p.doll && p.skin) p.skin->set_rotation(p.doll->rotation() * glm::inverse(p.dollRest) * p.skinRest);
+  }
+
+ private:
+  struct Pair {
+    engine::Ref<engine::Object> doll, skin;
+    engine::Quat dollRest{1, 0, 0, 0}, skinRest{1, 0, 0, 0};
+    // The pose the doll began from, given back when it ends: the rig's chain also carries the hand
+    // and the wings.
+    engine::Quat skinLocal{1, 0, 0, 0}, dollLocal{1, 0, 0, 0};
+    engine::Vec3 dollLocalPos{0};
+  };
+  std::vector<Pair> pairs_;
+};
+
 void SetAnimation(const Chara& chara, bool on) {
   if (chara._anime) chara._anime->set_enabled(on);
 }
@@ -204,6 +270,7 @@ void BuildDoll(engine::Ref<engine::Object> m2) {
   bodies[0]->set_constraints(engine::kFreezePosition);
   if (Player::_fbx) Player::_fbx->set_layer(kPlayerUnHitLayer);
   for (auto& bone : *bones) bone->set_layer(kPlayerUnHitLayer);
+  m2->Add<RagDollPose>()->Bind(*bones);
 }
 
 template <class T>
@@ -213,6 +280,7 @@ void DestroyLast(const engine::Object& bone) {
 }
 
 void TearDownDoll(engine::Ref<engine::Object> m2) {
+  DestroyLast<RagDollPose>(*m2);
   for (const Bone& b : kBones) {
     auto bone = m2->Find(b.path);
     if (!bone) continue;

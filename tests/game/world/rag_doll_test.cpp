@@ -1,4 +1,5 @@
 // The rag doll goes limp on a student's skeleton and ends leaving the bones as they were.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ engine::Ref<engine::Object> Skeleton() {
   return root;
 }
 
+// One turn, whatever the sign of the quaternion.
+bool Same(engine::Quat a, engine::Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-5f; }
+
 class RagDollTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -90,6 +94,24 @@ TEST_F(RagDollTest, AStudentGoesLimpAndComesBack) {
   EXPECT_TRUE(chara_->_anime->enabled());
   EXPECT_EQ(Count("body") + Count("joint") + Count("collider"), 0);
   EXPECT_EQ(GameManager::_ragDollCount, 2);
+}
+
+TEST_F(RagDollTest, TheMeshBonesFollowTheDollAndTheDollPoseComesBack) {
+  auto skinHips = engine::CreateObject("hips", model_);
+  auto skinLeg = engine::CreateObject("upper_leg.L", skinHips);
+  skinLeg->set_local_euler({0, 0, 10});
+  auto dollLeg = model_->Find("PelvisRoot/Hips/LeftUpLeg");
+  GameManager::SetRagDoll(model_, chara_);
+  dollLeg->set_rotation(engine::EulerToQuat({40, 0, 0}));
+  Frames(1);
+  engine::Quat expected = engine::EulerToQuat({40, 0, 0}) * engine::EulerToQuat({0, 0, 10});
+  EXPECT_TRUE(Same(skinLeg->rotation(), expected)) << "the leg turns with the doll";
+
+  GameManager::SetRagDoll(model_, chara_);
+  Frames(1);
+  EXPECT_TRUE(Same(skinLeg->local_rotation(), engine::EulerToQuat({0, 0, 10})));
+  EXPECT_TRUE(Same(dollLeg->local_rotation(), engine::Quat(1, 0, 0, 0)))
+      << "the rig's chain stands as before: it carries the hand";
 }
 
 TEST_F(RagDollTest, EndingWhatDidNotStartLeavesOtherPartsAlone) {
