@@ -2,10 +2,17 @@
 // ramming and the legendary sword.
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/text.h"
 #include "game/npc/npc.h"
+#include "game/npc/roster.h"
 #include "game/player/player.h"
+#include "game/shell/projectiles.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace shell_testing {
@@ -15,6 +22,10 @@ class CombatTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // The blows, bursts and notices are made of templates with these parts.
+    engine::physics::Install();
+    engine::render::RegisterRenderTypes();
+    engine::ui::RegisterUiComponents();
     Main::_isGame = true;
     Player::_t = Player::_player = engine::CreateObject("Player");
     Player::_this = Player::_t->Add<Player>();
@@ -99,11 +110,64 @@ TEST_F(CombatTest, TheLastTapiocaShotTakesTheCupAndNoSwingFollows) {
   p._tapiocaShell = 1;
   p._tapiocaDrink = engine::CreateObject("TapiocaDrink");
   p.AttackPlayer();
+  EXPECT_FALSE(engine::Find("/Attack_Player")) << "a shot is the whole attack";
   Frames(1);
   EXPECT_EQ(p._tapiocaShell, 0);
   EXPECT_FALSE(p._tapiocaDrink);
   EXPECT_FALSE(Player::_isAttack);
-  EXPECT_FALSE(engine::Find("Attack_Player")) << "a shot is the whole attack";
+  EXPECT_TRUE(engine::Find("Tapioca(Clone)")) << "the shot flies";
+}
+
+TEST_F(CombatTest, AnEmptyCannonStillSwings) {
+  struct Case {
+    int shells, after;
+    bool fires;
+  } cases[] = {{2, 1, true}, {0, 0, false}};
+  auto& p = *Player::_this;
+  Player::_fbx = engine::CreateObject("Avatar", Player::_t);
+  p._isTank = true;
+  for (const auto& c : cases) {
+    p._tankShell = c.shells;
+    Player::_isAttack = false;
+    p.AttackPlayer();
+    EXPECT_TRUE(engine::Find("/Attack_Player")) << "a cannon shot does not stand in for the swing";
+    Frames(1);
+    EXPECT_EQ(p._tankShell, c.after) << c.shells;
+    EXPECT_EQ(bool(engine::Find("Fx_FireBom(Clone)")), c.fires) << c.shells;
+    Seconds(6);  // the swing and the burst are over
+  }
+  Player::_fbx = nullptr;
+}
+
+TEST_F(CombatTest, TheBlastHurtsCharactersAndSparesThePlayerAndTheTank) {
+  auto body = [](engine::Ref<engine::Object> o, engine::Vec3 at) {
+    o->set_position(at);
+    o->Add<engine::BoxCollider>();
+    auto rb = o->Add<engine::Rigidbody>();
+    rb->set_mass(4);
+    rb->set_constraints(engine::kFreezeAll);
+    return rb;
+  };
+  auto npcBody = body(npc_->_m, {3, 0, 0});
+  GameManager::_allNPCMap[npc_->_m.id()] = npc_;
+  auto deskBody = body(engine::CreateObject("SchoolDesk"), {0, 0, 4});
+  auto tankBody = body(engine::CreateObject("TankSensya"), {-3, 0, 0});
+  Player::_m = Player::_t;
+  auto playerBody = body(Player::_t, {0, 0, -3});
+  auto farBody = body(engine::CreateObject("SchoolDesk"), {0, 0, 30});
+  npc_->_hp = 5;
+  Frames(2);
+  Com::AddExplosionWind({0, 0, 0});
+  EXPECT_EQ(npc_->_hp, 4);
+  EXPECT_FLOAT_EQ(npcBody->mass(), 1);
+  EXPECT_EQ(deskBody->constraints(), uint32_t(engine::kFreezeNone)) << "loose things fly";
+  EXPECT_FLOAT_EQ(deskBody->mass(), 0.5f);
+  for (auto& spared : {tankBody, playerBody, farBody}) {
+    EXPECT_EQ(spared->constraints(), uint32_t(engine::kFreezeAll)) << spared->object()->name();
+    EXPECT_FLOAT_EQ(spared->mass(), 4) << spared->object()->name();
+  }
+  GameManager::_allNPCMap.clear();
+  Player::_m = nullptr;
 }
 
 TEST_F(CombatTest, RammingHurtsACharacterOnceInThreeSeconds) {
