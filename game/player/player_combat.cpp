@@ -136,6 +136,9 @@ engine::Ref<NPC> Player::StartPlayerDamage(engine::Ref<engine::Object> m) {
 }
 
 void Player::TakeHit(engine::Ref<NPC> owner) {
+  // A fallen player takes no more blows: a second fall would open the game-over screen over the
+  // revival, or spend the revival twice.
+  if (_isDead) return;
   Sound::StartBattleBGM(15);
   Sound::VO_damage(engine::Ref<Chara>(this));
   Sound::SndSE_Hit();
@@ -154,7 +157,7 @@ void Player::SetCarDamage(engine::Ref<NPC> npc) {
     if (auto body = npc->_m->Get<engine::Rigidbody>()) body->set_constraints(engine::kFreezeNone);
   npc->SetDamage(_isTank ? kRamAtkTank : kRamAtk);
   _carDamageCount++;
-  if (_carDamageCount <= kRamFreeHits || engine::random::Value() >= kRamSelfHurtChance) return;
+  if (_isDead || _carDamageCount <= kRamFreeHits || engine::random::Value() >= kRamSelfHurtChance) return;
   _hp -= 1;
   setDamagePanel();
   if (_hp <= 0) Fall(npc);

@@ -99,6 +99,8 @@ TEST_F(CombatTest, OnlyAListedCubeOutsideTheInvincibleTimeHurts) {
   EXPECT_EQ(Player::_hp, -2) << "HP has no floor";
   EXPECT_EQ(Player::_slider_txt->text(), "-2/4");
   EXPECT_TRUE(Player::_isDead);
+  Player::_this->StartPlayerDamage(Cube());
+  EXPECT_EQ(Player::_hp, -2) << "a fallen player takes no more blows";
   Seconds(6);
   EXPECT_FLOAT_EQ(GameManager::_damagePanel->Get<engine::ui::Image>()->color.a, 1);
   EXPECT_FLOAT_EQ(GameManager::_damagePanel->Get<engine::ui::Image>()->color.r, 0.9f)
