@@ -84,6 +84,9 @@ void ShowGaugeForAWhile() {
   });
 }
 
+// "3/4": HP left of the maximum.
+std::string HpText() { return std::to_string(Player::_hp) + "/" + std::to_string(Player::_maxHp); }
+
 void Fall(engine::Ref<NPC> attacker) {
   Player::_isDead = true;
   GameManager::ShowGameOver(attacker, "", false);
@@ -98,7 +101,7 @@ void Player::InitHpGauge() {
   auto txt = _sliderParent ? _sliderParent->Find("HpText") : engine::Ref<engine::Object>{};
   _slider_txt = txt ? txt->Get<engine::ui::Text>() : engine::Ref<engine::ui::Text>{};
   if (_slider) _slider->set_value(1);
-  if (_slider_txt) _slider_txt->set_text(std::to_string(_hp) + "/" + std::to_string(_maxHp));
+  if (_slider_txt) _slider_txt->set_text(HpText());
   if (_sliderParent) _sliderParent->SetActive(false);
 }
 
@@ -111,7 +114,7 @@ float Player::DamagePanelAlpha(int hp, int maxHp) {
 }
 
 void Player::setDamagePanel() {
-  if (_slider_txt) _slider_txt->set_text(std::to_string(_hp) + "/" + std::to_string(_maxHp));
+  if (_slider_txt) _slider_txt->set_text(HpText());
   auto img = PanelImage();
   if (!img) return;
   img->object()->SetActive(true);

@@ -39,6 +39,9 @@ class GameOverTest : public ShellTest {
       m->Add<engine::ui::Button>();
     }
     GameManager::_GameOver->SetActive(false);
+    GameManager::_GameOverLoading = engine::CreateObject("GameOverLoading");
+    engine::CreateObject("Tips", GameManager::_GameOverLoading)->Add<engine::ui::PlainText>();
+    GameManager::_GameOverLoading->SetActive(false);
     GameManager::InitGameOverBtns();
     attacker_ = engine::CreateObject("Script")->Add<NPCHuman>();
     attacker_->_charaName = "Rika";
@@ -46,7 +49,7 @@ class GameOverTest : public ShellTest {
   }
   void TearDown() override {
     Main::_isGame = false;
-    GameManager::_GameOver = nullptr;
+    GameManager::_GameOver = GameManager::_GameOverLoading = nullptr;
     Player::_t = nullptr;
     Player::_this = nullptr;
     ShellTest::TearDown();
@@ -135,6 +138,21 @@ TEST_F(GameOverTest, TheLongBannerShowsOnlyWhileTheScreenIsOpen) {
   GameManager::Retry(false);
   Seconds(1);
   EXPECT_FALSE(BannerManager::_bannerViewLong.has_value()) << "a quick retry leaves no banner over the game";
+}
+
+TEST_F(GameOverTest, GoingHomeShowsAHintInTheLanguage) {
+  struct Case {
+    bool isEn;
+    const char* prefix;
+  } cases[] = {{false, "ヒント："}, {true, "Hint:"}};
+  for (const auto& c : cases) {
+    Com::_isEn = c.isEn;
+    GameManager::ShowLoadingGameToEdit();
+    EXPECT_TRUE(GameManager::_GameOverLoading->active_self());
+    auto tips = GameManager::_GameOverLoadingTips->Get<engine::ui::Text>()->text();
+    EXPECT_EQ(tips.rfind(c.prefix, 0), 0u) << tips;
+    EXPECT_GT(tips.size(), std::string(c.prefix).size() + 6) << "a hint follows: " << tips;
+  }
 }
 
 TEST_F(GameOverTest, ARetryNearTheSnackBreakPutsItOffToFiftyNineSeconds) {
