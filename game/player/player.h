@@ -74,6 +74,8 @@ class Player : public Chara {
   // ---- Riding vehicles and animals (player_ride.cpp)
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
+  // Content may set "_isZyakey": the attack then never swings.
+  void Load(const engine::Props& p) { _isZyakey = p.Bool("_isZyakey", false); }
   // The one attack: a tapioca shot while shots remain, the cannon when a tank, else a melee swing.
   void AttackPlayer();
   // Damage from the attack cube m; the cube's owner, or none when the cube did nothing.
