@@ -173,7 +173,7 @@ void Player::HitDensetuSword(engine::Ref<NPC> npc, engine::Ref<engine::Object> s
                              : "HP半減の" + std::to_string(p) + "大ダメージ！";
   Notice("<size=60><color=#FFFF00>" + t + "</color></size>");
   Sound::SndSE("SE_explosion", kSwordSoundVolume);
-  // TODO: what is missing: GameManager::ShowReleaseBtnIcon(false), the game screen's release icon.
+  GameManager::ShowReleaseBtnIcon(false);
   if (sword && npc->_m) {
     sword->SetParent(npc->_m);
     sword->set_local_position(kSwordStuckPos);

@@ -8,15 +8,14 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/hud/panel_toggles.h"
 #include "game/npc/npc.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/shell/action_buttons.h"
 #include "game/shell/anime_txt.h"
-#include "game/shell/buttons.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
-#include "game/shell/main.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/online/reward_videos.h"
@@ -161,7 +160,7 @@ void PaidRetry() {
 
 void ShowGameOver(engine::Ref<NPC> npc, std::string_view msg, bool isHungry) {
   if (Com::_isLoadStart || !_this) return;
-  // TODO: what is missing: GameQuest::EndQuest, which closes the quest panel (game-screen panels).
+  GameQuest::EndQuest();
   Com::DeleteAddBtn();
   bool firstDay = Com::LoadLocalInt("inGameDate", 0) == 1;
   if (!isHungry && firstDay && _this->_life >= 1) return FreeRevival(npc);
@@ -219,16 +218,8 @@ void ShowLoadingGameToEdit() {
   SetText(_GameOverLoadingTips, std::string(Com::_isEn ? "Hint:" : "ヒント：") + (Com::_isEn ? h.alt : h.jp));
 }
 
-void InitGameOverBtns() {
-  if (!_GameOver) return;
+void InitGameOver() {
   _GameOverLoadingTips = _GameOverLoading ? _GameOverLoading->Find("Tips") : engine::Ref<engine::Object>{};
-  if (auto retry = GameOverChild("BtnRetry")) Com::Btn(retry, ShowRetryBanner);
-  if (auto home = GameOverChild("BtnHome"))
-    Com::Btn(home, [] {
-      ShowLoadingGameToEdit();
-      Com::_isLoadStart = true;
-      if (Main::_Main) Main::_Main->LoadEdit();
-    });
 }
 
 }  // namespace GameManager

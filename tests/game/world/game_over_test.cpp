@@ -42,7 +42,7 @@ class GameOverTest : public ShellTest {
     GameManager::_GameOverLoading = engine::CreateObject("GameOverLoading");
     engine::CreateObject("Tips", GameManager::_GameOverLoading)->Add<engine::ui::PlainText>();
     GameManager::_GameOverLoading->SetActive(false);
-    GameManager::InitGameOverBtns();
+    GameManager::InitGameOver();
     attacker_ = engine::CreateObject("Script")->Add<NPCHuman>();
     attacker_->_charaName = "Rika";
     BannerManager::_bannerViewLong.reset();
@@ -68,8 +68,9 @@ class GameOverTest : public ShellTest {
     ok->Get<engine::ui::Button>()->Click();
     Seconds(0.1);
   }
+  // What the screen's retry button does.
   void PressRetry() {
-    GameManager::_GameOver->Find("BtnRetry")->Get<engine::ui::Button>()->Click();
+    GameManager::ShowRetryBanner();
     Seconds(0.1);
   }
 
