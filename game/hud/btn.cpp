@@ -61,9 +61,7 @@ void Attack() {
   if (Player::_this) Player::_this->AttackPlayer();
 }
 
-void NextFormation() {
-  // TODO: what is missing: Player::SetFormation(-1, true) (formations of the carried characters).
-}
+void NextFormation() { Player::SetFormation(-1, true); }
 
 void Retry() { GameManager::ShowRetryBanner(); }
 

@@ -130,11 +130,11 @@ int Player::CubeDamage(int atk, int roll) const {
 }
 
 engine::Ref<NPC> Player::StartPlayerDamage(engine::Ref<engine::Object> m) {
-  if (_mutekiTime > 0 || !m) return {};
+  if (_mutekiTime > 0 || !m || !_this) return {};
   auto it = NPC::_attackCubeList.find(m.id());
   if (it == NPC::_attackCubeList.end() || !it->second) return {};
   auto owner = it->second;
-  TakeHit(owner);
+  _this->TakeHit(owner);
   return owner;
 }
 
@@ -154,13 +154,14 @@ void Player::TakeHit(engine::Ref<NPC> owner) {
 }
 
 void Player::SetCarDamage(engine::Ref<NPC> npc) {
-  if (!npc) return;
+  if (!npc || !_this) return;
+  Player& p = *_this;
   if (float(engine::time::Game()) - npc->_lastDamageTime < kRamRepeatSec) return;
   if (!npc->_isYandere && npc->_m)
     if (auto body = npc->_m->Get<engine::Rigidbody>()) body->set_constraints(engine::kFreezeNone);
-  npc->SetDamage(_isTank ? kRamAtkTank : kRamAtk);
-  _carDamageCount++;
-  if (_isDead || _carDamageCount <= kRamFreeHits || engine::random::Value() >= kRamSelfHurtChance) return;
+  npc->SetDamage(p._isTank ? kRamAtkTank : kRamAtk);
+  p._carDamageCount++;
+  if (_isDead || p._carDamageCount <= kRamFreeHits || engine::random::Value() >= kRamSelfHurtChance) return;
   _hp -= 1;
   setDamagePanel();
   if (_hp <= 0) Fall(npc);
@@ -242,10 +243,13 @@ void CannonShot(Player& p) {
   Com::AddExplosionWind(fire ? fire->position() : at);
 }
 
+// The carried characters, in the ride map's order.
 std::vector<engine::Ref<NPC>> CarriedCharacters() {
-  // TODO: what is missing: the ride map of every carried character; only the ridden one is known.
-  if (Player::_rideNPC) return {Player::_rideNPC};
-  return {};
+  std::vector<engine::Ref<NPC>> out;
+  if (!Player::_this) return out;
+  for (const auto& [id, npc] : Player::_this->_rideNPCMap)
+    if (npc) out.push_back(npc);
+  return out;
 }
 
 // The carried characters swing along with the player; the first three shout too.
