@@ -156,8 +156,8 @@ class Player : public Chara {
   void AttackPlayer();
   // Damage from the attack cube m; the cube's owner, or none when the cube did nothing.
   static engine::Ref<NPC> StartPlayerDamage(engine::Ref<engine::Object> m);
-  // The hit itself once the attacker is known: HP, gauge, screen tint and, at 0, the fall.
-  void TakeHit(engine::Ref<NPC> owner);
+  // A blow of power atk by owner (none: nobody): HP, gauge, screen tint and, at 0, the fall.
+  void TakeHit(engine::Ref<NPC> owner, int atk);
   // Refreshes the HP text and the red screen panel from _hp.
   static void setDamagePanel();
   // Ramming damage to npc while the player is a vehicle.

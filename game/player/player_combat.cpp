@@ -134,18 +134,18 @@ engine::Ref<NPC> Player::StartPlayerDamage(engine::Ref<engine::Object> m) {
   auto it = NPC::_attackCubeList.find(m.id());
   if (it == NPC::_attackCubeList.end() || !it->second) return {};
   auto owner = it->second;
-  _this->TakeHit(owner);
+  _this->TakeHit(owner, owner->_atk);
   return owner;
 }
 
-void Player::TakeHit(engine::Ref<NPC> owner) {
+void Player::TakeHit(engine::Ref<NPC> owner, int atk) {
   // A fallen player takes no more blows: a second fall would open the game-over screen over the
   // revival, or spend the revival twice.
   if (_isDead) return;
   Sound::StartBattleBGM(15);
   Sound::VO_damage(engine::Ref<Chara>(this));
   Sound::SndSE_Hit();
-  _hp -= CubeDamage(owner ? owner->_atk : 1, engine::random::Int(0, kArmourRollMax));
+  _hp -= CubeDamage(atk, engine::random::Int(0, kArmourRollMax));
   setDamagePanel();
   if (_slider) _slider->set_value(float(_hp) / float(std::max(1, _maxHp)));
   if (_anime) _anime->CrossFade("damage", kDamageFadeSec);

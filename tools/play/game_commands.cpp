@@ -118,8 +118,8 @@ Outcome Touch(Context& c, const Args& a) {
   return {};
 }
 
-// The nearest character lands n blows on the player: the player's side of a hit, as when an attack
-// cube of that character touches the player.
+// The nearest character lands n blows of power 1 on the player: the player's side of a hit, as when
+// an attack cube of that character touches the player.
 Outcome Hit(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to hit, there is none";
   engine::Ref<NPC> nearest;
@@ -131,7 +131,7 @@ Outcome Hit(Context& c, const Args& a) {
   }
   int n = a.empty() ? 1 : int(Number(a[0]));
   for (int i = 0; i < n && !Player::_isDead; ++i) {
-    if (Player::_mutekiTime <= 0) Player::_this->TakeHit(nearest);
+    if (Player::_mutekiTime <= 0) Player::_this->TakeHit(nearest, 1);
     c.session.Frame();
   }
   return {};
