@@ -4,8 +4,12 @@
 // (the keyboard standing in for the stick).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -13,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/timer.h"
 #include "game/characters/chara.h"
 #include "game/player/movement.h"
@@ -68,8 +73,35 @@ class Player : public Chara {
   static void GetAndThrow(bool isThrow);
 
   // ---- Fusion, carrying, throwing, formations and touch menus (player_fusion.cpp and neighbours)
+  // The partner of one fusion, as the shared steps leave it for the carry or the ride path.
+  struct FusionPartner {
+    engine::Ref<engine::Object> p;
+    std::string name;  // the object's name, or the character's prefab name
+    engine::Ref<NPC> npc;
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<engine::BoxCollider> firstBox;  // the first box found in the partner, before it was disabled
+    bool isHumanPassenger = false;
+    bool isLegendSword = false;
+    bool isGentuki = false;
+  };
+  static void SetColiiderSize(float x, float y, float z, std::string_view type);
+  // The box's radius for riding; -1 gives the default box, below 0.01 turns the controller off.
+  void ResetRadius(float scale);
+  static void HideInnnerObj(engine::Ref<engine::Object> m, bool isHide);
+
+  // Where a ridden or riding animal sits, by the avatar's size class (fusion_placement.cpp).
+  static void InitGattaiVerySmallChara(const std::string& type);
+  static void InitGattaiSmallChara(const std::string& type, engine::Ref<NPC> npc);
+  static void InitGattaiMiddleChara(const std::string& type);
+  static void InitGattaiLargeChara(const std::string& type, bool isHuman);
+  static void InitGattaiVeryLargeChara(const std::string& type, bool isHuman);
+
+  std::vector<engine::Ref<engine::Object>> _rideList;  // carried, in fusion order
+  static inline engine::Vec3 _defaultItemPos{0};
 
   // ---- Riding vehicles and animals (player_ride.cpp)
+  // The rest of a fusion when a vehicle is involved or the scooter is boarded.
+  static void RideFusion(const FusionPartner& f);
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
 

@@ -14,6 +14,8 @@
 #include "game/characters/motion.h"
 #include "game/hud/btn.h"
 #include "game/player/player.h"
+#include "game/props/furniture.h"
+#include "game/props/vehicles.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
@@ -157,6 +159,7 @@ void Component::PreInit() {
   _ClassRoom = engine::Find("Classroom1_1");
   _player = _player_transform = engine::Find("/GameRoot/Player");
   Hide(_GameOver);
+  InitSchoolDeskChair();
   Lang::UpdateLang();
   Loader::LoadCharaMotionData();
   Loader::LoadAnimalMotionData();
@@ -177,6 +180,14 @@ void Component::Init() {
   Hide(_AddCharaPanel);
   RegisterTouchTriggers();
   StartCharacters();
+  InitHelicopter();
+  InitPatoCar();
+  InitAmbulance();
+  InitSchoolBus();
+  Init_Scooter();
+  InitCardboardBox();
+  InitAICar();
+  checkLoofTopGentuki();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
