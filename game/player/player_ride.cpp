@@ -26,6 +26,7 @@ using engine::Vec3;
 using ride::Kind;
 
 constexpr float kCameraSec = 0.4f;
+constexpr float kRideWheelStepDeg = 10;  // per frame of driving
 constexpr float kCarSpeed = 3;
 constexpr float kLargeRideMass = 8;
 constexpr float kToucanRideMass = 0.5f;
@@ -34,8 +35,9 @@ constexpr float kLiftDelaySec = 0.5f, kLiftSec = 2.5f, kLiftHeight = 4;
 constexpr Vec3 kLiftControllerCentre{0, -0.5f, 0};
 constexpr Vec3 kCarBoxCentre{0, 1.5f, 0};
 constexpr Vec3 kKitchenSeatPos{1.029978f, 2.35f, 3.210207f};
-constexpr float kHeadCarryShare = 0.7f;  // of the avatar's height, for things carried on the head
-constexpr float kBigHeadCarryChance = 0.33f, kSmallAvatarHeadCarryChance = 0.2f;
+constexpr float kHeadCarryShare = 0.7f;            // of the avatar's height, for things carried on the head
+constexpr float kBigHeadCarryChance = 0.33f;       // a big piece goes on the head only now and then
+constexpr float kSmallAvatarHeadCarryFrom = 0.8f;  // a draw from here up puts it on a small avatar's head
 
 struct CameraTarget {
   Vec3 pos, rot;
@@ -301,7 +303,7 @@ void MaybeCarryOnHead(const Player::FusionPartner& f) {
   if (!ride::IsHeadCarried(f.name)) return;
   const bool big = f.name.find("_big") != std::string::npos;
   if (big && !(engine::random::Float(0, 1) < kBigHeadCarryChance)) return;
-  if (!Me()._isLarge && !(engine::random::Float(0, 1) >= 1 - kSmallAvatarHeadCarryChance)) return;
+  if (!Me()._isLarge && engine::random::Float(0, 1) < kSmallAvatarHeadCarryFrom) return;
   SetPartnerHeight(f.p, kHeadCarryShare * AvatarHeight());
 }
 
@@ -382,4 +384,10 @@ void Player::RideFusion(const FusionPartner& f) {
   if (kind == Kind::Toucan)
     if (auto body = PlayerBody()) body->set_mass(kToucanRideMass);
   if (_fbx) _fbx->set_local_position({0, _fbx->local_position().y, 0});
+}
+
+void Player::TurnRideWheels() {
+  if (!_isNormalCar || !_Wheel_Left_Back) return;
+  for (auto& w : {_Wheel_Left_Back, _Wheel_Left_Font, _Wheel_Right_Back, _Wheel_Right_Front})
+    if (w) w->Rotate({kRideWheelStepDeg, 0, 0});
 }
