@@ -64,13 +64,18 @@ void WaitWhileCarried() {
   StartLeg(false);
 }
 
-void TurnWheels() {
-  if (IsCarried(_aiCar.car)) {
+// One step of the drive: the car moves only while nobody holds it, so a carried car is never pulled
+// out of the player's hands.
+void DriveTo(engine::Vec3 from, engine::Vec3 to, float t) {
+  auto car = _aiCar.car;
+  if (!car) return;
+  if (IsCarried(car)) {
     _aiCar.move.Kill();
     _aiCar.turn.Kill();
-    engine::After(_aiCar.car, kCarriedPollSec, WaitWhileCarried);
+    engine::After(car, kCarriedPollSec, WaitWhileCarried);
     return;
   }
+  car->set_position(from + (to - from) * t);
   for (auto& w : _aiCar.wheels)
     if (w) w->Rotate({kWheelStepDeg, 0, 0});
 }
@@ -84,9 +89,16 @@ void StartLeg(bool advance) {
   _aiCar.turn = engine::RotateLocal(car, {0, leg.yaw, 0}, kAICarTurnSec);
   engine::TweenOptions o;
   o.ease = engine::Ease::Linear;
-  o.on_update = TurnWheels;
   o.on_complete = [] { StartLeg(true); };
-  _aiCar.move = engine::Move(car, leg.pos, leg.sec, o);
+  auto progress = std::make_shared<float>(0);
+  const engine::Vec3 from = car->position(), to = leg.pos;
+  _aiCar.move = engine::Value(
+      car, "route", [progress] { return engine::Vec4(*progress); },
+      [progress, from, to](engine::Vec4 v) {
+        *progress = v.x;
+        DriveTo(from, to, v.x);
+      },
+      engine::Vec4(1), leg.sec, o);
 }
 
 }  // namespace
