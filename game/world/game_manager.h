@@ -62,6 +62,8 @@ class Component : public engine::Component {
   void InitInterval();
   int GetNextSnackLimit() const;
   void ShowSnackTimeDialog();
+  // An advert break after the daily present, only between one and four minutes after the last one.
+  void ShowInsteGame();
 
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
   bool _isGekimuzu = false;
