@@ -1,7 +1,5 @@
 #include "game/player/ride_tables.h"
 
-#include <array>
-
 #include "game/characters/chara.h"
 
 namespace ride {
