@@ -159,10 +159,13 @@ void Player::FindRig() {
     engine::log::Trace("L610 if (_charactorController == null)");
     _charactorController = _player->Add<engine::CharacterController>();
   }
+  // The box is a kinematic pusher that reports every contact, resting bodies included: without a body
+  // of its own it is scenery, and scenery meets nothing that has gone to sleep.
   auto body = _player->Get<engine::Rigidbody>();
-  if (body) {
-    body->set_mass(kMass);
-  }
+  if (!body) body = _player->Add<engine::Rigidbody>();
+  body->set_kinematic(true);
+  body->set_reports_all_contacts(true);
+  body->set_mass(kMass);
 }
 
 void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {
