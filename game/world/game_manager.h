@@ -57,6 +57,8 @@ class Component : public engine::Component {
   void ChangeFbx(std::string fbxName, engine::Ref<engine::Object> m = {});
   // The game camera's far plane from the stored quality.
   void UpdateCameraFar();
+  // Forwards to Warp::Show; the player's fall check calls it.
+  void WarpShow(bool isRandomForce, bool isHideWarp);
 
   // ---- The tick (game_tick.cpp)
   void InitInterval();
@@ -89,9 +91,10 @@ class Component : public engine::Component {
 
 // Writes the stored coins into the game screen's coin text.
 void UpdateCoinTxt();
-// The game screen's controls while a full-screen panel is open, and back.
-void HideAllUI(bool isHideSetting);
-void ShowAllUI(bool isShowSetting);
+// The game screen's controls while a full-screen panel is open (isHide also hides the mini-button
+// bar), and back; ShowAllUI shows them whatever its flag.
+void HideAllUI(bool isHide);
+void ShowAllUI(bool isHide);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
@@ -99,6 +102,13 @@ void ShowGameUIBtn();
 // clearing its _isRagDoll; none for both stands for the player.
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+
+// ---- The HUD (game/hud/panel_toggles.cpp)
+// The fusion button's icon: release while the player holds something, unite otherwise.
+void ShowReleaseBtnIcon(bool isShow);
+// Leaves camera mode: time runs again, the camera's place becomes its default, characters tick again.
+void EndCameraMode();
+void PauseAllNPC(bool isPause);
 
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
