@@ -1,7 +1,9 @@
 // The player character. Most of its state is static, so every topic reads it without a reference.
 // Its methods are spread over topic files: player.cpp (set-up and tables), player_frame.cpp
 // (the frame handler and camera), player_move.cpp (movement, dash, jump and warp), player_keys.cpp
-// (the keyboard standing in for the stick).
+// (the keyboard standing in for the stick), player_contact.cpp (what touches mean), touch_menus.cpp,
+// player_fusion.cpp and player_throw.cpp (taking and letting go), player_highlight.cpp (their looks),
+// player_resize.cpp (sizes and formations), fusion_placement.cpp (where animals sit).
 #pragma once
 
 #include <cstdint>
@@ -84,10 +86,43 @@ class Player : public Chara {
     bool isLegendSword = false;
     bool isGentuki = false;
   };
+  // Records the berserk quest of a vehicle name (none: the last carried object's).
+  void checkBerserkQuest(std::string name);
+  // A character that knocks loose what it runs into.
+  static bool IsHeavy(const Chara* m);
   static void SetColiiderSize(float x, float y, float z, std::string_view type);
   // The box's radius for riding; -1 gives the default box, below 0.01 turns the controller off.
   void ResetRadius(float scale);
   static void HideInnnerObj(engine::Ref<engine::Object> m, bool isHide);
+
+  // The looks of a touched or fused object (player_highlight.cpp). Each object keeps its own
+  // original shaders until it is dropped as a candidate or thrown.
+  static void setShader_silhouette(engine::Ref<engine::Object> m, bool isGattai, bool isPreFusion,
+                                   bool isEndFusion, bool isHuman);
+  static void ResetSMR_pre(engine::Ref<engine::Object> m, bool isHuman = false);
+  static void ResetSMR(engine::Ref<engine::Object> m);
+
+  // Throwing (player_throw.cpp).
+  void CheckAddBtnThrow();
+
+  // Contacts (player_contact.cpp).
+  void OnContactBegin(const engine::Contact& c) override;
+  void OnContactEnd(const engine::Contact& c) override;
+  static void AddHitCheck(const std::string& name, std::function<void()> callBack);
+  static void EndHasigo();
+
+  // Touch menus (touch_menus.cpp).
+  static void ShowObjectMenu(engine::Ref<engine::Object> m);
+  // m is the character's model; the character halts only when m itself was touched (isStop).
+  static void ShowCharaMenu(engine::Ref<NPC> npc, engine::Ref<engine::Object> m, bool isStop = true);
+  static void ShowLadderMenu(engine::Ref<engine::Object> m);
+  static void ShowDrumBtn(engine::Ref<engine::Object> m);
+  static void ShowPianoBtn(engine::Ref<engine::Object> m);
+
+  // Sizes and formations (player_resize.cpp).
+  static void AddSizeBtn(engine::Ref<engine::Object> m0);
+  static void SetFormation(int i, bool isRenban);
+  static void ShowFormation();
 
   // Where a ridden or riding animal sits, by the avatar's size class (fusion_placement.cpp).
   static void InitGattaiVerySmallChara(const std::string& type);
@@ -97,7 +132,16 @@ class Player : public Chara {
   static void InitGattaiVeryLargeChara(const std::string& type, bool isHuman);
 
   std::vector<engine::Ref<engine::Object>> _rideList;  // carried, in fusion order
+  std::map<uint64_t, engine::Ref<NPC>> _rideNPCMap;    // by the carried model's id
+  bool _isOkTankOil = false;
+  int _carDamageCount = 0;
+  bool _isBerserk = false;
+  engine::Ref<engine::Object> _nowHitObj, _Hasigo;
+  engine::Ref<NPC> _hitNPC;
+  std::map<std::string, std::function<void()>> _checkHitMap;
   static inline engine::Vec3 _defaultItemPos{0};
+  static inline float _lastGetNearTime = 0;
+  static inline int _formation_i = 0;
 
   // ---- Riding vehicles and animals (player_ride.cpp)
   // The rest of a fusion when a vehicle is involved or the scooter is boarded.
@@ -106,6 +150,10 @@ class Player : public Chara {
   void TurnRideWheels();
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
+  // Damage from a hostile attack cube m; the attacking character, or none.
+  static engine::Ref<NPC> StartPlayerDamage(engine::Ref<engine::Object> m);
+  static void HitDensetuSword(engine::Ref<NPC> npc, engine::Ref<engine::Object> sword);
+  static void SetCarDamage(engine::Ref<NPC> npc);
 
   // ---- Instance state
   int _maxRideCount = 10;

@@ -110,6 +110,12 @@ void ShowReleaseBtnIcon(bool isShow);
 void EndCameraMode();
 void PauseAllNPC(bool isPause);
 
+// The shops and games the player walks into.
+void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void InitPostBox();
+void ShowZyanken();
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
 
