@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr float kMinDistance = 0.05f;  // never quite into the pivot
 void CameraClearance::Load(const engine::Props& p) {
   ignorePath_ = p.String("ignore");
   radius = p.Float("radius", radius);
+  hideWithin = p.Float("hide_within", hideWithin);
   engine::Props layers = p["layers"];
   if (layers.valid() && layers.IsArray()) {
     layerMask = 0;
@@ -54,6 +56,24 @@ float CameraClearance::ClearDistance(engine::Vec3 pivot, engine::Vec3 direction,
   return std::clamp(clear, std::min(kMinDistance, wanted), wanted);
 }
 
+void CameraClearance::ShowBody(bool shown) {
+  if (shown) {
+    for (auto& r : hidden_)
+      if (r) r->set_enabled(true);
+    hidden_.clear();
+    return;
+  }
+  if (!ignore_) return;
+  // Looked up every frame while close: a new avatar model or a thing picked up hides as well.
+  for (auto& r : ignore_->GetAllInChildren<engine::render::MeshRenderer>(true))
+    if (r->enabled()) {
+      r->set_enabled(false);
+      hidden_.push_back(r);
+    }
+}
+
+void CameraClearance::OnDestroy() { ShowBody(true); }
+
 void CameraClearance::OnLateFrame() {
   engine::Ref<engine::Object> pivot = owner().parent();
   if (!pivot) return;
@@ -74,6 +94,7 @@ void CameraClearance::OnLateFrame() {
   else
     owner().set_position(from + direction * distance_);
   placed_ = owner().local_position();
+  ShowBody(distance_ >= std::min(hideWithin, wanted));
 
   auto camera = owner().Get<engine::Camera>();
   if (!camera) return;

@@ -92,6 +92,33 @@ TEST_F(CameraView, AWallPullsTheCameraInAtOnceAndLetsItGlideBackOut) {
   EXPECT_FLOAT_EQ(camera->near_plane, 9999);
 }
 
+TEST_F(CameraView, PulledIntoTheHeadTheBodyStopsDrawingUntilThereIsRoom) {
+  Ref<engine::Object> player = Box("Player", {0, 0.8f, 0}, {0.4f, 1.6f, 0.4f});
+  auto body = engine::CreateObject("Avatar", player)->Add<engine::render::MeshRenderer>();
+  Ref<engine::Object> pivot = engine::CreateObject("Camera Pivot", player);
+  pivot->set_local_position({0, 0.45f, 0});
+  Ref<engine::Object> cam = engine::CreateObject("Main Camera", pivot);
+  cam->set_local_position({0, 0, -3});
+  auto clearance = cam->Add<CameraClearance>();
+  clearance->ignore_ = player;
+  clearance->OnStart();
+  // A wall right behind the player: the camera ends inside the head.
+  Ref<engine::Object> wall = Box("Wall", {0, 1, -0.5f}, {4, 4, 0.2f});
+  Frame();
+  clearance->OnLateFrame();
+  EXPECT_FALSE(body->enabled());
+  // Something switched off by its own owner stays off when the body shows again.
+  auto shadow = engine::CreateObject("Shadow", player)->Add<engine::render::MeshRenderer>();
+  shadow->set_enabled(false);
+  engine::DestroyNow(wall);
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    clearance->OnLateFrame();
+  }
+  EXPECT_TRUE(body->enabled());
+  EXPECT_FALSE(shadow->enabled());
+}
+
 TEST_F(CameraView, TheCoverRemoverHidesAModelsMeshesButNeverTheSet) {
   Ref<engine::Object> subject = Box("Player", {0, 0, 10}, {0.4f, 1.6f, 0.4f}, 30);
   // A character: its collider on the root, its body one level down.
