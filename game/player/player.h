@@ -148,6 +148,8 @@ class Player : public Chara {
   // ---- Riding vehicles and animals (player_ride.cpp)
   // The rest of a fusion when a vehicle is involved or the scooter is boarded.
   static void RideFusion(const FusionPartner& f);
+  // A ridden car's wheels turn while it drives.
+  void TurnRideWheels();
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
   // Content may set "_isZyakey": the attack then never swings.

@@ -144,6 +144,7 @@ void Player::OnFrame() {
     _isMove = true;
     if (_charactorController && !_charactorController->enabled()) _charactorController->set_enabled(true);
     FaceStick(frameSec);
+    if (_stick.value != engine::Vec2(0)) TurnRideWheels();
     --_jumpFrameCount;
   } else {
     Sound::WalkEnd();

@@ -1,11 +1,7 @@
-// Calls the fusion and contact topics make into parts of the game that are built elsewhere: riding,
-// the campus shops and games.
+// Calls the fusion and contact topics make into parts of the game that are built elsewhere: the campus
+// shops and games.
 #include "game/player/player.h"
 #include "game/world/game_manager.h"
-
-void Player::RideFusion(const FusionPartner& /*f*/) {
-  // TODO: what is missing: the ride path (vehicles and animals: seats, cameras, sounds, labels).
-}
 
 namespace GameManager {
 

@@ -15,6 +15,8 @@
 #include "game/characters/motion.h"
 #include "game/hud/btn.h"
 #include "game/player/player.h"
+#include "game/props/furniture.h"
+#include "game/props/vehicles.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
@@ -162,6 +164,7 @@ void Component::PreInit() {
   _ClassRoom = engine::Find("Classroom1_1");
   _player = _player_transform = engine::Find("/GameRoot/Player");
   Hide(_GameOver);
+  InitSchoolDeskChair();
   Lang::UpdateLang();
   Loader::LoadCharaMotionData();
   Loader::LoadAnimalMotionData();
@@ -193,6 +196,14 @@ void Component::Init() {
   Init_Human_yandere();
   Init_OchimusyaGirl();
   Init_HalloweenBear();
+  InitHelicopter();
+  InitPatoCar();
+  InitAmbulance();
+  InitSchoolBus();
+  Init_Scooter();
+  InitCardboardBox();
+  InitAICar();
+  checkLoofTopGentuki();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
