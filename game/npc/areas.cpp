@@ -93,7 +93,7 @@ void TapiokaPenguin() {
   p->ResetSerifu("人気のタピオカミルクティ50コインだよ～", "流行的木薯奶茶50个金币");
   p->_maxHp = p->_hp = 25;
   p->_atk = 10;
-  // TODO: what is missing: the game manager's _npc_tapiokaPerson, which the tapioca store reads.
+  GameManager::_npc_tapiokaPerson = p;
 }
 
 void RoukaOdoribaAnimals() {

@@ -72,6 +72,11 @@ class Player : public Chara {
   // ---- Riding vehicles and animals (player_ride.cpp)
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
+  // ---- Campus shops (game/campus)
+  // The tank was rented in this game scene: it boards like any vehicle.
+  bool _isOkTankOil = false;
+  // The tapioca cup in the hand, while tapioca shots remain.
+  engine::Ref<engine::Object> _tapiocaDrink;
 
   // ---- Instance state
   int _maxRideCount = 10;

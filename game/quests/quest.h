@@ -38,6 +38,9 @@ int GetQuestCount();
 int GetEndQuestCount();
 // Rows cleared whose reward is still to collect.
 int GetQuestRewardCount();
+// The text of the next open quest for the notice of the game scene, searching on from the last one
+// proposed; none when no open quest is left.
+std::optional<std::string> GetNextQuest();
 // Rebuilds the catalogue in the current language.
 void UpdateQuestData();
 

@@ -12,12 +12,14 @@
 #include "engine/animation/clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/tween/timer.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/joystick.h"
 
 class Chara;
 class NPC;
 class NPCHuman;
+class NPCAnimal;
 
 namespace GameManager {
 
@@ -42,6 +44,17 @@ inline int _ragDollCount = 0;
 // Savanna mode; the home scene clears it before a game.
 inline bool _isSavanna = false;
 inline constexpr int _TOTAL_ROOM_COUNT = 45;
+// ---- Campus life (game/campus)
+// Physics time from which a touched wild beast may turn hostile again.
+inline float _mouzyuuCheckTime = 0;
+// Added humans may wear a random job costume; cleared while a chosen student is added.
+inline bool _isOKRandomHumanType = true;
+// The add-character grid has been built in this game scene.
+inline bool _isInit_ShowAddCharaPanel = false;
+// The pending timer of the next-quest notice; leaving the scene kills it.
+inline engine::Timer _questShowInterval;
+// The tapioca store's seller; none while characters are switched off.
+inline engine::Ref<NPCAnimal> _npc_tapiokaPerson;
 
 class Component : public engine::Component {
  public:
@@ -62,6 +75,35 @@ class Component : public engine::Component {
   void InitInterval();
   int GetNextSnackLimit() const;
   void ShowSnackTimeDialog();
+  // The advert break after the daily present.
+  void ShowInsteGame();
+
+  // ---- Campus life (game/campus, one file a place)
+  void InitCampusProps();
+  // The shops that open on touching their counter (the box, the ATM, the tapioca store, the post box).
+  void InitShopTouches();
+  std::string UpdateDailyMission();
+  bool IsEndDailyMission() const;
+  std::string GetDailyMission() const;
+  void InitBBS();
+  void Init_PresentMyHome();
+  void StartConbiniDialog();
+  void EndConbiniDialog();
+  void InitAkiba();
+  void StartTapiokaStore();
+  void EndTapiokaStore();
+  void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+  void EndConbiniATM();
+  void ShowZyanken();
+  void PopTakara();
+  void Init_touchGuitar();
+  void InitMagicCircle();
+  void InitKoucyouKatana();
+  void InitDensetuSword();
+  void Init_tucano_bird_myRoom();
+  void InitQuestItem();
+  void InitPostBox();
+  void StartIntervalQuestNotice();
 
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
   bool _isGekimuzu = false;
@@ -77,6 +119,10 @@ class Component : public engine::Component {
   float _nextTakaraPopTime = 0;
   float _takaraWalkTime = 0;
   bool _isSwimWear = false;
+  engine::Ref<engine::Object> _conbiniDialog, _dialog_ATM, _nowTakara;
+  bool _isEndSuperJyanken = false;
+  int _StartIntervalQuestNotice_count = 0;
+  int _takaraCount = 0;
   // The fighting clips, loaded before the player's set-up; the player and human characters share them.
   engine::Ref<engine::Clip> _anime_punch, _anime_punch2, _anime_kick2, _anime_charge, _anime_syouryuu,
       _anime_hadou;
@@ -97,6 +143,16 @@ void ShowGameUIBtn();
 // clearing its _isRagDoll; none for both stands for the player.
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+
+// ---- Campus life (game/campus)
+// Pays the daily mission when placeKey is its goal, reached without the warp panel.
+void CheckDailyMission(std::string_view placeKey);
+void InitZihanki();
+void InitZihanki2();
+void InitFood();
+void ShowAddCharaPanel();
+// Keeps the furniture that the add-character panel placed to the newest pieces.
+void UpdateDeskChairCache(engine::Ref<engine::Object> m);
 
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);

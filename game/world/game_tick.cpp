@@ -25,6 +25,7 @@ constexpr int kSnackPeriodSec = 300;
 constexpr float kTickSec = 1;
 constexpr int kSnackAdvertGapSec = 60;  // no advert sooner after the last one
 constexpr int kSecondsPerMinute = 60;
+constexpr float kInsteMinGapSec = 60, kInsteMaxGapSec = 240;
 constexpr std::array kMinuteNotices = {300, 240, 180, 120, 60};
 constexpr std::array kSecondNotices = {30, 10, 5, 4, 3, 2, 1};
 
@@ -66,6 +67,7 @@ void Tick() {
     }
   }
   gm->_prebOyatuLimit = a;
+  gm->PopTakara();
   UpdatePlaceTxt();
 }
 
@@ -78,6 +80,14 @@ int Component::GetNextSnackLimit() const {
 }
 
 void Component::InitInterval() { Com::SetInterval(Tick, kTickSec, true); }
+
+void Component::ShowInsteGame() {
+  Com::SaveTemp(false);
+  float x = BannerManager::GetLastInterstitialDiffSec();
+  // Only between one and four minutes after the last interstitial.
+  if (x > kInsteMinGapSec && x < kInsteMaxGapSec)
+    BannerManager::ShowInterstitialBanner({}, false, true, true, false, 0);
+}
 
 void Component::ShowSnackTimeDialog() {
   if (_snackDialog) return;
