@@ -60,7 +60,8 @@ bool PlaceEntry(const AddEntry& e) {
   engine::Ref<NPC> added;
   if (e.kind == EntryKind::Animal) {
     auto animal = NPCAnimal::Add(e.tmpl, "", at, engine::Vec3(0));
-    if (animal && animal->_t) animal->_t->set_local_position(at + engine::Vec3(Float(-1, 1), Float(0.5f, 1), Float(-1, 1)));
+    if (animal && animal->_t)
+      animal->_t->set_local_position(at + engine::Vec3(Float(-1, 1), Float(0.5f, 1), Float(-1, 1)));
     added = animal;
   } else {
     GameManager::_isOKRandomHumanType = false;
@@ -84,10 +85,11 @@ void AddEntryNow(const AddEntry& e) {
   Com::AddLocal("coin", -kAddCharaPrice);
   AfterInScene(0.3f, [] {
     GameManager::UpdateCoinTxt();
-    Com::AddAnimeTxt("<color=#FFFF00><size=20>" +
-                         Pick("<color=#FFFFFF>10コイン</color>で追加しました！", "加上<color=#FFFFFF>10 金币!</color>") +
-                         "</size></color>",
-                     0.16f, 4, 0, false, false, 0, 0.7f, false);
+    Com::AddAnimeTxt(
+        "<color=#FFFF00><size=20>" +
+            Pick("<color=#FFFFFF>10コイン</color>で追加しました！", "加上<color=#FFFFFF>10 金币!</color>") +
+            "</size></color>",
+        0.16f, 4, 0, false, false, 0, 0.7f, false);
   });
 }
 

@@ -13,11 +13,11 @@ enum class EntryKind { Student, Animal, Furniture };
 
 struct AddEntry {
   std::string key;
-  std::string icon;      // the picture "Img/Icon" + icon
+  std::string icon;  // the picture "Img/Icon" + icon
   EntryKind kind;
-  std::string tmpl;      // student model path, animal kind or furniture template
-  std::string object;    // furniture: the name of the piece
-  std::string quest;     // furniture: the label its adding records
+  std::string tmpl;    // student model path, animal kind or furniture template
+  std::string object;  // furniture: the name of the piece
+  std::string quest;   // furniture: the label its adding records
 };
 
 // The grid's entries, in grid order.

@@ -42,8 +42,8 @@ std::string AtmPayoutText(int interest, int coinsBefore, bool isEn) {
   if (isEn)
     return fmt::format("8 hours have passed!\nYou got an interest of {} coins.\n\n{}→{}\n+100coin principal",
                        interest, AddComma(coinsBefore), AddComma(coinsBefore + interest));
-  return fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}→{}\n+100コイン返却", interest,
-                     AddComma(coinsBefore), AddComma(coinsBefore + interest));
+  return fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}→{}\n+100コイン返却",
+                     interest, AddComma(coinsBefore), AddComma(coinsBefore + interest));
 }
 
 }  // namespace Campus
@@ -68,18 +68,19 @@ void Deposit(engine::Ref<Component> gm) {
   UpdateCoinTxt();
   Sound::SndSE("SE_regi");
   Quest::SaveQuestData("depositCoinATM");
-  gm->_dialog_ATM = Com::ShowDialog(
-      Campus::Pick("100コイン預けました！8時間過ぎたら受け取りに来てください", "你已经存了100个金币! 请8小时后再来取"));
+  gm->_dialog_ATM = Com::ShowDialog(Campus::Pick("100コイン預けました！8時間過ぎたら受け取りに来てください",
+                                                 "你已经存了100个金币! 请8小时后再来取"));
 }
 
 void ShowDepositOffer(engine::Ref<Component> gm) {
   if (!gm) return;
   Sound::SndSE("SE_pon");
   gm->_dialog_ATM = Com::ShowDialog(
-      Campus::Pick("ATMに100コイン預けると、8時間で利子が50～1000コイン増えます。預けますか？\n\n<size=18>※8時間以上預"
-                   "けても変化しません</size>",
-                   "如果你在自动取款机上存100个金币，8个小时的利息就会增加50到1000个金币. "
-                   "你要存金币吗?\n\n<size=18>存超过8小时，利息不会改变</size>"),
+      Campus::Pick(
+          "ATMに100コイン預けると、8時間で利子が50～1000コイン増えます。預けますか？\n\n<size=18>※8時間以上預"
+          "けても変化しません</size>",
+          "如果你在自动取款机上存100个金币，8个小时的利息就会增加50到1000个金币. "
+          "你要存金币吗?\n\n<size=18>存超过8小时，利息不会改变</size>"),
       [gm] { Deposit(gm); }, true);
 }
 
@@ -99,7 +100,8 @@ void PayOut(engine::Ref<Component> gm) {
 void WatchDistance(engine::Ref<Component> gm, engine::Ref<engine::Object> atm) {
   Campus::AfterInScene(Campus::kWatchSec, [gm, atm] {
     if (!gm) return;
-    if (!atm || !Player::_t || glm::distance(Player::_t->position(), atm->position()) > Campus::kCloseDistance) {
+    if (!atm || !Player::_t ||
+        glm::distance(Player::_t->position(), atm->position()) > Campus::kCloseDistance) {
       gm->EndConbiniATM();
       return;
     }
@@ -109,16 +111,16 @@ void WatchDistance(engine::Ref<Component> gm, engine::Ref<engine::Object> atm) {
 
 }  // namespace
 
-void Component::StartConbiniATM(engine::Ref<engine::Object> atm_m) {
-  if (_dialog_ATM) return;
-  EndConbiniATM();
-  engine::Ref<Component> self = this;
+void StartConbiniATM(engine::Ref<engine::Object> atm_m) {
+  auto self = _this;
+  if (!self || self->_dialog_ATM) return;
+  self->EndConbiniATM();
   WatchDistance(self, atm_m);
   auto& s = Com::Storage();
   if (!s.GetBool("isSetATM", false)) return ShowDepositOffer(self);
   int64_t left = Campus::DepositSecondsLeft(s.GetLong("StartATMTime", 0), Com::GetUnixTime());
   if (left > 0) {
-    _dialog_ATM = Com::ShowDialog(Campus::AtmWaitText(left, Com::_isEn));
+    self->_dialog_ATM = Com::ShowDialog(Campus::AtmWaitText(left, Com::_isEn));
     Sound::SndSE("SE_pon");
     return;
   }

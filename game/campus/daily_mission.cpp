@@ -62,10 +62,12 @@ std::string DailyMissionShortText(std::string_view name, bool isEn) {
 
 std::string DailyMissionMessage(std::string_view name, int month, int day, bool isEn) {
   if (isEn)
-    return fmt::format("{} / {}的日常任务\n去 {} 不能用区域移动.\n奖励\n1～1000 金币 & QuestClearCount+10宝石",
-                       month, day, name);
+    return fmt::format(
+        "{} / {}的日常任务\n去 {} 不能用区域移动.\n奖励\n1～1000 金币 & QuestClearCount+10宝石", month, day,
+        name);
   return fmt::format(
-      "今日{}/{}のデイリーミッション\n「{}にワープせず移動」\n\n報酬\nコイン：1～1000 枚\n学校石：クエストクリア数+10個",
+      "今日{}/{}のデイリーミッション\n「{}にワープせず移動」\n\n報酬\nコイン：1～1000 "
+      "枚\n学校石：クエストクリア数+10個",
       month, day, name);
 }
 
@@ -74,15 +76,16 @@ std::string DailyMissionPaidText(const MissionReward& r, bool isEn) {
   int stones = r.questCount + kStoneBonus;
   if (isEn)
     return fmt::format(
-        "日常任务已完成!\n +{}金币\n{} → {}金币<size=10>\n\n</size> +{}宝石\n{} → {}宝石\n<size=16>完成任务你可以得到宝石 "
+        "日常任务已完成!\n +{}金币\n{} → {}金币<size=10>\n\n</size> +{}宝石\n{} → "
+        "{}宝石\n<size=16>完成任务你可以得到宝石 "
         "{} +10</size>",
-        r.coins, AddComma(r.oldCoins), AddComma(r.newCoins), stones, AddComma(r.oldStones), AddComma(r.newStones),
-        r.questCount);
+        r.coins, AddComma(r.oldCoins), AddComma(r.newCoins), stones, AddComma(r.oldStones),
+        AddComma(r.newStones), r.questCount);
   return fmt::format(
       "デイリーミッションをクリアしました！\nコイン +{}枚\n{} → {}枚<size=10>\n\n</size>学校石 +{}個\n{} → "
       "{}個\n<size=16>※学校石はクエストクリア数 {} +10個ゲットできます</size>",
-      r.coins, AddComma(r.oldCoins), AddComma(r.newCoins), stones, AddComma(r.oldStones), AddComma(r.newStones),
-      r.questCount);
+      r.coins, AddComma(r.oldCoins), AddComma(r.newCoins), stones, AddComma(r.oldStones),
+      AddComma(r.newStones), r.questCount);
 }
 
 }  // namespace Campus
@@ -119,7 +122,8 @@ void CheckDailyMission(std::string_view placeKey) {
   Campus::MissionReward r;
   r.coins = engine::random::Int(Campus::kCoinMin, Campus::kCoinMax);
   r.questCount = Quest::GetEndQuestCount();
-  if (engine::random::Int(0, Campus::kJackpotOdds) == Campus::kJackpotOdds - 1) r.coins = Campus::kJackpotCoins;
+  if (engine::random::Int(0, Campus::kJackpotOdds) == Campus::kJackpotOdds - 1)
+    r.coins = Campus::kJackpotCoins;
   r.oldCoins = Com::LoadLocalInt("coin", 0);
   r.oldStones = Com::LoadLocalInt("gem", 0);
   r.newCoins = Com::AddLocal("coin", r.coins);

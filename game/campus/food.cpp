@@ -48,7 +48,8 @@ void EatDish(std::shared_ptr<Counter> c) {
   }
   Com::PutInHand(c->food);
   std::string name = Pick(c->dish.jp, c->dish.en);
-  RiseText("<size=20><color=#FFFFFF>" + (Com::_isEn ? "Eat " + name : name + "を食べました！") + "</color></size>");
+  RiseText("<size=20><color=#FFFFFF>" + (Com::_isEn ? "Eat " + name : name + "を食べました！") +
+           "</color></size>");
   Quest::SaveQuestData("eatGakusyoku");
   Quest::SaveQuestData(std::string("eat") + c->dish.key);
   Sound::SndSE("SE_paku");
@@ -62,7 +63,8 @@ void WatchCounter(std::shared_ptr<Counter> c) {
     std::string name = Pick(c->dish.jp, c->dish.en);
     std::string text = Com::_isEn ? fmt::format("Eat {}\n\n{}coin", name, kDishPrice)
                                   : fmt::format("{}を食べる\n\n{}コイン", name, kDishPrice);
-    c->offer = Com::ShowDialog(text, [c] { EatDish(c); }, true);
+    c->offer = Com::ShowDialog(
+        text, [c] { EatDish(c); }, true);
   }
   c->previousDistance = d;
 }
@@ -71,9 +73,12 @@ void WatchCounter(std::shared_ptr<Counter> c) {
 
 const std::vector<Dish>& Dishes() {
   static const std::vector<Dish> dishes = {
-      {"Cake", "ケーキ", "Cake"},           {"Donuts", "ドーナツ", "Donuts"},
-      {"Hambuger", "ハンバーガー", "Hambuger"}, {"HamEgg", "ハムエッグ", "HamEgg"},
-      {"IceCream", "アイスクリーム", "IceCream"}, {"Milk", "ミルク", "Milk"},
+      {"Cake", "ケーキ", "Cake"},
+      {"Donuts", "ドーナツ", "Donuts"},
+      {"Hambuger", "ハンバーガー", "Hambuger"},
+      {"HamEgg", "ハムエッグ", "HamEgg"},
+      {"IceCream", "アイスクリーム", "IceCream"},
+      {"Milk", "ミルク", "Milk"},
       {"Waffle", "ワッフル", "Waffle"},
   };
   return dishes;
@@ -100,38 +105,38 @@ void InitFood() {
   c->watch = engine::After(gm->object(), 0, [c] { WatchCounter(c); }, {.repeat = -1, .interval = kWatchSec});
 }
 
-void Component::StartTapiokaStore() {
+void StartTapiokaStore() {
   if (auto seller = _npc_tapiokaPerson) {
     seller->ResetSerifu("人気のタピオカミルクティ50コインだよ～", "流行的木薯奶茶50个金币");
     seller->ShowFukidasi();
   }
-  engine::Ref<Component> self = this;
-  Com::AddBtn({Com::_isEn ? "Buy\n50coin" : "<size=19>50コインで\nタピオカティ</size>"},
-              [self](int) {
-                using namespace Campus;
-                if (!CanPay(kTapiocaPrice)) {
-                  RiseText("<color=#00FFFF>" + Pick("コインがたりません。。", "Coin is not enough..") + "</color>");
-                  return;
-                }
-                Pay(kTapiocaPrice);
-                Sound::SndSE("SE_regi");
-                // Without characters there is no seller: the store sells all the same.
-                if (auto seller = _npc_tapiokaPerson) seller->ResetSerifu("まいど～！", "Thanks for buying it!");
-                auto p = Player::_this;
-                if (!p) return;
-                if (p->_tapiocaShell <= 0 && self) self->AddTapiokaDrink();
-                p->_tapiocaShell += kTapiocaShots;
-                RiseText("<color=#FFFF00>" +
-                         (Com::_isEn ? fmt::format("You get tapioca milk tea!\nLimit{}!", p->_tapiocaShell)
-                                     : fmt::format("タピオカミルクティーを\nゲットしました！\n残りタピオカ弾{}発",
-                                                   p->_tapiocaShell)) +
-                         "</color>");
-                Quest::SaveQuestData("buyTapiocaDrink");
-              },
-              false);
+  Com::AddBtn(
+      {Com::_isEn ? "Buy\n50coin" : "<size=19>50コインで\nタピオカティ</size>"},
+      [](int) {
+        using namespace Campus;
+        if (!CanPay(kTapiocaPrice)) {
+          RiseText("<color=#00FFFF>" + Pick("コインがたりません。。", "Coin is not enough..") + "</color>");
+          return;
+        }
+        Pay(kTapiocaPrice);
+        Sound::SndSE("SE_regi");
+        // Without characters there is no seller: the store sells all the same.
+        if (auto seller = _npc_tapiokaPerson) seller->ResetSerifu("まいど～！", "Thanks for buying it!");
+        auto p = Player::_this;
+        if (!p) return;
+        if (p->_tapiocaShell <= 0 && _this) _this->AddTapiokaDrink();
+        p->_tapiocaShell += kTapiocaShots;
+        RiseText("<color=#FFFF00>" +
+                 (Com::_isEn ? fmt::format("You get tapioca milk tea!\nLimit{}!", p->_tapiocaShell)
+                             : fmt::format("タピオカミルクティーを\nゲットしました！\n残りタピオカ弾{}発",
+                                           p->_tapiocaShell)) +
+                 "</color>");
+        Quest::SaveQuestData("buyTapiocaDrink");
+      },
+      false);
 }
 
-void Component::EndTapiokaStore() { Com::DeleteAddBtn(); }
+void EndTapiokaStore() { Com::DeleteAddBtn(); }
 
 void Component::AddTapiokaDrink() {
   auto p = Player::_this;

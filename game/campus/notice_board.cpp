@@ -88,12 +88,14 @@ void ShowBoard(DialogSlot slot) {
   std::string mission = _this ? _this->GetDailyMission() : std::string{};
   std::string page2 = Com::_isEn ? "<size=30>日常任务</size><size=20>" + mission + "</size>\n"
                                  : "<size=30>デイリーミッション</size><size=20>" + mission + "</size>\n";
-  std::string notes = Com::GetUpdateStr(Com::_isEn ? "en" : "jp", Campus::kUpdateNoteSize, Campus::kUpdateNoteSize);
+  std::string notes =
+      Com::GetUpdateStr(Com::_isEn ? "en" : "jp", Campus::kUpdateNoteSize, Campus::kUpdateNoteSize);
   *slot = Com::ShowDialog(
       notes,
       [slot, page2, isDue] {
         Sound::SE_ok();
-        *slot = Com::ShowDialog(page2, [slot, isDue] { ShowBoardBonus(slot, isDue); }, true);
+        *slot = Com::ShowDialog(
+            page2, [slot, isDue] { ShowBoardBonus(slot, isDue); }, true);
       },
       true);
 }
@@ -119,11 +121,13 @@ void OpenPresent(engine::Ref<engine::Object> present) {
 
 void Component::InitBBS() {
   auto slot = std::make_shared<engine::Ref<engine::Object>>();
-  HitTest::Add("BBS_plane_front", [slot] { ShowBoard(slot); }, true, [slot] {
-    // Walking away closes whichever page is open.
-    if (*slot) engine::DestroyNow(*slot);
-    *slot = nullptr;
-  });
+  HitTest::Add(
+      "BBS_plane_front", [slot] { ShowBoard(slot); }, true,
+      [slot] {
+        // Walking away closes whichever page is open.
+        if (*slot) engine::DestroyNow(*slot);
+        *slot = nullptr;
+      });
 }
 
 void Component::Init_PresentMyHome() {
@@ -155,19 +159,22 @@ void Component::StartConbiniDialog() {
   bool isDue = Com::LoadLocal("conbiniGemDay") != Com::GetDateStr();
   int stones = Com::LoadLocalInt("gem", 0);
   std::string text =
-      Com::_isEn ? fmt::format("<size=20>Convenience store construction has begun. Thank you for coming to the "
-                               "completion of the school stone once a day ★\n\n{} → {}gem</size>",
-                               stones, stones + 1)
-                 : fmt::format("<size=24>コンビニの建築が始まりました。来てくれた感謝で1日1回学校石をプレゼント★("
-                               "完成するまで)\n\n{} → {}個</size>",
-                               stones, stones + 1);
+      Com::_isEn ? fmt::format(
+                       "<size=20>Convenience store construction has begun. Thank you for coming to the "
+                       "completion of the school stone once a day ★\n\n{} → {}gem</size>",
+                       stones, stones + 1)
+                 : fmt::format(
+                       "<size=24>コンビニの建築が始まりました。来てくれた感謝で1日1回学校石をプレゼント★("
+                       "完成するまで)\n\n{} → {}個</size>",
+                       stones, stones + 1);
   if (isDue) {
     Com::SaveLocal("conbiniGemDay", Com::GetDateStr());
     Com::AddLocal("gem", 1);
   } else {
-    text = Com::_isEn ? "<size=24>Today's convenience store school stone gift is over. Please come again "
-                        "tomorrow!</size>"
-                      : "<size=24>本日のコンビニ学校石プレゼントは終了しました。また明日お越しください！</size>";
+    text = Com::_isEn
+               ? "<size=24>Today's convenience store school stone gift is over. Please come again "
+                 "tomorrow!</size>"
+               : "<size=24>本日のコンビニ学校石プレゼントは終了しました。また明日お越しください！</size>";
   }
   _conbiniDialog = Com::ShowDialog(text, [isDue] {
     if (isDue) Sound::SndSE("SE_regi");

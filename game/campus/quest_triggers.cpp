@@ -38,8 +38,8 @@ void RecordWithSound(const char* object, const char* label, const char* sound) {
 
 std::string QuestNoticeText(const std::optional<std::string>& quest, bool isEn) {
   if (!quest || quest->empty()) return {};
-  return std::string("<color=#FFFFFF><size=20>") + (isEn ? "下一个任务" : "次のクエスト") + "\n<color=#FFFF00>" +
-         *quest + "</color></size></color>";
+  return std::string("<color=#FFFFFF><size=20>") + (isEn ? "下一个任务" : "次のクエスト") +
+         "\n<color=#FFFF00>" + *quest + "</color></size></color>";
 }
 
 }  // namespace Campus
@@ -59,7 +59,9 @@ void Component::InitKoucyouKatana() {
 
 void Component::InitDensetuSword() { Campus::RecordOnTouch("densetu_sword", "densetu_sword"); }
 
-void Component::Init_tucano_bird_myRoom() { Campus::RecordOnTouch("tucano_bird_myRoom", "tucano_bird_myRoom"); }
+void Component::Init_tucano_bird_myRoom() {
+  Campus::RecordOnTouch("tucano_bird_myRoom", "tucano_bird_myRoom");
+}
 
 void Component::InitQuestItem() {
   if (auto steak = Com::AddChild("Prefab/Steak_Uncooked", {}, "Steak_Uncooked", Campus::kSteakPos)) {
@@ -69,18 +71,20 @@ void Component::InitQuestItem() {
   Campus::RecordWithSound("Steak_Uncooked", Campus::kSteakLabel, "VO_eat_manpuku");
   for (const char* shop : {"AkibaGameCenter1", "AkibaGameCenter2"})
     Campus::RecordWithSound(shop, "findAkibaGameCenter", "SE_kira");
-  for (const char* shop : {"AkibaSoba1", "AkibaSoba2"}) Campus::RecordWithSound(shop, "findAkibaSoba", "SE_kira");
+  for (const char* shop : {"AkibaSoba1", "AkibaSoba2"})
+    Campus::RecordWithSound(shop, "findAkibaSoba", "SE_kira");
 }
 
-void Component::InitPostBox() {
+void InitPostBox() {
   Com::DeleteAddBtn();
-  Com::AddBtn(Campus::Pick("開発者に\nメッセージ", "开发者\n信息"),
-              [] {
-                Sound::SndSE("SE_pon");
-                Quest::SaveQuestData("FindPostBox");
-                Com::GetURLRate();
-              },
-              Campus::kPostBoxBtnScale);
+  Com::AddBtn(
+      Campus::Pick("開発者に\nメッセージ", "开发者\n信息"),
+      [] {
+        Sound::SndSE("SE_pon");
+        Quest::SaveQuestData("FindPostBox");
+        Com::GetURLRate();
+      },
+      Campus::kPostBoxBtnScale);
 }
 
 namespace {

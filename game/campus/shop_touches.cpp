@@ -7,30 +7,14 @@
 namespace GameManager {
 
 void Component::InitShopTouches() {
-  engine::Ref<Component> self = this;
-  HitTest::Add("ZyankenCube", [self] {
-    if (self) self->ShowZyanken();
-  });
+  HitTest::Add("ZyankenCube", [] { ShowZyanken(); });
   if (auto atm = engine::Find("ConbiniATM"))
     HitTest::Add(
-        "ConbiniATM",
-        [self, atm] {
-          if (self) self->StartConbiniATM(atm);
-        },
-        true, {}, {}, atm);
+        "ConbiniATM", [atm] { StartConbiniATM(atm); }, true, {}, {}, atm);
   for (const char* store : {"TapiokaStore", "TapiocaPenguin"})
     HitTest::Add(
-        store,
-        [self] {
-          if (self) self->StartTapiokaStore();
-        },
-        true,
-        [self] {
-          if (self) self->EndTapiokaStore();
-        });
-  HitTest::Add("PostBox", [self] {
-    if (self) self->InitPostBox();
-  });
+        store, [] { StartTapiokaStore(); }, true, [] { EndTapiokaStore(); });
+  HitTest::Add("PostBox", [] { InitPostBox(); });
 }
 
 }  // namespace GameManager

@@ -27,7 +27,8 @@ constexpr int kGreenFromMaximum = 11;
 constexpr int kBlueCap = 10;
 constexpr int kChestCoins = 10;
 constexpr float kCoinChestScale = 0.6f;
-constexpr std::array kMilestones = {3, 10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 5000, 10000};
+constexpr std::array kMilestones = {3,   10,  25,  50,  100, 200,  300,  400,
+                                    500, 600, 700, 800, 900, 1000, 5000, 10000};
 
 }  // namespace
 
@@ -52,11 +53,12 @@ std::string ChestText(const Chest& c, int n, bool isEn) {
     return head + (isEn ? fmt::format("<size=20>你得到 {} 金币!</size>", kChestCoins)
                         : fmt::format("<size=20>コインを {} 枚ゲット！</size>", kChestCoins));
   int stones = std::max(c.stones, 1);
-  return head + (isEn ? fmt::format("<size=20>你得到 {} 学习宝石!</size>\n<size=18>最大:{}\n=当前任务完成数 </size>",
-                                    stones, c.maximum)
-                      : fmt::format("<size=20>学校石を {} 個ゲット！</size>\n<size=18>最大期待値：{}個\n＝現時点のク"
-                                    "エストクリア数</size>",
-                                    stones, c.maximum));
+  return head +
+         (isEn ? fmt::format("<size=20>你得到 {} 学习宝石!</size>\n<size=18>最大:{}\n=当前任务完成数 </size>",
+                             stones, c.maximum)
+               : fmt::format("<size=20>学校石を {} 個ゲット！</size>\n<size=18>最大期待値：{}個\n＝現時点のク"
+                             "エストクリア数</size>",
+                             stones, c.maximum));
 }
 
 }  // namespace Campus
@@ -100,7 +102,8 @@ void Component::PopTakara() {
   if (c.isCoin) _nowTakara->set_local_scale(_nowTakara->local_scale() * kCoinChestScale);
   engine::Ref<Component> self = this;
   auto chestObj = _nowTakara;
-  HitTest::Add("TakaraDrop", [self, chestObj, c] { Collect(self, chestObj, c); }, true, {}, {}, chestObj);
+  HitTest::Add(
+      "TakaraDrop", [self, chestObj, c] { Collect(self, chestObj, c); }, true, {}, {}, chestObj);
 }
 
 }  // namespace GameManager

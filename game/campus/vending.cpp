@@ -28,8 +28,7 @@ const engine::Vec3 kTankEuler{0, 90, 0};
 void ApplyDrink(const Drink& d) {
   Sound::SndSE("SE_syakin");
   // The player may be gone (a retry, a fall) by the time the can is open; the drink still counts.
-  if (d.scale != 1 && Player::_t)
-    engine::ScaleTo(Player::_t, Player::_t->local_scale() * d.scale, kGrowSec);
+  if (d.scale != 1 && Player::_t) engine::ScaleTo(Player::_t, Player::_t->local_scale() * d.scale, kGrowSec);
   RiseYellow(Pick(d.lineJp, d.lineEn));
   Quest::SaveQuestData(d.quest);
 }
@@ -65,7 +64,8 @@ void RentTank(engine::Ref<engine::Object> tank) {
 
 const std::vector<Drink>& Drinks() {
   static const std::vector<Drink> drinks = {
-      {"オレンジジュース", "橙汁", 30, 1, "ビタミンC豊富で美味しい！", "富含维生素C，味道鲜美!", "DrinkOrangeJuice"},
+      {"オレンジジュース", "橙汁", 30, 1, "ビタミンC豊富で美味しい！", "富含维生素C，味道鲜美!",
+       "DrinkOrangeJuice"},
       {"オオキクナール", "大饮料", 50, 1.5f, "大きくなりました！", "你的胃口变大了!", "BecomeLarger"},
       {"チイサクナール", "小饮料", 50, 0.75f, "小さくなりました！", "你的胃口变小了！", "BecomeSmaller"},
   };
@@ -78,8 +78,9 @@ std::string DrinkMenuText(bool isFirstDay, bool isEn) {
   std::string head = std::string(isEn ? "请选择果汁" : "ジュースを選んでください") + "<size=9>\n\n</size>1. ";
   if (isFirstDay) {
     const char* tomorrow = isEn ? "明天再来" : "明日入荷";
-    return head + fmt::format("{} {}金币\n2. {}　{}\n3. {}　{}\n\n{}", name(d[0]), d[0].price, name(d[1]), tomorrow,
-                              name(d[2]), tomorrow, isEn ? "你买橙汁吗?" : "オレンジジュースを買いますか?");
+    return head + fmt::format("{} {}金币\n2. {}　{}\n3. {}　{}\n\n{}", name(d[0]), d[0].price, name(d[1]),
+                              tomorrow, name(d[2]), tomorrow,
+                              isEn ? "你买橙汁吗?" : "オレンジジュースを買いますか?");
   }
   return head + fmt::format("{} {}金币\n2. {}　{}金币\n3. {}　{}coin", name(d[0]), d[0].price, name(d[1]),
                             d[1].price, name(d[2]), d[2].price);
@@ -98,7 +99,8 @@ void InitZihanki() {
         bool isFirstDay = Com::LoadLocalInt("toukouCount", 0) < Campus::kFullMenuFromDay;
         std::string text = Campus::DrinkMenuText(isFirstDay, Com::_isEn);
         if (isFirstDay) {
-          *menu = Com::ShowDialog(text, [] { Campus::BuyDrink(1); }, true);
+          *menu = Com::ShowDialog(
+              text, [] { Campus::BuyDrink(1); }, true);
           return;
         }
         std::vector<ActionData> buys;
@@ -124,7 +126,8 @@ void InitZihanki2() {
         Sound::SndSE("SE_dodon");
         std::string label = Com::_isEn ? fmt::format("RideTank\n{}coin", Campus::kTankPrice)
                                        : fmt::format("戦車に乗る\n{}コイン", Campus::kTankPrice);
-        Com::AddBtn(label, [tank] { Campus::RentTank(tank); }, 1.2f, true);
+        Com::AddBtn(
+            label, [tank] { Campus::RentTank(tank); }, 1.2f, true);
       },
       true, [] { Com::DeleteAddBtn(); }, {}, tank);
 }

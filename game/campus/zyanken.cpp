@@ -38,9 +38,7 @@ Outcome Judge(int player, int box) {
 
 const char* HandName(int hand, bool isEn) { return isEn ? kHands[hand].en : kHands[hand].jp; }
 
-MatchStakes SuperStakes(int stones) {
-  return {std::min(stones, kSuperWinCap), -((stones + 1) / 2), true};
-}
+MatchStakes SuperStakes(int stones) { return {std::min(stones, kSuperWinCap), -((stones + 1) / 2), true}; }
 
 std::string MatchResultText(int player, int box, Outcome o, int before, int after, bool isEn) {
   static const char* kWordJp[] = {"負け", "あいこになり", "勝ち"};
@@ -49,8 +47,8 @@ std::string MatchResultText(int player, int box, Outcome o, int before, int afte
   if (isEn)
     return fmt::format("你 {}剪刀石头布盒 {}\n\n 你 {}!\n\n学习宝石 {} → {}", HandName(player, true),
                        HandName(box, true), kWordEn[w], before, after);
-  return fmt::format("あなた {}\nじゃんけんボックス {}\n\n{}ました！\n学校石 {} → {}個", HandName(player, false),
-                     HandName(box, false), kWordJp[w], before, after);
+  return fmt::format("あなた {}\nじゃんけんボックス {}\n\n{}ました！\n学校石 {} → {}個",
+                     HandName(player, false), HandName(box, false), kWordJp[w], before, after);
 }
 
 }  // namespace Campus
@@ -67,19 +65,23 @@ void PlayHand(engine::Ref<Component> gm, Stakes stakes, int m) {
   if (m == kSuperHand) {
     if (!gm) return;
     if (gm->_isEndSuperJyanken) {
-      Com::ShowDialog(Pick("スーパーじゃんけんはゲーム内日数で1日1回です。リタイアかゲームオーバーでまた挑戦できます。",
-                           "Super Rock-Paper-Scissors is once a day in the game. You can challenge again by retire "
-                           "or game over."));
+      Com::ShowDialog(
+          Pick("スーパーじゃんけんはゲーム内日数で1日1回です。リタイアかゲームオーバーでまた挑戦できます。",
+               "Super Rock-Paper-Scissors is once a day in the game. You can challenge again by retire "
+               "or game over."));
       return;
     }
     *stakes = SuperStakes(Com::LoadLocalInt("gem", 0));
     std::string text =
-        Com::_isEn ? fmt::format("超级剪刀石头布!\n你可以设置双倍宝石或一半宝石.\n赢得 {}\n失去 {}\n剪刀石头布的游戏!\n<size="
-                                 "16>请注意:赢得上限10,000</size>",
-                                 stakes->win, stakes->loss)
-                   : fmt::format("スーパーじゃんけん！\n学校石が2倍or半分のじゃんけん\n勝ち +{}個\n負け "
-                                 "{}個\nでじゃんけんボックスと勝負！!\n<size=16>※勝ちは最大10,000個が上限です</size>",
-                                 stakes->win, stakes->loss);
+        Com::_isEn ? fmt::format(
+                         "超级剪刀石头布!\n你可以设置双倍宝石或一半宝石.\n赢得 {}\n失去 "
+                         "{}\n剪刀石头布的游戏!\n<size="
+                         "16>请注意:赢得上限10,000</size>",
+                         stakes->win, stakes->loss)
+                   : fmt::format(
+                         "スーパーじゃんけん！\n学校石が2倍or半分のじゃんけん\n勝ち +{}個\n負け "
+                         "{}個\nでじゃんけんボックスと勝負！!\n<size=16>※勝ちは最大10,000個が上限です</size>",
+                         stakes->win, stakes->loss);
     Com::ShowDialog(text, [gm, stakes] { ShowHands(gm, stakes); });
     return;
   }
@@ -105,24 +107,26 @@ void ShowHands(engine::Ref<Component> gm, Stakes stakes) {
   Sound::SndSE("SE_pon");
   std::vector<std::string> names;
   for (int i = 0; i < Campus::kHandCount; i++) names.push_back(Campus::HandName(i, Com::_isEn));
-  Com::AddBtn(names, [gm, stakes](int i) { PlayHand(gm, stakes, i); }, true);
+  Com::AddBtn(
+      names, [gm, stakes](int i) { PlayHand(gm, stakes, i); }, true);
 }
 
 }  // namespace
 
-void Component::ShowZyanken() {
+void ShowZyanken() {
   Quest::SaveQuestData("findZyankenBox");
-  engine::Ref<Component> self = this;
-  Com::AddBtn({Campus::Pick("<size=18>学校石\nじゃんけん</size>", "<size=18>Rock-Paper-\nScissors</size>")},
-              [self](int) {
-                if (Com::LoadLocalInt("gem", 0) <= 0) {
-                  Campus::RiseText("<color=#FFFFFF>" + Campus::Pick("学校石がありません。。", "学习宝石不够..") +
-                                   "</color>");
-                  return;
-                }
-                ShowHands(self, std::make_shared<Campus::MatchStakes>());
-              },
-              true);
+  auto self = _this;
+  Com::AddBtn(
+      {Campus::Pick("<size=18>学校石\nじゃんけん</size>", "<size=18>Rock-Paper-\nScissors</size>")},
+      [self](int) {
+        if (Com::LoadLocalInt("gem", 0) <= 0) {
+          Campus::RiseText("<color=#FFFFFF>" + Campus::Pick("学校石がありません。。", "学习宝石不够..") +
+                           "</color>");
+          return;
+        }
+        ShowHands(self, std::make_shared<Campus::MatchStakes>());
+      },
+      true);
 }
 
 }  // namespace GameManager

@@ -90,11 +90,7 @@ class Component : public engine::Component {
   void StartConbiniDialog();
   void EndConbiniDialog();
   void InitAkiba();
-  void StartTapiokaStore();
-  void EndTapiokaStore();
-  void StartConbiniATM(engine::Ref<engine::Object> atm_m);
   void EndConbiniATM();
-  void ShowZyanken();
   void PopTakara();
   void Init_touchGuitar();
   void InitMagicCircle();
@@ -102,7 +98,6 @@ class Component : public engine::Component {
   void InitDensetuSword();
   void Init_tucano_bird_myRoom();
   void InitQuestItem();
-  void InitPostBox();
   void StartIntervalQuestNotice();
 
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
@@ -139,11 +134,6 @@ void ShowAllUI(bool isShowSetting);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
-// The rag doll (rag_doll.cpp): puts chara (model m2) into the limp state and ends it, setting and
-// clearing its _isRagDoll; none for both stands for the player.
-void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
-void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
-
 // ---- Campus life (game/campus)
 // Pays the daily mission when placeKey is its goal, reached without the warp panel.
 void CheckDailyMission(std::string_view placeKey);
@@ -153,6 +143,19 @@ void InitFood();
 void ShowAddCharaPanel();
 // Keeps the furniture that the add-character panel placed to the newest pieces.
 void UpdateDeskChairCache(engine::Ref<engine::Object> m);
+// The rag doll (rag_doll.cpp): puts chara (model m2) into the limp state and ends it, setting and
+// clearing its _isRagDoll; none for both stands for the player.
+void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+
+// The fusion button's picture: release while something is carried, fuse otherwise.
+void ShowReleaseBtnIcon(bool isRelease);
+// The shops and games the player walks into.
+void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void InitPostBox();
+void ShowZyanken();
 
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
