@@ -121,7 +121,7 @@ void BuildGrid() {
     m->set_local_scale(engine::Vec3(kIconScale));
     engine::Vec2 p = AddGridPosition(i);
     m->set_local_position({p.x, p.y, 0});
-    auto img = Com::SetTexture(m, "Img/Icon" + e.icon);
+    auto img = Com::SetTexture(m, "Img/Icon" + e.icon + ".png");
     if (img) {
       img->color = kIconTint;
       img->preserve_aspect = true;
