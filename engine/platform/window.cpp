@@ -429,9 +429,10 @@ MainWindowResult CreateMainWindow(const WindowOptions& options) {
   WindowResult created = Window::Create(options);
   if (!created) return {nullptr, created.error, created.exit_code};
   Main() = std::move(created.window);
-  // One hook serves every main window this process makes, so a second window pumps once a frame.
+  // One hook serves every main window this process makes, so a second window pumps once a frame. An
+  // offscreen window has no events: whoever drives it feeds the input, which a pump would clear.
   static bool hooked = false;
-  if (!hooked) {
+  if (!hooked && !options.offscreen) {
     hooked = true;
     AddPhaseHook(Phase::Input, "window events", [] {
       input::BeginFrame();

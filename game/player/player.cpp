@@ -115,7 +115,8 @@ std::string Player::GetAvatarFbxPath() {
   if (Com::Storage().Has("clothFbxPath")) path = Com::LoadLocal("clothFbxPath");
   std::string model = Com::LoadLocal("startModel");
   if (!model.empty()) path = model;
-  return path.empty() ? start : path;
+  // A stored name that no longer names a model (content renamed, a damaged store) plays the default.
+  return Com::TemplateExists(path) ? path : start;
 }
 
 void Player::InitMaxHP() {

@@ -75,7 +75,7 @@ class Component : public engine::Component {
   void InitInterval();
   int GetNextSnackLimit() const;
   void ShowSnackTimeDialog();
-  // The advert break after the daily present.
+  // An advert break after the daily present, only between one and four minutes after the last one.
   void ShowInsteGame();
 
   // ---- Campus life (game/campus, one file a place)

@@ -1,12 +1,19 @@
 // The one-second game tick and the snack break that it counts down to.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
+#include "engine/core/random.h"
+#include "game/npc/animal_manager.h"
+#include "game/npc/npc_manager.h"
+#include "game/online/app_info.h"
 #include "game/online/banner_manager.h"
+#include "game/online/links.h"
+#include "game/online/reward_videos.h"
 #include "game/player/player.h"
 #include "game/shell/anime_txt.h"
 #include "game/shell/com.h"
@@ -25,9 +32,14 @@ constexpr int kSnackPeriodSec = 300;
 constexpr float kTickSec = 1;
 constexpr int kSnackAdvertGapSec = 60;  // no advert sooner after the last one
 constexpr int kSecondsPerMinute = 60;
-constexpr float kInsteMinGapSec = 60, kInsteMaxGapSec = 240;
 constexpr std::array kMinuteNotices = {300, 240, 180, 120, 60};
 constexpr std::array kSecondNotices = {30, 10, 5, 4, 3, 2, 1};
+constexpr float kCrowdAheadM = 17;  // street crowd members appear this far in front of the player
+constexpr int kCrowdLimit = 100;
+constexpr float kCrowdAnimalChance = 0.5f;
+constexpr int kCrowdFloorAndRoom = 777;  // the street has no floor or room of the school
+constexpr float kReviewAfterSec = 540;   // a store review is asked for only after this much play
+constexpr float kInsteMinSec = 60, kInsteMaxSec = 240;
 
 bool Among(int a, const auto& list) { return std::find(list.begin(), list.end(), a) != list.end(); }
 
@@ -50,13 +62,32 @@ const char* SnackText() {
                "学校石1個発見！";
 }
 
-void Tick() {
+// What one game scene's tick remembers: the street crowd members added so far.
+struct TickState {
+  int akibaChara = 0;
+};
+
+// One member of the electric town's street crowd, a random animal or student walking in ahead.
+void AddCrowdMember(TickState& state) {
+  if (!Player::_t) return;
+  int n = ++state.akibaChara;
+  engine::Vec3 pos = Player::_t->local_position() + kCrowdAheadM * Player::_t->forward();
+  if (_this && !_this->_isOnlyHuman && engine::random::Value() < kCrowdAnimalChance)
+    AnimalManager::AddRadAnimal(fmt::format("Akiba_Animal_{}", n), pos);
+  else
+    NPCManager::AddRandomNPC(true, kCrowdFloorAndRoom, kCrowdFloorAndRoom, fmt::format("Akiba_Human_{}", n),
+                             pos, true);
+}
+
+void Tick(TickState& state) {
   auto gm = _this;
   if (!gm || Player::_hp < 1) return;
   int a = gm->GetNextSnackLimit();
-  // TODO: what is missing: the street crowd of the electric town (needs the character managers); it
-  // adds one member only when the countdown changed, so a paused game does not pile them up.
-  if (a != gm->_prebOyatuLimit) {
+  bool changed = a != gm->_prebOyatuLimit;
+  // Only on a new count: a paused countdown stands still, and would otherwise add one every second.
+  if (changed && a >= 0 && a % 10 == 9 && IsAkihabara() && state.akibaChara < kCrowdLimit)
+    AddCrowdMember(state);
+  if (changed) {
     std::string notice = SnackNotice(a);
     if (!notice.empty())
       Com::AddAnimeTxt("<size=18><color=#FFFFFF>" + notice + "</color></size>", 0.16f, 4, 0, true, false, 0,
@@ -71,6 +102,24 @@ void Tick() {
   UpdatePlaceTxt();
 }
 
+void ShowBreakInterstitial() {
+  BannerManager::ShowInterstitialBanner({}, false, true, true, false, kSnackAdvertGapSec);
+}
+
+// After a break: the one-time channel invitation, else a store review when one is due, else an advert.
+void OfferBreakAdvert() {
+  if (Com::ShowYouTubeDialog(ShowBreakInterstitial)) return;
+  if (Com::IsIOS() || Com::CheckAndroidRateDialog()) {
+    auto& s = Com::Storage();
+    if (float(engine::time::Game()) > kReviewAfterSec &&
+        !s.GetBool("isSuccessIosRequestStoreReview", false) &&
+        !s.GetBool("isShowIosRequestStoreReview", false))
+      Com::ShowIOSReview(false);
+    return;
+  }
+  ShowBreakInterstitial();
+}
+
 }  // namespace
 
 int Component::GetNextSnackLimit() const {
@@ -79,13 +128,15 @@ int Component::GetNextSnackLimit() const {
   return kSnackPeriodSec - int(float(engine::time::Game()) - _lastSnackBannerTime);
 }
 
-void Component::InitInterval() { Com::SetInterval(Tick, kTickSec, true); }
+void Component::InitInterval() {
+  auto state = std::make_shared<TickState>();
+  Com::SetInterval([state] { Tick(*state); }, kTickSec, true);
+}
 
 void Component::ShowInsteGame() {
   Com::SaveTemp(false);
   float x = BannerManager::GetLastInterstitialDiffSec();
-  // Only between one and four minutes after the last interstitial.
-  if (x > kInsteMinGapSec && x < kInsteMaxGapSec)
+  if (x > kInsteMinSec && x < kInsteMaxSec)
     BannerManager::ShowInterstitialBanner({}, false, true, true, false, 0);
 }
 
@@ -97,13 +148,12 @@ void Component::ShowSnackTimeDialog() {
   BannerManager::ShowFooterBanner();
   Com::_dialogPrefabPath = "Prefab/DialogSnack";
   Com::AddLocal("gem", 1);
+  if (!BannerManager::IsLoaded_interstitial()) BannerManager::LoadInterstitial();
   Sound::SndSE("VO_eat_manpuku");
   engine::Ref<Component> self = this;
   _snackDialog = Com::ShowDialog(SnackText(), [self] {
     if (!self) return;
-    // TODO: what is missing: the one-time video-channel invitation and the store-review request that
-    // may stand in for the advert.
-    BannerManager::ShowInterstitialBanner({}, false, true, true, false, kSnackAdvertGapSec);
+    OfferBreakAdvert();
     self->_snackDialog = nullptr;
     engine::time::SetScale(1);
     _isUI = false;

@@ -437,8 +437,11 @@ void UpdatePlaceTxt() {
     Com::AddAnimeTxt("<size=20><color=#FFFFFF>" + _TxtPlace_text + "</color></size>", 0.16f, 4, 0, false,
                      false, 0, 0.9f, false);
     for (const auto& label : PlaceLabels(p, pos)) Quest::SaveQuestData(label);
-    if (Quest::LoadQuestClearCount(p.key) == 0) Com::AddLocal("visitRoomCount", 1);
-    Quest::SaveQuestData(p.key);
+    // Outside every named place there is no room to count as visited.
+    if (!p.key.empty()) {
+      if (Quest::LoadQuestClearCount(p.key) == 0) Com::AddLocal("visitRoomCount", 1);
+      Quest::SaveQuestData(p.key);
+    }
     if (p.classroom) Quest::SaveQuestData(fmt::format("{}_{}", p.floor, p.room));
   }
   UpdateCoinTxt();

@@ -1,12 +1,9 @@
-// zelmorix-bench: draws offscreen at 1280 x 720 and quality 3 and prints one name=value a line. It
-// judges nothing; the yardstick floor_ms (a clear and one full-screen textured quad) comes from the
+// zelmorix-bench: drives the real game offscreen at 1280 x 720 and quality 3 and prints one name=value a
+// line. It judges nothing; the yardstick floor_ms (a clear and one full-screen textured quad) comes from the
 // same run, so the other figures can be read as multiples of it.
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,37 +18,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "game/register.h"
+#include "tools/bench/frames.h"
+#include "tools/bench/game_figures.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kRounds = 5;
-constexpr int kFramesPerRound = 5;  // medians of 25 frames, taken in rounds
-constexpr int kWarmFrames = 10;
 constexpr int kTextureSize = 512;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// One frame as the player would wait for it: the whole frame, then the GPU finishing it.
-double TimedFrame() {
-  auto start = Clock::now();
-  engine::RunFrame();
-  engine::render::Finish();
-  return Ms(Clock::now() - start);
-}
-
-double MedianFrameMs() {
-  for (int i = 0; i < kWarmFrames; ++i) TimedFrame();
-  std::vector<double> times;
-  for (int round = 0; round < kRounds; ++round)
-    for (int i = 0; i < kFramesPerRound; ++i) times.push_back(TimedFrame());
-  return Median(times);
-}
 
 engine::render::Texture Checkerboard() {
   std::vector<uint8_t> pixels(size_t(kTextureSize) * kTextureSize * 4);
@@ -79,7 +51,7 @@ double FloorMs() {
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetSize({0, 0});
   quad->Add<engine::ui::Image>()->texture = Checkerboard();
-  double ms = MedianFrameMs();
+  double ms = bench::MedianFrameMs(engine::RunFrame);
   engine::render::SetSky(true);
   engine::DestroyAllObjects();
   return ms;
@@ -88,43 +60,27 @@ double FloorMs() {
 double SceneMs(const std::string& scene) {
   auto load = engine::LoadSceneAsync(scene);
   while (!load->done() && !load->failed()) engine::RunFrame();
-  return MedianFrameMs();
-}
-
-double PeakMib() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      double kib = 0;
-      status >> kib;
-      return kib / 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
+  return bench::MedianFrameMs(engine::RunFrame);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto launch = Clock::now();
+  auto launch = bench::Clock::now();
   auto parsed = engine::app::ParseCommandLine(engine::app::Program::Bench, argc, argv);
   if (parsed.exit_code) return *parsed.exit_code;
   auto options = parsed.options;
-  if (options.scene.empty()) options.scene = "engine_test";
   auto started = engine::app::Start(options, game::Hooks());
   if (!started.ok) return started.exit_code;
   engine::render::SetQuality(3);
-  engine::RunFrame();
-  double launch_ms = Ms(Clock::now() - launch);
 
+  bench::PrintGameFigures(launch);
+  // The engine's own figures come last: they clear the world the game was playing in.
   std::printf("floor_ms=%.2f\n", FloorMs());
   std::printf("engine_scene_ms=%.2f\n", SceneMs("engine_test"));
   const auto& stats = engine::render::LastFrameStats();
   std::printf("engine_scene_triangles=%lld\n", static_cast<long long>(stats.triangles));
-  std::printf("launch_ms=%.0f\n", launch_ms);
-  std::printf("peak_mib=%.1f\n", PeakMib());
+  std::printf("peak_mib=%.1f\n", bench::PeakMib());
   engine::app::Stop();
   return 0;
 }

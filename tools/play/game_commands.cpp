@@ -57,7 +57,9 @@ Outcome Home(Context& c, const Args&) {
     if (InHome() && !BlockingButton()) return {};
     if (!TapThrough(c)) c.session.Advance(kTapPauseSec);
   }
-  return fmt::format("expected the home screen within {} s, it did not come", kReachLimitSec);
+  auto stuck = BlockingButton();
+  return fmt::format("expected the home screen within {} s, it did not come (scene {}, waiting at {})",
+                     kReachLimitSec, engine::CurrentSceneName(), stuck ? stuck->path() : "nothing");
 }
 
 Outcome Start(Context& c, const Args& a) {

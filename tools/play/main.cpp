@@ -76,8 +76,15 @@ int main(int argc, char** argv) {
   play::Context context{session, {}};
 
   size_t i = 0;
-  for (; i < script.lines.size() && script.lines[i].command == "set"; ++i)
-    play::SetStoreValue(script.lines[i].args);
+  for (; i < script.lines.size() && script.lines[i].command == "set"; ++i) {
+    try {
+      play::SetStoreValue(script.lines[i].args);
+    } catch (const play::BadScript& e) {
+      std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), script.lines[i].number, e.what());
+      engine::app::Stop();
+      return kBadScript;
+    }
+  }
 
   int code = 0;
   for (; i < script.lines.size() && code == 0; ++i) {

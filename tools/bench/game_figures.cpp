@@ -1,0 +1,117 @@
+#include "tools/bench/game_figures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/loop.h"
+#include "engine/render/renderer.h"
+#include "tools/bench/frames.h"
+#include "tools/play/commands.h"
+#include "tools/play/session.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFps = 60;
+constexpr double kStartUnix = 1775638800;  // a fixed school morning, as the scripted player uses
+constexpr double kSettleSec = 1.5;         // lets a place's characters appear before it is timed
+constexpr int kHitchFrames = 30;           // frames watched after a warp for the longest one
+constexpr int kTrips = 10;                 // home and back; growth is read from the 2nd to the last
+constexpr int kFirstCountedTrip = 2;
+
+// Where a frame of play is timed; the coordinates are warp targets of the campus.
+struct Place {
+  const char* name;
+  float x, y, z, yaw;
+  bool counts_triangles;
+};
+constexpr Place kPlaces[] = {
+    {"yard", -26.14171f, -1.3f, 30.69995f, 101.12f, true},
+    {"corridor", -5.124691f, 1.752f, 29.16822f, 48, true},
+    {"classroom", 0.5f, -1.248f, 24, 20, true},
+    {"town", -75.47024f, -1.191724f, -110.0745f, 148, true},
+};
+
+class Driver {
+ public:
+  Driver() : session_(kFps, kStartUnix), context_{session_, {}} {}
+
+  // Runs one scripted command; a failure ends the benchmark with the reason.
+  void Run(const std::string& command, std::vector<std::string> args = {}) {
+    const play::Command* c = play::FindCommand(command);
+    play::Outcome outcome = c ? c->run(context_, args) : play::Outcome("no such command");
+    context_.out.clear();
+    if (outcome) {
+      std::fprintf(stderr, "zelmorix-bench: %s: %s\n", command.c_str(), outcome->c_str());
+      std::exit(1);
+    }
+  }
+  void Frame() { session_.Frame(); }
+  void Advance(double sec) { session_.Advance(sec); }
+  void Goto(const Place& p) {
+    Run("goto",
+        {fmt::format("{}", p.x), fmt::format("{}", p.y), fmt::format("{}", p.z), fmt::format("{}", p.yaw)});
+  }
+  double MedianMs() {
+    return MedianFrameMs([this] { Frame(); });
+  }
+  // The longest of the frames that follow something heavy.
+  double WorstOfNext(int frames) {
+    double worst = 0;
+    for (int i = 0; i < frames; ++i) worst = std::max(worst, TimedFrame([this] { Frame(); }));
+    return worst;
+  }
+  void TripHomeAndBack() {
+    Run("tap", {"BtnRetire"});
+    Run("tap", {"BtnOK"});
+    Run("until", {"BtnStart"});
+    Run("start");
+  }
+
+ private:
+  play::Session session_;
+  play::Context context_;
+};
+
+void Print(const std::string& name, double value, const char* format = "{:.2f}") {
+  std::printf("%s=%s\n", name.c_str(), fmt::format(fmt::runtime(format), value).c_str());
+}
+
+}  // namespace
+
+void PrintGameFigures(Clock::time_point launch) {
+  Driver d;
+  d.Run("home");
+  Print("launch_ms", Ms(Clock::now() - launch), "{:.0f}");
+  Print("home_ms", d.MedianMs());
+
+  auto load_start = Clock::now();
+  d.Run("start");
+  Print("load_game_ms", Ms(Clock::now() - load_start), "{:.0f}");
+
+  double worst_hitch = 0;
+  for (const Place& p : kPlaces) {
+    d.Goto(p);
+    worst_hitch = std::max(worst_hitch, d.WorstOfNext(kHitchFrames));
+    d.Advance(kSettleSec);
+    Print(fmt::format("{}_ms", p.name), d.MedianMs());
+    if (p.counts_triangles)
+      Print(fmt::format("{}_triangles", p.name), double(engine::render::LastFrameStats().triangles),
+            "{:.0f}");
+  }
+  Print("worst_hitch_ms", worst_hitch);
+
+  double counted_from = 0;
+  for (int trip = 1; trip <= kTrips; ++trip) {
+    d.TripHomeAndBack();
+    if (trip == kFirstCountedTrip) counted_from = ResidentMib();
+  }
+  double growth = counted_from > 0 ? (ResidentMib() - counted_from) / counted_from * 100 : 0;
+  Print("growth_percent", growth, "{:.1f}");
+}
+
+}  // namespace bench
