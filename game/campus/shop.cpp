@@ -1,11 +1,11 @@
 #include "game/campus/shop.h"
 
-#include "engine/tween/timer.h"
 #include "game/online/reward_videos.h"
 #include "game/shell/anime_txt.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/timers.h"
 #include "game/world/game_manager.h"
 
 namespace Campus {
@@ -32,11 +32,17 @@ void ShowCoinShortDialog(std::function<void()> followUp) {
       true);
 }
 
-void AfterInScene(float sec, std::function<void()> step) {
-  auto gm = GameManager::_this;
-  if (!gm) return;
-  // Bound to the manager's object: leaving the scene drops the step with it.
-  engine::After(gm->object(), sec, std::move(step));
+void AfterInScene(float sec, std::function<void()> step, std::function<void()> whenGone) {
+  engine::Ref<GameManager::Component> gm = GameManager::_this;
+  Com::SetTimeout(
+      [gm, step = std::move(step), whenGone = std::move(whenGone)] {
+        if (gm && gm == GameManager::_this) {
+          if (step) step();
+        } else if (whenGone) {
+          whenGone();
+        }
+      },
+      sec);
 }
 
 }  // namespace Campus

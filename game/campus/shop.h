@@ -19,8 +19,9 @@ void RiseText(std::string_view msg);
 void RiseYellow(std::string_view msg);
 // "Not enough coins", with the offer of a reward video; followUp runs once the video has paid.
 void ShowCoinShortDialog(std::function<void()> followUp = {});
-// Runs step after sec seconds of real time, unless the game scene has ended by then.
-void AfterInScene(float sec, std::function<void()> step);
+// Runs step after sec seconds of real time, unless the game scene has ended by then; then whenGone
+// runs instead, for what was already paid for.
+void AfterInScene(float sec, std::function<void()> step, std::function<void()> whenGone = {});
 // The text of the language chosen by Com::_isEn.
 std::string Pick(std::string_view jp, std::string_view en);
 

@@ -27,7 +27,6 @@ const engine::Vec3 kTankEuler{0, 90, 0};
 
 void ApplyDrink(const Drink& d) {
   Sound::SndSE("SE_syakin");
-  // The player may be gone (a retry, a fall) by the time the can is open; the drink still counts.
   if (d.scale != 1 && Player::_t) engine::ScaleTo(Player::_t, Player::_t->local_scale() * d.scale, kGrowSec);
   RiseYellow(Pick(d.lineJp, d.lineEn));
   Quest::SaveQuestData(d.quest);
@@ -41,10 +40,16 @@ void BuyDrink(int id) {
   std::string name = Pick(d.jp, d.en);
   RiseText("<size=18><color=#FFFFFF>" + Pick("", "你买了 ") + "<color=#FFFF00>" + name + "</color>" +
            Pick("を購入して飲みました！\n満腹率が小回復！", "!\n小饱腹感回复!") + "</color></size>");
-  AfterInScene(kCanDropSec, [&d] {
-    Sound::SndSE("SE_canOpen");
-    AfterInScene(kCanOpenSec, [&d] { ApplyDrink(d); });
-  });
+  // Left before the can opened, the drink still counts for its quest.
+  auto recordOnly = [&d] { Quest::SaveQuestData(d.quest); };
+  AfterInScene(
+      kCanDropSec,
+      [&d, recordOnly] {
+        Sound::SndSE("SE_canOpen");
+        AfterInScene(
+            kCanOpenSec, [&d] { ApplyDrink(d); }, recordOnly);
+      },
+      recordOnly);
 }
 
 void RentTank(engine::Ref<engine::Object> tank) {
