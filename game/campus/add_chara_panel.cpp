@@ -75,12 +75,17 @@ bool PlaceEntry(const AddEntry& e) {
   return true;
 }
 
+// Characters switched off: the panel makes none, and charges nothing for them.
+bool IsNoCharaFor(const AddEntry& e) {
+  return e.kind != EntryKind::Furniture && GameManager::_this && GameManager::_this->_isNoChara;
+}
+
 void AddEntryNow(const AddEntry& e) {
+  if (IsNoCharaFor(e)) return;
   Sound::SndSE("SE_pon");
   GameManager::_mouzyuuCheckTime = float(engine::time::Game());
   Quest::SaveQuestData("addChara");
   GameManager::RemoveMaxFarChara(kMaxCharacters);
-  // With characters switched off nothing is made, and nothing is charged.
   if (!PlaceEntry(e)) return;
   Com::AddLocal("coin", -kAddCharaPrice);
   AfterInScene(0.3f, [] {
