@@ -110,7 +110,8 @@ void ClosePanel() {
   GameManager::_isUI = false;
   Com::Hide(GameManager::_AddCharaPanel);
   Com::Show(GameManager::_MiniBtns);
-  Com::Show(GameManager::_CanvasController);
+  // Opening hid the coins, the jump and the home button too: all of them come back.
+  GameManager::ShowAllUI(false);
 }
 
 void BuildGrid() {

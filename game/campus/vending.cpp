@@ -123,7 +123,7 @@ void InitZihanki2() {
   auto tank = engine::Find("TankSensya");
   if (!tank) return;
   tank->set_local_position(Campus::kTankPos);
-  tank->set_euler(Campus::kTankEuler);
+  tank->set_local_euler(Campus::kTankEuler);
   HitTest::Add(
       "TankSensya",
       [tank] {
