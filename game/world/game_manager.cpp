@@ -73,7 +73,6 @@ void Component::InitCampusProps() {
   Init_PresentMyHome();
   InitFood();
   InitQuestItem();
-  InitShopTouches();
 }
 
 void Component::UpdateCameraFar() {
@@ -195,6 +194,8 @@ void Component::Init() {
   InitCampusProps();
   RegisterTouchTriggers();
   StartCharacters();
+  // After the characters: the tapioca store's seller is one of them.
+  InitShopTouches();
   StartIntervalQuestNotice();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
