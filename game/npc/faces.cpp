@@ -41,9 +41,12 @@ std::string FaceTexturePath(std::string_view humanType, std::string_view humanID
 void SetFace(std::string_view type, const Chara& chara) {
   auto* face = FaceMaterial(chara._smr);
   if (!face) return;
+  // Baked pictures keep their extension in the content folder.
   face->texture = engine::render::Texture::Load(
-      FaceTexturePath(chara._humanType, chara._humanID, std::to_string(FaceNumber(type))));
+      FaceTexturePath(chara._humanType, chara._humanID, std::to_string(FaceNumber(type))) + ".png");
 }
+
+int PlayerFaceIndex() { return faceIndex; }
 
 void ChangeFace(bool, engine::Ref<engine::ui::Text> txt, int add) {
   if (!Player::_this) return;
@@ -54,7 +57,7 @@ void ChangeFace(bool, engine::Ref<engine::ui::Text> txt, int add) {
   if (faceIndex >= kFaceCount) faceIndex = 0;
   if (faceIndex < 0) faceIndex = kFaceCount - 1;
   face->texture = engine::render::Texture::Load(
-      FaceTexturePath(Player::_this->_humanType, Player::_this->_humanID, kFaceNames[faceIndex]));
+      FaceTexturePath(Player::_this->_humanType, Player::_this->_humanID, kFaceNames[faceIndex]) + ".png");
   if (txt) {
     std::string n = std::to_string(faceIndex + 1) + "/" + std::to_string(kFaceCount);
     txt->set_text(Com::_isEn ? "表情类型:" + n : "表情：" + n);

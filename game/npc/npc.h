@@ -96,6 +96,7 @@ class NPC : public Chara {
   float _lastUserHitTime = -kFloatMax;
   engine::Ref<engine::Object> _follow;
   bool _isGreeting = false;
+  engine::Timer _greetTween;  // ends the greeting
   bool _isSuspendNormalAnime = false;
   bool _isDead = false;
   engine::Ref<engine::Object> _sliderParent;

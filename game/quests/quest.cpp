@@ -110,10 +110,4 @@ void UpdateQuestData() {
   _endQuestCount = 0;
 }
 
-std::optional<std::string> GetNextQuest() {
-  // TODO: what is missing: the search of the quest screen for the next row neither cleared nor
-  // postponed.
-  return std::nullopt;
-}
-
 }  // namespace Quest

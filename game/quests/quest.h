@@ -38,11 +38,20 @@ int GetQuestCount();
 int GetEndQuestCount();
 // Rows cleared whose reward is still to collect.
 int GetQuestRewardCount();
-// The text of the next open quest for the notice of the game scene, searching on from the last one
-// proposed; none when no open quest is left.
-std::optional<std::string> GetNextQuest();
 // Rebuilds the catalogue in the current language.
 void UpdateQuestData();
+
+// ---- The quest screen (quest_screen.cpp)
+// Builds and shows the quest list in the current scene; also rebuilds it after a quest is put off.
+void Show();
+// The completion text beside the list for okCount collected quests.
+void UpdatePerTxt(float okCount);
+std::string PerText(int okCount, int total, std::string_view dailyMission, bool isEn);
+// When rewards wait: the quest button turns yellow and a notice says how many.
+void showQuestRewardTxt();
+// The text of the next open quest that is not put off, searching on from the last one proposed; none
+// once the catalogue is passed.
+std::optional<std::string> GetNextQuest();
 
 // The cleared notice for a quest's text, with count cleared of total.
 std::string ClearedText(std::string_view msg, int count, int total, bool isEn);

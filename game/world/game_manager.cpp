@@ -203,6 +203,7 @@ void Component::Init() {
   InitZihanki2();
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
+  Quest::showQuestRewardTxt();
 }
 
 void UpdateCoinTxt() {
@@ -221,18 +222,16 @@ void SetLayer(engine::Ref<engine::Object> m, int layer) {
   }
 }
 
-void HideAllUI(bool isHideSetting) {
-  Hide(_UI_Param);
-  Hide(_GameBtn);
-  Hide(_CanvasController);
-  if (isHideSetting) Hide(Com::_Setting);
+void HideAllUI(bool isHide) {
+  for (auto m : {_CanvasController, _GameBtn})
+    if (m) m->SetActive(!isHide);
+  if (isHide) Hide(_MiniBtns);
+  // The action button always comes back with its "more" icon.
+  if (auto close = ChildOf(_BtnAction, "IconOtherClose")) close->SetActive(false);
+  if (auto other = ChildOf(_BtnAction, "IconOther")) other->SetActive(true);
 }
 
-void ShowAllUI(bool isShowSetting) {
-  for (auto m : {_UI_Param, _GameBtn, _CanvasController})
-    if (m) m->SetActive(true);
-  if (isShowSetting && Com::_Setting) Com::_Setting->SetActive(true);
-}
+void ShowAllUI(bool /*isHide*/) { HideAllUI(false); }
 
 void HideGameUIBtn(std::string_view showBtnName) {
   for (auto& [name, btn] : _uiBtns)

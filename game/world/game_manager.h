@@ -70,6 +70,8 @@ class Component : public engine::Component {
   void ChangeFbx(std::string fbxName, engine::Ref<engine::Object> m = {});
   // The game camera's far plane from the stored quality.
   void UpdateCameraFar();
+  // Forwards to Warp::Show; the player's fall check calls it.
+  void WarpShow(bool isRandomForce, bool isHideWarp);
 
   // ---- The tick (game_tick.cpp)
   void InitInterval();
@@ -128,9 +130,10 @@ class Component : public engine::Component {
 
 // Writes the stored coins into the game screen's coin text.
 void UpdateCoinTxt();
-// The game screen's controls while a full-screen panel is open, and back.
-void HideAllUI(bool isHideSetting);
-void ShowAllUI(bool isShowSetting);
+// The game screen's controls while a full-screen panel is open (isHide also hides the mini-button
+// bar), and back; ShowAllUI shows them whatever its flag.
+void HideAllUI(bool isHide);
+void ShowAllUI(bool isHide);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
@@ -148,8 +151,12 @@ void UpdateDeskChairCache(engine::Ref<engine::Object> m);
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 
-// The fusion button's picture: release while something is carried, fuse otherwise.
-void ShowReleaseBtnIcon(bool isRelease);
+// ---- The HUD (game/hud/panel_toggles.cpp)
+// The fusion button's icon: release while the player holds something, unite otherwise.
+void ShowReleaseBtnIcon(bool isShow);
+// Leaves camera mode: time runs again, the camera's place becomes its default, characters tick again.
+void EndCameraMode();
+void PauseAllNPC(bool isPause);
 // The shops and games the player walks into.
 void StartConbiniATM(engine::Ref<engine::Object> atm_m);
 void StartTapiokaStore();

@@ -16,6 +16,8 @@ void AddStudents(std::vector<Recipe>& table);
 // Defined with the animals (tools/bake/animals).
 void AddAnimals(std::vector<Recipe>& table);
 void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
+// The panels' pictures: the quest rows.
+void AddPanels(std::vector<Recipe>& table);
 // Wings and the armband, worn over any character, and their shop pictures.
 void AddEquipment(std::vector<Recipe>& table);
 
@@ -29,6 +31,7 @@ inline std::vector<Recipe> All() {
   AddAnimals(table);
   AddCampus(table);
   AddEquipment(table);
+  AddPanels(table);
   return table;
 }
 
