@@ -109,9 +109,10 @@ void PressEntry(const AddEntry& e) {
 void ClosePanel() {
   GameManager::_isUI = false;
   Com::Hide(GameManager::_AddCharaPanel);
+  // Back to the mini bar it was opened from; the coins and the home button come back too.
   Com::Show(GameManager::_MiniBtns);
-  // Opening hid the coins, the jump and the home button too: all of them come back.
-  GameManager::ShowAllUI(false);
+  Com::Show(GameManager::_CanvasController);
+  Com::Show(GameManager::_UI_Param);
 }
 
 void BuildGrid() {
