@@ -152,8 +152,8 @@ void LayOut(Object& o, const Frame& parent, bool is_root) {
     if (Object* c = child.get_or_null()) LayOut(*c, f, false);
 }
 
-// The canvases that root a shown UI tree (a canvas inside another is only a group of that tree), in
-// the scene's depth-first order: sibling indices from the root down.
+// The canvases that root a shown UI tree (a canvas inside another is only a group of that tree): those
+// that follow the world first, then by sort order, then in the scene's depth-first order.
 std::vector<Canvas*> TopCanvases() {
   std::unordered_map<uint64_t, int> root_index;
   int n = 0;
@@ -182,6 +182,9 @@ std::vector<Canvas*> TopCanvases() {
     keyed.emplace_back(std::move(key), c);
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    // A canvas that follows the world belongs to the 3D view: every screen canvas draws over it, and it
+    // takes no tap meant for a panel in front.
+    if (a.second->follow_world != b.second->follow_world) return a.second->follow_world;
     if (a.second->sort_order != b.second->sort_order) return a.second->sort_order < b.second->sort_order;
     return a.first < b.first;
   });

@@ -4,6 +4,7 @@
 #include "engine/tween/timer.h"
 #include "game/campus/shop.h"
 #include "game/online/links.h"
+#include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/action_buttons.h"
 #include "game/shell/anime_txt.h"
@@ -27,8 +28,9 @@ void RecordOnTouch(const char* object, const char* label) {
   HitTest::Add(object, [label] { Quest::SaveQuestData(label); });
 }
 
+// Heard by the player's own contact handler, under the object's name.
 void RecordWithSound(const char* object, const char* label, const char* sound) {
-  HitTest::Add(object, [label, sound] {
+  Player::AddHitCheck(object, [label, sound] {
     Quest::SaveQuestData(label);
     Sound::SndSE(sound);
   });

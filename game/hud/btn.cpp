@@ -61,9 +61,7 @@ void Attack() {
   // TODO: what is missing: Player::AttackPlayer (the player's combat).
 }
 
-void NextFormation() {
-  // TODO: what is missing: Player::SetFormation(-1, true) (formations of the carried characters).
-}
+void NextFormation() { Player::SetFormation(-1, true); }
 
 void Retry() {
   // TODO: what is missing: GameManager::ShowRetryBanner (the paid retry after game over).

@@ -26,9 +26,13 @@ void WhiteNotice(const std::string& text) {
 
 // The characters fused with the player, in the ride map's order.
 std::vector<engine::Ref<NPC>> FusedCharas() {
-  // TODO: what is missing: the player's ride map (_rideNPCMap) belongs to fusion, which is not on
-  // main yet; until then no character copies the player's motion.
-  return {};
+  std::vector<engine::Ref<NPC>> out;
+  if (!Player::_this) return out;
+  for (const auto& m : Player::_this->_rideList)
+    if (auto it = Player::_this->_rideNPCMap.find(m.id());
+        m && it != Player::_this->_rideNPCMap.end() && it->second)
+      out.push_back(it->second);
+  return out;
 }
 
 void Single(const char* clip, std::optional<std::string_view> quest) { tInitMotion(clip, true, quest); }

@@ -159,10 +159,14 @@ void Player::FindRig() {
     engine::log::Trace("L610 if (_charactorController == null)");
     _charactorController = _player->Add<engine::CharacterController>();
   }
+  // The box is a kinematic pusher that hears every touch, frozen and static things included: the
+  // root itself follows the controller.
   auto body = _player->Get<engine::Rigidbody>();
-  if (body) {
-    body->set_mass(kMass);
-  }
+  if (!body) body = _player->Add<engine::Rigidbody>();
+  body->set_mass(kMass);
+  body->set_kinematic(true);
+  body->set_use_gravity(false);
+  body->set_reports_all_contacts(true);
 }
 
 void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {
@@ -304,8 +308,4 @@ void Player::Init() {
   _lastGround = kStartPos;
   _isInitEnd = true;
   engine::log::Trace("L220 END : Player _charactorController={}", bool(_charactorController));
-}
-
-void Player::GetAndThrow(bool /*isThrow*/) {
-  // TODO: what is missing: fusion, carrying, riding and throwing.
 }

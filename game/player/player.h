@@ -1,11 +1,17 @@
 // The player character. Most of its state is static, so every topic reads it without a reference.
 // Its methods are spread over topic files: player.cpp (set-up and tables), player_frame.cpp
 // (the frame handler and camera), player_move.cpp (movement, dash, jump and warp), player_keys.cpp
-// (the keyboard standing in for the stick).
+// (the keyboard standing in for the stick), player_contact.cpp (what touches mean), touch_menus.cpp,
+// player_fusion.cpp and player_throw.cpp (taking and letting go), player_highlight.cpp (their looks),
+// player_resize.cpp (sizes and formations), fusion_placement.cpp (where animals sit).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -13,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/timer.h"
 #include "game/characters/chara.h"
 #include "game/player/movement.h"
@@ -68,13 +75,85 @@ class Player : public Chara {
   static void GetAndThrow(bool isThrow);
 
   // ---- Fusion, carrying, throwing, formations and touch menus (player_fusion.cpp and neighbours)
+  // The partner of one fusion, as the shared steps leave it for the carry or the ride path.
+  struct FusionPartner {
+    engine::Ref<engine::Object> p;
+    std::string name;  // the object's name, or the character's prefab name
+    engine::Ref<NPC> npc;
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<engine::BoxCollider> firstBox;  // the first box found in the partner, before it was disabled
+    bool isHumanPassenger = false;
+    bool isLegendSword = false;
+    bool isGentuki = false;
+  };
+  // Records the berserk quest of a vehicle name (none: the last carried object's).
+  void checkBerserkQuest(std::string name);
+  // A character that knocks loose what it runs into.
+  static bool IsHeavy(const Chara* m);
+  static void SetColiiderSize(float x, float y, float z, std::string_view type);
+  // The box's radius for riding; -1 gives the default box, below 0.01 turns the controller off.
+  void ResetRadius(float scale);
+  static void HideInnnerObj(engine::Ref<engine::Object> m, bool isHide);
+
+  // The looks of a touched or fused object (player_highlight.cpp). Each object keeps its own
+  // original shaders until it is dropped as a candidate or thrown.
+  static void setShader_silhouette(engine::Ref<engine::Object> m, bool isGattai, bool isPreFusion,
+                                   bool isEndFusion, bool isHuman);
+  static void ResetSMR_pre(engine::Ref<engine::Object> m, bool isHuman = false);
+  static void ResetSMR(engine::Ref<engine::Object> m);
+
+  // Throwing (player_throw.cpp).
+  void CheckAddBtnThrow();
+
+  // Contacts (player_contact.cpp).
+  void OnContactBegin(const engine::Contact& c) override;
+  void OnContactEnd(const engine::Contact& c) override;
+  static void AddHitCheck(const std::string& name, std::function<void()> callBack);
+  static void EndHasigo();
+
+  // Touch menus (touch_menus.cpp).
+  static void ShowObjectMenu(engine::Ref<engine::Object> m);
+  // m is the character's model; the character halts only when m itself was touched (isStop).
+  static void ShowCharaMenu(engine::Ref<NPC> npc, engine::Ref<engine::Object> m, bool isStop = true);
+  static void ShowLadderMenu(engine::Ref<engine::Object> m);
+  static void ShowDrumBtn(engine::Ref<engine::Object> m);
+  static void ShowPianoBtn(engine::Ref<engine::Object> m);
+
+  // Sizes and formations (player_resize.cpp).
+  static void AddSizeBtn(engine::Ref<engine::Object> m0);
+  static void SetFormation(int i, bool isRenban);
+  static void ShowFormation();
+
+  // Where a ridden or riding animal sits, by the avatar's size class (fusion_placement.cpp).
+  static void InitGattaiVerySmallChara(const std::string& type);
+  static void InitGattaiSmallChara(const std::string& type, engine::Ref<NPC> npc);
+  static void InitGattaiMiddleChara(const std::string& type);
+  static void InitGattaiLargeChara(const std::string& type, bool isHuman);
+  static void InitGattaiVeryLargeChara(const std::string& type, bool isHuman);
+
+  std::vector<engine::Ref<engine::Object>> _rideList;  // carried, in fusion order
+  std::map<uint64_t, engine::Ref<NPC>> _rideNPCMap;    // by the carried model's id
+  bool _isOkTankOil = false;
+  int _carDamageCount = 0;
+  bool _isBerserk = false;
+  engine::Ref<engine::Object> _nowHitObj, _Hasigo;
+  engine::Ref<NPC> _hitNPC;
+  std::map<std::string, std::function<void()>> _checkHitMap;
+  static inline engine::Vec3 _defaultItemPos{0};
+  static inline float _lastGetNearTime = 0;
+  static inline int _formation_i = 0;
 
   // ---- Riding vehicles and animals (player_ride.cpp)
+  // The rest of a fusion when a vehicle is involved or the scooter is boarded.
+  static void RideFusion(const FusionPartner& f);
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
+  // Damage from a hostile attack cube m; the attacking character, or none.
+  static engine::Ref<NPC> StartPlayerDamage(engine::Ref<engine::Object> m);
+  static void HitDensetuSword(engine::Ref<NPC> npc, engine::Ref<engine::Object> sword);
+  static void SetCarDamage(engine::Ref<NPC> npc);
+
   // ---- Campus shops (game/campus)
-  // The tank was rented in this game scene: it boards like any vehicle.
-  bool _isOkTankOil = false;
   // The tapioca cup in the hand, while tapioca shots remain.
   engine::Ref<engine::Object> _tapiocaDrink;
 

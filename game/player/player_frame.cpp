@@ -134,6 +134,7 @@ void Player::OnFrame() {
       pivot->set_local_euler({ClampPitch(pivot->local_euler().x, kPitchUpMinDead), 0, 0});
     return;
   }
+  CheckAddBtnThrow();
   float now = float(engine::time::Game());
   _pressSec = now - _moveStartSec;
   if (!_stick.pressed && AnyDown()) _moveStartSec = now;

@@ -194,8 +194,6 @@ void Component::Init() {
   InitCampusProps();
   RegisterTouchTriggers();
   StartCharacters();
-  // After the characters: the tapioca store's seller is one of them.
-  InitShopTouches();
   StartIntervalQuestNotice();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");

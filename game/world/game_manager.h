@@ -82,8 +82,6 @@ class Component : public engine::Component {
 
   // ---- Campus life (game/campus, one file a place)
   void InitCampusProps();
-  // The shops that open on touching their counter (the box, the ATM, the tapioca store, the post box).
-  void InitShopTouches();
   std::string UpdateDailyMission();
   bool IsEndDailyMission() const;
   std::string GetDailyMission() const;
@@ -164,6 +162,12 @@ void EndTapiokaStore();
 void InitPostBox();
 void ShowZyanken();
 
+// The shops and games the player walks into.
+void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void InitPostBox();
+void ShowZyanken();
 // Puts m, its children and their children on a render layer.
 void SetLayer(engine::Ref<engine::Object> m, int layer);
 

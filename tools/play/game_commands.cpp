@@ -10,7 +10,10 @@
 #include "engine/ui/button.h"
 #include "game/npc/npc.h"
 #include "game/player/player.h"
+#include "engine/ui/text.h"
+#include "game/shell/com.h"
 #include "game/shell/main.h"
+#include "game/shell/templates.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
 #include "tools/play/targets.h"
@@ -139,8 +142,61 @@ Outcome Print(Context& c, const Args& a) {
     }
     return {};
   }
+  if (a[0] == "carried") {
+    std::string names;
+    if (Player::_this)
+      for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "");
+    c.out.push_back(fmt::format("carried count={} names={}",
+                                Player::_this ? Player::_this->_rideList.size() : 0,
+                                names.empty() ? "none" : names));
+    return {};
+  }
   // Everything else is the tool's own print.
   return ToolPrint().run(c, a);
+}
+
+const Command& ToolExpect() {
+  static const Command tool = *FindCommand("expect");
+  return tool;
+}
+
+// The captions of the floating buttons on screen, in their order, "|" between them; "none" for none.
+std::string MenuCaptions() {
+  std::string out;
+  for (const auto& b : {Com::_addBtn, Com::_addBtn1, Com::_addBtn2, Com::_addBtn3, Com::_addBtn4}) {
+    auto text = b ? b->Find("Text") : engine::Ref<engine::Object>{};
+    auto label = text ? text->Get<engine::ui::Text>() : engine::Ref<engine::ui::Text>{};
+    if (label) out += (out.empty() ? "" : "|") + label->text();
+  }
+  return out.empty() ? "none" : out;
+}
+
+// expect carried N: that many things are carried now. expect menu A|B: the floating buttons read so.
+Outcome Expect(Context& c, const Args& a) {
+  if (a[0] == "menu") {
+    if (a.size() != 2) throw BadScript("expect menu takes the captions, | between them");
+    std::string have = MenuCaptions();
+    if (have == a[1]) return {};
+    return fmt::format("expected the floating buttons {}, they are {}", a[1], have);
+  }
+  if (a[0] != "carried") return ToolExpect().run(c, a);
+  if (a.size() != 2) throw BadScript("expect carried takes a count");
+  size_t have = Player::_this ? Player::_this->_rideList.size() : 0;
+  if (have == size_t(Number(a[1]))) return {};
+  return fmt::format("expected {} carried, there are {}", a[1], have);
+}
+
+// place TEMPLATE X Y Z [YAW]: a copy of the template standing in the game scene.
+Outcome Place(Context& c, const Args& a) {
+  if (!Main::_GameRoot) return "expected a game scene to place something in, there is none";
+  engine::Vec3 pos{float(Number(a[1])), float(Number(a[2])), float(Number(a[3]))};
+  float yaw = a.size() == 5 ? float(Number(a[4])) : 0;
+  // Named as the template's own object, so that touch finds it.
+  std::string name = a[0].substr(a[0].rfind('/') + 1);
+  if (!Com::AddChild(a[0], Main::_GameRoot, name, pos, {0, yaw, 0}))
+    return fmt::format("expected a template {} to place, there is none", a[0]);
+  c.session.Frame();
+  return {};
 }
 
 const bool kRegistered = [] {
@@ -150,6 +206,9 @@ const bool kRegistered = [] {
   AddCommand({"touch", 1, 1, Touch});
   ToolPrint();
   AddCommand({"print", 1, 2, Print});
+  ToolExpect();
+  AddCommand({"expect", 1, -1, Expect});
+  AddCommand({"place", 4, 5, Place});
   return true;
 }();
 

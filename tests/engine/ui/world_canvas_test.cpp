@@ -49,5 +49,17 @@ TEST_F(WorldCanvas, FollowsHidesAndDiesWithItsModel) {
   EXPECT_TRUE(BuildDrawList().quads.empty());
 }
 
+TEST_F(WorldCanvas, DrawsAndTapsUnderEveryScreenPanelWhateverItsOrder) {
+  panel->parent()->Get<Canvas>()->sort_order = 50;
+  Ref<Object> screen = MakeCanvas("Panel", 1);
+  Ref<Object> cover = Box(screen, "Cover", {0, 0}, {800, 450});
+  cover->Add<Image>()->color = kPanelCream;
+  auto list = BuildDrawList();
+  ASSERT_EQ(list.quads.size(), 2u);
+  const auto& r = panel->Get<RectTransform>()->pixel_rect();
+  // The panel's quad comes last, so it covers the bubble, and a tap on the bubble reaches the panel.
+  EXPECT_EQ(HitTest({r.x + r.w / 2, r.y + r.h / 2}), cover);
+}
+
 }  // namespace
 }  // namespace engine::ui::testing
