@@ -148,6 +148,9 @@ StartResult Start(const Options& options, const GameHooks& game) {
     platform::IVec2 drawable = r.window->DrawableSize();
     if (!render::Init(drawable.x, drawable.y, false)) return Fail(1, "no GLES 3.0 context to draw with");
     r.window->OnResize([](platform::IVec2 d) { render::Resize(d.x, d.y); });
+  } else {
+    // No window, but the UI lays out for the run's size from the first frame, as a window would.
+    render::Resize(options.width, options.height);
   }
 
   // The scripted player listens through the loopback device, so it can tell which clips played.

@@ -134,6 +134,7 @@ void Shutdown() {
   if (!state.has) return;
   ReleaseScene();
   ReleaseTargets();
+  ReleaseImagePool();
   ReleaseUi();
   ReleasePrograms();
   state.has = false;

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/render/gpu.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_draw.h"
 
@@ -20,8 +21,9 @@ namespace engine::render {
 
 namespace {
 
-// Share of the window's resolution the 3D view is drawn at, for quality 1, 2 and 3.
-constexpr float kQualityScale[3] = {0.5f, 0.75f, 1.0f};
+// Share of the window's resolution the 3D view is drawn at, for quality 1, 2 and 3: a quarter of
+// the pixels, about two thirds of them, all of them.
+constexpr float kQualityScale[3] = {0.5f, 0.8f, 1.0f};
 
 struct Target {
   GLuint fbo = 0, color = 0, depth = 0;
@@ -72,11 +74,21 @@ void Fit(Target& t, int width, int height, int samples, bool depth) {
 
 GLuint WindowFramebuffer() { return Offscreen() ? window_target.fbo : 0; }
 
+// Enlarging takes the nearest pixel: a reduced view shows honest blocks rather than a blur.
 void Blit(GLuint from, GLuint to, int fw, int fh, int tw, int th) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, fw, fh, 0, 0, tw, th, GL_COLOR_BUFFER_BIT,
-                    fw == tw && fh == th ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, fw, fh, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// The finished view through the camera's effects, then onto the window at its size.
+void ShowThroughEffects(const std::vector<Ref<ImageEffect>>& effects, GLuint scene, int sw, int sh,
+                        GLuint out, int w, int h) {
+  Texture image = GetTemporary(sw, sh);
+  Blit(scene, TargetFramebuffer(image), sw, sh, sw, sh);
+  image = RunImageEffects(effects, image);
+  Blit(TargetFramebuffer(image), out, sw, sh, w, h);
+  ReleaseTemporary(image);
 }
 
 View MakeView(const Camera& cam, int width, int height) {
@@ -163,10 +175,13 @@ void DrawFrame() {
   Vec2 window = WindowPixels();
   int w = int(window.x), h = int(window.y);
   float scale = kQualityScale[Settings().quality - 1];
-  int sw = std::max(1, int(std::lround(w * scale))), sh = std::max(1, int(std::lround(h * scale)));
+  int sw = std::max(1, int(float(w) * scale)), sh = std::max(1, int(float(h) * scale));
   int samples = Multisampling();
   if (Offscreen()) Fit(window_target, w, h, 0, true);
-  bool direct = sw == w && sh == h && samples == 0;
+  Ref<Camera> cam = Camera::Main();
+  std::vector<Ref<ImageEffect>> effects;
+  if (cam && !cam->Degenerate()) effects = ImageEffectsOf(*cam);
+  bool direct = sw == w && sh == h && samples == 0 && effects.empty();
   GLuint out = WindowFramebuffer();
   GLuint scene = out;
   if (!direct) {
@@ -175,13 +190,12 @@ void DrawFrame() {
   } else {
     Release(scene_target);
   }
-  if (samples && !direct && (sw != w || sh != h))
+  if (samples && !direct && (sw != w || sh != h) && effects.empty())
     Fit(resolve_target, sw, sh, 0, false);
   else
     Release(resolve_target);
 
   DrawTargetCameras();
-  Ref<Camera> cam = Camera::Main();
   Color clear = cam ? cam->clear_color : Color(0, 0, 0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, scene);
   glViewport(0, 0, sw, sh);
@@ -190,7 +204,9 @@ void DrawFrame() {
     View v = MakeView(*cam, sw, sh);
     DrawScene(v);
   }
-  if (!direct) {
+  if (!effects.empty()) {
+    ShowThroughEffects(effects, scene, sw, sh, out, w, h);
+  } else if (!direct) {
     if (resolve_target.fbo) {
       Blit(scene, resolve_target.fbo, sw, sh, sw, sh);
       Blit(resolve_target.fbo, out, sw, sh, w, h);
@@ -206,6 +222,7 @@ void DrawFrame() {
     WritePng(pending_capture, pixels, w, h);
     pending_capture.clear();
   }
+  TrimImagePool();
   last_stats = stats;
   if (present) present();
 }

@@ -21,6 +21,7 @@ namespace engine::render {
 
 class MeshRenderer;
 class BlobShadow;
+class ImageEffect;
 class ParticleEmitter;
 
 // Keeps Refs to every live component of a kind, in creation order, so the frame never walks the tree.
@@ -116,6 +117,15 @@ struct View {
 void DrawScene(const View& view);
 void ReleaseScene();
 void ReleaseTargets();
+
+// The main camera's enabled image effects, in the order they sit on its object.
+std::vector<Ref<ImageEffect>> ImageEffectsOf(const Camera& camera);
+// Runs the effects over image (a pooled picture, handed back); returns the pooled picture that
+// holds the result.
+Texture RunImageEffects(const std::vector<Ref<ImageEffect>>& effects, Texture image);
+// At the end of a frame: frees the pooled pictures no one asked for in it.
+void TrimImagePool();
+void ReleaseImagePool();
 
 // Scenery merged per chunk, layer, room and material, in world space, one mesh per LOD.
 struct Batch {

@@ -27,7 +27,8 @@ bool HasContext();
 // A software rasteriser: no multisampling, the cheap settings.
 bool IsSoftwareRenderer();
 
-// Quality 1, 2 or 3 draws the 3D view at 1/2, 3/4 or full window resolution; the UI stays sharp.
+// Quality 1, 2 or 3 draws the 3D view at 1/2, 4/5 or full window resolution (whole pixels, cut
+// down), enlarged without smoothing; the UI stays sharp.
 void SetQuality(int quality);
 int Quality();
 // Samples per pixel of the 3D view on a real GPU; ignored (none) on a software renderer.

@@ -227,7 +227,8 @@ std::vector<Item> CollectItems(const View& v) {
     for (const SubMesh& range : mesh->Ranges()) {
       const Material& m =
           range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
-      items.push_back({Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod});
+      bool late = ShaderOf(m, r.is_static) == shader::kSilhouette;
+      items.push_back({Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, late});
     }
   }
   std::stable_sort(items.begin(), items.end(),

@@ -190,6 +190,46 @@ void main() {
 }
 )";
 
+// Image effects: one triangle over the picture. Defines: COPY, BLUR (a soft 3x3 tent, read at
+// _ScrRes steps), MASK_MIX (sharp to blurred by the mask's red), FILTER (hue about the grey axis,
+// then contrast about mid-grey, brightness, saturation against the luma).
+constexpr const char* kPostVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2. - 1., 0, 1);
+}
+)";
+constexpr const char* kPostFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D _MainTex, _BlurTex, _MaskTex;
+uniform vec4 _ScrRes, _HueVector;
+uniform float _HueCos, _HueSin, _Contrast, _Brightness, _Saturation;
+out vec4 O;
+void main() {
+  vec4 c = texture(_MainTex, vUv);
+#if defined(BLUR)
+  vec2 d = _ScrRes.xy;
+  c = c * .25;
+  c += (texture(_MainTex, vUv + vec2(d.x, 0)) + texture(_MainTex, vUv - vec2(d.x, 0)) +
+        texture(_MainTex, vUv + vec2(0, d.y)) + texture(_MainTex, vUv - vec2(0, d.y))) * .125;
+  c += (texture(_MainTex, vUv + d) + texture(_MainTex, vUv - d) + texture(_MainTex, vUv + vec2(d.x, -d.y)) +
+        texture(_MainTex, vUv - vec2(d.x, -d.y))) * .0625;
+#elif defined(MASK_MIX)
+  c = mix(c, texture(_BlurTex, vUv), clamp(texture(_MaskTex, vUv).r, 0., 1.));
+#elif defined(FILTER)
+  vec3 k = _HueVector.xyz, v = c.rgb;
+  v = v * _HueCos + cross(k, v) * _HueSin + k * dot(k, v) * (1. - _HueCos);
+  v = (v - .5) * _Contrast + .5 + _Brightness;
+  v = mix(vec3(dot(v, vec3(.299, .587, .114))), v, _Saturation);
+  c = vec4(v, 1);
+#endif
+  O = vec4(clamp(c.rgb, 0., 1.), 1);
+}
+)";
+
 struct Sources {
   const char* vertex;
   const char* fragment;
@@ -198,6 +238,7 @@ const std::map<std::string, Sources, std::less<>> kSources = {
     {"mesh", {kMeshVertex, kMeshFragment}},
     {"ui", {kUiVertex, kUiFragment}},
     {"particle", {kParticleVertex, kParticleFragment}},
+    {"post", {kPostVertex, kPostFragment}},
 };
 
 struct Program {

@@ -14,9 +14,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/web_view.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/text_render.h"
 
 namespace engine::ui {
@@ -387,6 +391,20 @@ namespace {
 
 constexpr float kOverlayMarginUnits = 16;
 constexpr int kOverlaySortOrder = 1000;  // above every dialog
+constexpr float kCloseSizeUnits = 40;    // the round close control in the card's top right corner
+constexpr float kCloseInsetUnits = 6;
+constexpr float kCloseGlyphSize = 26;
+constexpr const char* kCloseMessage = "close";
+
+// Esc closes the page as its own close control does, unless a text field has the keys.
+class WebViewKeys final : public Component {
+ public:
+  std::string type_name() const override { return "WebViewKeys"; }
+  void OnFrame() override {
+    if (input::Pressed(input::Key::Escape) && !TextField::Focused() && on_escape) on_escape();
+  }
+  std::function<void()> on_escape;
+};
 
 // Made again when a scene change took its objects; keeps what it was last told.
 class DrawnWebView final : public platform::WebView {
@@ -429,8 +447,31 @@ class DrawnWebView final : public platform::WebView {
     card->shadow = 6;
     view_ = Stretched("Page", panel, kOverlayMarginUnits / 2)->Add<ui::WebView>();
     view_->on_link = [this](const std::string& url) { FollowLink(url); };
+    AddCloseControl(panel);
+    root_->Add<WebViewKeys>()->on_escape = [this] { SendMessage(kCloseMessage); };
     if (!html_.empty()) view_->SetHtml(html_, base_url_);
     root_->SetActive(visible_);
+  }
+
+  // Drawn over the page's corner, so the page need not bring a close link of its own.
+  void AddCloseControl(Ref<Object> panel) {
+    Ref<Object> close = CreateObject("BtnClose", panel);
+    Ref<RectTransform> rt = close->Add<RectTransform>();
+    rt->anchor_min = rt->anchor_max = {1, 1};
+    rt->size_delta = Vec2(kCloseSizeUnits);
+    close->set_local_position(
+        {-kCloseSizeUnits / 2 - kCloseInsetUnits, -kCloseSizeUnits / 2 - kCloseInsetUnits, 0});
+    Ref<Image> disc = close->Add<Image>();
+    disc->color = kAccent;
+    disc->corner_radius = kCloseSizeUnits / 2;
+    disc->shadow = 3;
+    close->Add<Button>()->AddListener([this] { SendMessage(kCloseMessage); });
+    Ref<Object> glyph = Stretched("Glyph", close, 0);
+    Ref<Label> x = glyph->Add<Label>();
+    x->set_text("<b>×</b>");
+    x->font_size = kCloseGlyphSize;
+    x->color = {1, 1, 1, 1};
+    x->raycast_target = false;
   }
 
   Ref<Object> root_;

@@ -196,6 +196,8 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
   if (!_RightHand) _RightHand = engine::CreateObject("RightHand", _fbx);
   _LeftHand = engine::CreateObject("LeftHand", _fbx);
   Com::EquipAll();
+  // A new model must not be lost behind walls either.
+  setShader_silhouette(_fbx, false, false, false, _isHuman);
 }
 
 void Player::AddClipHumans() {
@@ -278,6 +280,7 @@ void Player::Init() {
   _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
   _humanID = _fbxName.substr(0, 3);
   LoadAvatar(path);
+  setShader_silhouette(_m, false, false, false, _isHuman);
   if (!_isHuman && !_isFrogMan) UpdateCameraPos(_fbxName);
   _speedRate = (_isChick || _isTurtle) && !_getItem ? 0.5f : 1;
   InitMaxHP();

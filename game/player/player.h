@@ -222,8 +222,11 @@ class Player : public Chara {
   static inline movement::Stick _stick;
   // The drag delta of this frame: the drag area's, or the arrow keys'.
   static inline engine::Vec2 _drag{0};
-  // The see-through-walls shader of the avatar, also given to the yandere girl.
+  // The see-through-walls shader of the avatar, also given to the yandere girl; animals take the
+  // same look, and a touched candidate for fusion glows.
   static inline std::string _shader_silhouette_toon = "silhouette";
+  static inline std::string _shader_silhouette_MobileBumped = "silhouette";
+  static inline std::string _shader_preFusion = "highlight";
 
  private:
   void FindRig();

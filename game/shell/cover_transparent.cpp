@@ -22,6 +22,34 @@ struct NamedLayer {
 constexpr std::array<NamedLayer, 5> kNamedLayers = {
     {{"Default", 0}, {"PlayerOwn", 28}, {"SmallObject", 29}, {"MiddleObject", 30}, {"Character", 31}}};
 
+// A model keeps its collider on its root and its meshes below it. Those already off are left to
+// whoever switched them off.
+std::vector<engine::Ref<engine::render::MeshRenderer>> CoverRenderers(
+    const engine::Ref<engine::Object>& hit) {
+  std::vector<engine::Ref<engine::render::MeshRenderer>> out;
+  for (const auto& r : hit->GetAllInChildren<engine::render::MeshRenderer>()) {
+    if (r->is_static) continue;
+    engine::Vec3 lo, hi;
+    r->WorldBounds(lo, hi);
+    engine::Vec3 size = hi - lo;
+    if (std::max({size.x, size.y, size.z}) > SCCameraCoverTransparent::kMaxCoverSize) continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// What the followed body carries travels with it and is part of what we follow.
+bool IsPartOf(const engine::Ref<engine::Object>& o, const engine::Ref<engine::Object>& subject) {
+  for (engine::Ref<engine::Object> p = o; p; p = p->parent())
+    if (p == subject) return true;
+  return false;
+}
+
+bool Holds(const std::vector<engine::Ref<engine::render::MeshRenderer>>& list,
+           const engine::Ref<engine::render::MeshRenderer>& r) {
+  return std::find(list.begin(), list.end(), r) != list.end();
+}
+
 }  // namespace
 
 int SCCameraCoverTransparent::LayerOf(const std::string& name) {
@@ -62,15 +90,15 @@ void SCCameraCoverTransparent::OnFrame() {
   if (distance > 0) {
     auto hits = engine::physics::RaycastAll(from, line / distance, distance, {.layer_mask = layerMask_});
     for (const engine::physics::RaycastHit& hit : hits) {
-      if (!hit.object || hit.object == subject_) continue;
-      auto renderer = hit.object->Get<engine::render::MeshRenderer>();
-      if (!renderer) continue;
-      rendererHitsList_.push_back(renderer);
-      renderer->set_enabled(false);
+      if (!hit.object || IsPartOf(hit.object, subject_)) continue;
+      for (const auto& renderer : CoverRenderers(hit.object)) {
+        bool ours = Holds(rendererHitsPrevs_, renderer);
+        if ((!renderer->enabled() && !ours) || Holds(rendererHitsList_, renderer)) continue;
+        rendererHitsList_.push_back(renderer);
+        renderer->set_enabled(false);
+      }
     }
   }
   for (const auto& prev : rendererHitsPrevs_)
-    if (prev &&
-        std::find(rendererHitsList_.begin(), rendererHitsList_.end(), prev) == rendererHitsList_.end())
-      prev->set_enabled(true);
+    if (prev && !Holds(rendererHitsList_, prev)) prev->set_enabled(true);
 }

@@ -21,9 +21,14 @@ constexpr float kShareLow = 0.5f, kShareMiddle = 0.8f;
 constexpr float kWideMatch = 0.3f;
 constexpr float kHeaderBaseY = 200, kHeaderExtraY = 30;
 
+void Rise(const engine::Ref<engine::Object>& m, float dy) {
+  if (m) Com::PosY(m, m->local_position().y + dy);
+}
+
+// The canvas that scales m: its own, or the one of the panel it sits in.
 void Match(const engine::Ref<engine::Object>& m) {
   if (!m) return;
-  if (auto canvas = m->Get<engine::ui::Canvas>()) canvas->match = kWideMatch;
+  if (auto canvas = m->GetInParent<engine::ui::Canvas>()) canvas->match = kWideMatch;
 }
 
 void MatchChildren(const engine::Ref<engine::Object>& parent, std::initializer_list<std::string_view> names) {
@@ -63,15 +68,19 @@ void UpdateUiRate() {
   _screen_rate_diff2 = d;
   _matchWidthOrHeight = 0;
   if (d > 1) {
-    float y = HeaderYForNarrow(d);
+    // The header row rises with the taller canvas: a button on the row's line (y 200) lands on
+    // HeaderYForNarrow, and what sits above or below it keeps its distance, so the coins and the
+    // name under them never run into each other.
+    float rise = HeaderYForNarrow(d) - kHeaderBaseY;
     if (Main::_isGame) {
+      // Our game header shows the coins as "TxtCoin"; it rises with the buttons beside it.
       if (GameManager::_UI_Param)
-        for (std::string_view name :
-             {"BtnCoinAdd", "BtnSetting", "BtnRetire", "BtnWarp", "BtnSeiseki", "BtnQuest", "BtnShare"})
-          PosY(GameManager::_UI_Param->Find(name), y);
+        for (std::string_view name : {"BtnCoinAdd", "TxtCoin", "BtnSetting", "BtnRetire", "BtnWarp",
+                                      "BtnSeiseki", "BtnQuest", "BtnShare"})
+          Rise(GameManager::_UI_Param->Find(name), rise);
     } else {
       for (std::string_view name : {"BtnSetting", "BtnCoinAdd", "TxtName", "BtnSeiseki", "HeaderImageBorder"})
-        PosY(engine::Find(name), y);
+        Rise(engine::Find(name), rise);
     }
   } else if (d < 1) {
     _matchWidthOrHeight = kWideMatch;

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/analytics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/timer.h"
 #include "engine/ui/text.h"
@@ -28,13 +29,17 @@ constexpr float kGoToStartSec = 0.16f;  // game time, so the last frame of the s
 constexpr float kAnalyticsPollSec = 0.1f;
 constexpr int kDotsPerSecond = 6;
 constexpr float kPandaDegreesPerFrame = 2;
-// The splash models glow in its dark room; only the hair stays black.
+// The splash room is lit at a tenth of daylight, and its models are brightened ten times over:
+// together they show in their own colours (a colour multiplies the light), while the girl's hair,
+// at 0, stays black.
+constexpr float kSplashLight = 0.1f;
 constexpr engine::Color kBright{10, 10, 10, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
 void LightSplashModels() {
   if (auto bear = engine::Find("panda/Bear"))
-    if (auto mesh = bear->Get<engine::render::SkinnedMeshRenderer>(); mesh && !mesh->materials.empty())
+    if (auto mesh = bear->GetInChildren<engine::render::SkinnedMeshRenderer>();
+        mesh && !mesh->materials.empty())
       mesh->materials.front().color = kBright;
   if (auto girl = engine::Find("f02_blazer_200_l"))
     if (auto mesh = girl->GetInChildren<engine::render::SkinnedMeshRenderer>())
@@ -52,6 +57,10 @@ std::string Splash::RewardText(int coins, int gems, bool isEn) {
 
 void Splash::OnCreated() {
   _panda_t = engine::Find("panda");
+  dayLight_ = engine::render::AmbientLight();
+  engine::render::SetAmbientLight(kSplashLight);
+  // A plain dark room: no sky behind the models.
+  engine::render::SetSky(false);
   LightSplashModels();
   FirstBoot::Init();
   Com::_isEn = Com::LoadLocal("lang", "jp") == "en";
@@ -122,4 +131,9 @@ void Splash::OnFrame() {
   }
   if (_panda_t)
     _panda_t->set_local_euler(_panda_t->local_euler() + engine::Vec3(0, kPandaDegreesPerFrame, 0));
+}
+
+void Splash::OnDestroy() {
+  engine::render::SetAmbientLight(dayLight_);
+  engine::render::SetSky(true);
 }

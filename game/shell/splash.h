@@ -17,6 +17,8 @@ class Splash : public engine::Component {
   void Load(const engine::Props&) {}
   void OnCreated() override;
   void OnFrame() override;
+  // The next scene is lit as it was before the splash dimmed the room.
+  void OnDestroy() override;
   // Loads the home scene.
   void DelayMethod();
 
@@ -36,4 +38,5 @@ class Splash : public engine::Component {
   bool isReward_ = false;
   bool analyticsDone_ = false;
   double startTime_ = 0;
+  float dayLight_ = 1;
 };

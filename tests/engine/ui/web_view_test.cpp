@@ -1,7 +1,10 @@
 // A page of HTML text: Japanese wraps inside the view, and a tap on a link reports its address.
 #include "engine/ui/web_view.h"
 
+#include "engine/core/loop.h"
+#include "engine/input/input.h"
 #include "engine/platform/web_view.h"
+#include "engine/ui/text_field.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::testing {
@@ -49,6 +52,23 @@ TEST_F(Web, PlatformViewIsDrawnAndItsLinksSendMessages) {
   // The page's first line, inside the overlay's margins (16 + 8 units) and the body's 8.
   Click({-400 + 24 + 8 + 10, 225 - 24 - 8 - 10});
   EXPECT_EQ(messages, std::vector<std::string>{"close"});
+  // The view's own close control in the card's top right corner, and Esc, say the same; Esc
+  // belongs to a text field while one has the keys.
+  Click({400 - 16 - 26, 225 - 16 - 26});
+  auto escape = [] {
+    Frame([] {
+      input::FeedKey(input::Key::Escape, true);
+      StartPendingComponents();
+      DispatchFrame();
+    });
+    Frame([] { input::FeedKey(input::Key::Escape, false); });
+  };
+  escape();
+  EXPECT_EQ(messages, (std::vector<std::string>{"close", "close", "close"}));
+  Ref<TextField> field = Box(MakeCanvas("Form"), "Field", {0, 0}, {200, 40})->Add<TextField>();
+  field->Focus();
+  escape();
+  EXPECT_EQ(messages.size(), 3u);
   // A scene change takes the overlay's objects; the view comes back on the next call.
   DestroyAllObjects();
   web->SetVisible(true);

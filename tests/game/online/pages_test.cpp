@@ -9,6 +9,7 @@
 #include "engine/ui/capture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/web_view.h"
 #include "game/online/game_server.h"
@@ -177,6 +178,53 @@ TEST_F(Pages, UnrulyServersEndInAPageOrTheErrorPage) {
   page->Add<engine::ui::RectTransform>()->size_delta = {700, 400};
   page->Add<engine::ui::WebView>()->SetHtml(hostile, "http://127.0.0.1/");
   EXPECT_FALSE(engine::ui::BuildDrawList().quads.empty());
+}
+
+}  // namespace
+}  // namespace online_testing
+
+namespace online_testing {
+namespace {
+
+// The report card panel: its title in the player's language, the record at once, then the ranking
+// and the time to the next login bonus once the server has answered.
+TEST_F(Pages, ReportCardFillsInTwoStepsInEitherLanguage) {
+  store().SetString("uid", "0123456789");
+  store().SetString("charaName", "ゆい");
+  store().SetInt("coin", 12345);
+  store().SetInt("bootCount", 3);
+  Com::SaveSaver("Splash");
+  WaitNet();
+  for (bool isEn : {false, true}) {
+    Com::_isEn = isEn;
+    engine::Ref<engine::Object> panel = engine::CreateObject("UI_Seiseki");
+    engine::Ref<engine::Object> titles = engine::CreateObject("TitleCanvas", panel);
+    engine::Ref<engine::Object> jp = engine::CreateObject("SeisekiTitle_jp", titles);
+    engine::Ref<engine::Object> en = engine::CreateObject("SeisekiTitle_en", titles);
+    engine::Ref<engine::Object> content = engine::CreateObject(
+        "Content", engine::CreateObject("Viewport", engine::CreateObject("Scroll View", panel)));
+    content->Add<engine::ui::RectTransform>();
+    auto text = engine::CreateObject("Text", content)->Add<engine::ui::Label>();
+    auto ranking = engine::CreateObject("Text2", content)->Add<engine::ui::Label>();
+
+    Com::ShowSeisekiText(panel);
+    EXPECT_EQ(jp->active_self(), !isEn);
+    EXPECT_EQ(en->active_self(), isEn);
+    const std::string& s = text->text();
+    EXPECT_NE(s.find("ゆい"), std::string::npos) << s;
+    EXPECT_NE(s.find("12,345"), std::string::npos) << "coins with thousands separators: " << s;
+    EXPECT_NE(s.find(isEn ? "BootCount:3" : "起動回数：3回"), std::string::npos) << s;
+    EXPECT_NE(s.find("Loading.."), std::string::npos) << "the bonus time waits for the server: " << s;
+    EXPECT_EQ(ranking->text(), "Load rainking..");
+
+    WaitNet();
+    Seconds(0.5);
+    EXPECT_NE(ranking->text().find("12345"), std::string::npos) << ranking->text();
+    EXPECT_EQ(text->text().find("Loading.."), std::string::npos) << text->text();
+    EXPECT_GT(content->Get<engine::ui::RectTransform>()->size().y, 0);
+    engine::DestroyNow(panel);
+  }
+  Com::_isEn = false;
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ constexpr float kSpine = 0.16f;  // the wall between the two flights of a switch
 // The spine starts above the floor, so the small room under the upper flight stays open.
 constexpr float kSpineFoot = 1.3f;
 
+// Half the depth of a window pane's collider, metres; the player's box is swept, so thin is enough.
+constexpr float kGlassHalfThickness = 0.03f;
+
 // A box in wall coordinates: along the axis a0..a1, across the centre line t0..t1.
+
 Box WallBox(Axis axis, float across, float a0, float a1, float y0, float y1, float t0, float t1) {
   if (axis == Axis::kX) return {{a0, y0, across + t0}, {a1, y1, across + t1}};
   return {{across + t0, y0, a0}, {across + t1, y1, a1}};
@@ -60,6 +64,9 @@ void Window(World& w, Axis axis, float across, const Opening& o, float foot, con
     }
     inner(o.from, o.to, transom, transom + fw * 0.7f);
   }
+  // The glass stops what meets it: bodies, and the camera that would look in through it from outside.
+  const Box pane = WallBox(axis, across, o.from, o.to, y0, y1, -kGlassHalfThickness, kGlassHalfThickness);
+  w.Blocker(pane.lo, pane.hi);
   // A sill that catches light under the window, outside and in.
   const Box sill =
       WallBox(axis, across, o.from - 0.05f, o.to + 0.05f, y0 - 0.06f, y0, -half - 0.1f, half + 0.1f);
