@@ -45,8 +45,26 @@ void Texture::Update(int width, int height, const uint8_t* rgba) {
   data_->dirty = true;
 }
 
-Texture Texture::Load(std::string_view resource_path) {
+namespace {
+
+std::optional<std::filesystem::path> Resolve(std::string_view resource_path) {
   auto file = resources::Resolve(resource_path);
+  // Game code names pictures as it names templates, without the file's extension.
+  if (!file && !resource_path.empty() && resource_path.find('.') == std::string_view::npos)
+    file = resources::Resolve(std::string(resource_path) + ".png");
+  return file;
+}
+
+}  // namespace
+
+bool Texture::Available(std::string_view resource_path) {
+  if (Resolve(resource_path)) return true;
+  resources::ReportMissing(resource_path);
+  return false;
+}
+
+Texture Texture::Load(std::string_view resource_path) {
+  auto file = Resolve(resource_path);
   if (!file) {
     resources::ReportMissing(resource_path);
     return {};

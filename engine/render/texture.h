@@ -18,6 +18,8 @@ class Texture {
   static Texture FromPixels(int width, int height, const uint8_t* rgba, bool linear_filter = true);
   // A baked PNG by resource path; null (and a missing-content report) when it is absent.
   static Texture Load(std::string_view resource_path);
+  // Whether Load would find the PNG; a missing one is reported as Load reports it.
+  static bool Available(std::string_view resource_path);
   void Update(int width, int height, const uint8_t* rgba);
   // A texture a camera draws into (Camera::target); the UI shows it like any other. Its pixels live
   // on the GPU only.

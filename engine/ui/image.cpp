@@ -109,9 +109,16 @@ void Image::Load(const Props& p) {
   raycast_target = p.Bool("raycast", raycast_target);
 }
 
-void Image::SetTexture(std::string_view resource_path) { texture = render::Texture::Load(resource_path); }
+void Image::SetTexture(std::string_view resource_path) {
+  texture = {};
+  pending_texture_.clear();
+  if (render::Texture::Available(resource_path)) pending_texture_ = resource_path;
+}
 
 void Image::Draw(const DrawContext& ctx) {
+  // A texture set directly since SetTexture wins over the pending picture.
+  if (!pending_texture_.empty() && !texture) texture = render::Texture::Load(pending_texture_);
+  pending_texture_.clear();
   const Color c = Multiply(color, ctx.tint);
   render::PixelRect r = ctx.rect;
   if (r.w <= 0 || r.h <= 0) return;

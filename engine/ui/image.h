@@ -29,7 +29,12 @@ class Image : public Graphic {
   Vec4 slice{0};                 // nine-slice borders in texture pixels; zero: stretched whole
   bool preserve_aspect = false;  // the texture keeps its shape, centred in the rectangle
 
+  // The picture is checked at once (a missing one is reported here) but read and decoded when the
+  // image is first drawn, so a long list of pictures costs only the rows on screen.
   void SetTexture(std::string_view resource_path);
+
+ private:
+  std::string pending_texture_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/render/skin_pin.h"
 #include "game/characters/avatar.h"
 #include "game/characters/data.h"
 #include "game/characters/text_match.h"
@@ -107,6 +108,9 @@ void Place(engine::Ref<engine::Object> item, engine::Ref<engine::Object> model, 
   item->set_local_position(p.position);
   item->set_local_euler(p.euler);
   item->set_local_scale(p.scale);
+  // The chains are empty nodes that the clips never move: the piece goes onto the bone that moves
+  // the skin under it, so it follows the walking body.
+  if (bone) engine::render::PinToSkin(item, model);
 }
 
 void Record(std::string_view slotKey, engine::Ref<engine::Object> item) {

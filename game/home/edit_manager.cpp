@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "game/online/banner_manager.h"
+#include "game/online/login_bonus.h"
 #include "game/online/save_summary.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -15,6 +16,9 @@
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
 #include "game/shell/utilities.h"
+#include "game/shell/scroll_list.h"
+#include "game/home/home_buttons.h"
+#include "game/home/shop_charactor.h"
 #include "game/characters/avatar.h"
 #include "game/characters/data.h"
 #include "game/characters/motion.h"
@@ -24,13 +28,9 @@ namespace {
 
 constexpr int kFirstLaunch = 1;
 
-constexpr std::string_view kCanvas = "HomeCanvas/";  // the home screen's panels sit on one canvas
-
-// An object of the home root, or of its canvas.
+// An object of the home root.
 engine::Ref<engine::Object> Under(std::string_view path) {
-  if (!Main::_EditRoot) return {};
-  if (auto o = Main::_EditRoot->Find(path)) return o;
-  return Main::_EditRoot->Find(std::string(kCanvas) + std::string(path));
+  return Main::_EditRoot ? Main::_EditRoot->Find(path) : engine::Ref<engine::Object>{};
 }
 
 engine::Ref<engine::ui::Text> TextOf(std::string_view path) {
@@ -44,23 +44,8 @@ void Hide(engine::Ref<engine::Object> m) {
 void Show(engine::Ref<engine::Object> m) {
   if (m) m->SetActive(true);
 }
-
-// The avatar chosen at home, standing before the camera and turned by a drag.
-void InitEditCharactor() {
-  if (Com::_chara) engine::DestroyNow(Com::_chara);
-  auto stand = Under("Avatar");
-  Com::_chara = Com::loadAvatarCloth(Player::GetAvatarFbxPath(), stand ? stand : Main::_EditRoot);
-  if (!Com::_chara) return;
-  // A copy comes without world rotation: the stand turns it towards the camera.
-  Com::_chara->set_local_position(engine::Vec3(0));
-  Com::_chara->set_local_rotation(engine::Quat(1, 0, 0, 0));
-  std::string path = Player::GetAvatarFbxPath();
-  Com::_anime = Motion::SetPlayerMotion(Com::_chara, path.substr(path.rfind('/') + 1));
-  // Every human rig plays the shared clips when its own are not there.
-  if (!Com::_anime->State("idle"))
-    if (auto clip = engine::LoadClip("Anime/Human/idle")) Com::_anime->AddClip(clip, "idle");
-  Com::_anime->CrossFade("idle", 0);
-  Com::_chara->Add<RotateManager>()->Init(Com::_chara);
+void ShowIf(engine::Ref<engine::Object> m, bool on) {
+  if (m) m->SetActive(on);
 }
 
 }  // namespace
@@ -75,6 +60,27 @@ std::string Literal(std::string_view text) {
   return out;
 }
 
+void Component::FindHeaderButtons() {
+  auto inHeader = [](std::string_view name) { return Com::FindChild(_Header, name); };
+  _BtnRanking = inHeader("BtnRanking");
+  _BtnSeiseki = inHeader("BtnSeiseki");
+  _BtnCamera = inHeader("BtnCamera");
+  _BtnCharactor = inHeader("BtnCharactor");
+  _BtnEditCloth = inHeader("BtnEditCloth");
+  _BtnEditHair = inHeader("BtnEditHair");
+  _BtnEditItem = inHeader("BtnEditItem");
+  _BtnTabClose = inHeader("BtnTabClose");
+  _HeaderImageBorder = inHeader("HeaderImageBorder");
+  _BtnShop = Com::FindChild(_Btns, "BtnShop");
+}
+
+void Component::ShowTab(bool isOn) {
+  for (auto tab : {_BtnCharactor, _BtnEditCloth, _BtnEditHair, _BtnEditItem, _BtnTabClose}) ShowIf(tab, isOn);
+  ShowIf(_BtnShop, !isOn);
+  if (_BtnRanking)
+    for (auto b : {_BtnRanking, _BtnSeiseki, _BtnCamera}) ShowIf(b, !isOn);
+}
+
 void Component::Init() {
   _this = this;
   Com::SaveSaver("EditManager");
@@ -84,6 +90,11 @@ void Component::Init() {
   Hide(_CanvasDifficulty);
   Data::UpdateData();
   Quest::UpdateQuestData();
+  _Setting = Com::_Setting = Under("Setting/SettingGameObject");
+  Hide(_Setting);
+  _Quest = Under("Quest");
+  Hide(_Quest);
+  _Seiseki = Under("UI_Seiseki/Seiseki");
   Sound::SndBGM("BGM_edit");
   if (auto cam = Under("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
   _TxtCoin = TextOf("Header/BtnCoinAdd/TxtCoin");
@@ -91,6 +102,7 @@ void Component::Init() {
   _Btns = Under("Btns");
   _Header = Under("Header");
   _BtnEditOK = Under("Header/BtnEditOK");
+  FindHeaderButtons();
   _NameSetting = Under("NameSetting");
   Hide(_NameSetting);
   Com::_LoadPanel = Under("Loading");
@@ -99,18 +111,26 @@ void Component::Init() {
   // A stored row the catalogue no longer has reads as the first one.
   _nowCharaIndex = Com::LoadLocalInt("nowCharaIndex", 0);
   if (_nowCharaIndex < 0 || _nowCharaIndex >= int(Data::_editCharaDataArray.size())) _nowCharaIndex = 0;
+  UpdateClothData(_nowCharaIndex);
+  ShowIf(_BtnEditCloth, IsHuman(_nowCharaIndex));
+  ShowIf(_BtnEditHair, IsHuman(_nowCharaIndex));
+  _charaArray.assign(Data::_editCharaDataArray.size(), {});
   Com::UpdateUiRate();
   Loader::LoadCharaMotionData();
-  InitEditCharactor();
+  InitEditCharactor(_nowCharaIndex);
   UpdateEditHeaderTxt(false);
   _Edit = Under("Edit");
   Hide(_Edit);
+  Btn::InitEditBtn();
   Lang::UpdateLang();
+  ShowNotice();
   if (Main::_nowGameCount == 1 && Com::LoadLocalInt("bootCount", 0) <= kFirstLaunch)
     NameSetting::OnNameSetting();
+  AskForReview();
+  Com::CheckDailyLoginBonus();
   Main::_isFromSplash = false;
   InitBtn();
-  Com::Btn2(Under("NameSetting/BtnNameOK"), NameSetting::OnNameSettingOK);
+  AddStoreLink();
   engine::log::Trace("EditManager Init:END");
 }
 
@@ -132,9 +152,11 @@ void UpdateClothData(int i) {
 }
 
 void ShowHome() {
+  Scroll::DestroyAll();
   Show(_UIStart);
   Hide(_Edit);
   Show(_Btns);
+  Hide(_Quest);
 }
 
 void ShowEdit() {
@@ -143,5 +165,7 @@ void ShowEdit() {
 }
 
 void ShowDifficulty() { Show(_CanvasDifficulty); }
+
+void ShowSetting() { Show(Com::_Setting); }
 
 }  // namespace EditManager

@@ -34,6 +34,8 @@ inline engine::Ref<engine::ui::Text> _TxtCoin;
 // The name label's object; its text is the player's name.
 inline engine::Ref<engine::Object> _TxtName;
 inline engine::Ref<engine::Object> _ScrollHair, _ScrollCloth, _ScrollCharactor, _ScrollZukan;
+// The quest panel, the report card and the settings panel of the home root.
+inline engine::Ref<engine::Object> _Quest, _Seiseki, _Setting;
 
 // On the home scene's object "Script".
 class Component : public engine::Component {
@@ -43,6 +45,21 @@ class Component : public engine::Component {
   void OnCreated() override { _this = this; }
   // Set-up of the home scene.
   void Init();
+  // The shop's tabs and its close tab in place of the ranking, report-card and share buttons, or back.
+  void ShowTab(bool isOn);
+  // The play-mode panel: which characters populate the campus, hard mode, the temporary save.
+  void ShowMode();
+  // Does nothing: the item list opens from its tab.
+  void ShowItemScroll() {}
+
+  bool _isInitDifficultyBtn = false;
+  engine::Ref<engine::Object> _BtnRanking, _BtnSeiseki, _BtnCamera, _BtnCharactor, _BtnEditItem, _BtnTabClose,
+      _HeaderImageBorder, _BtnShop;
+
+ private:
+  void FindHeaderButtons();
+  // Marks the chosen play mode and hard mode on the panel.
+  void RefreshModeMarks();
 };
 
 // The header's coin and name labels; nothing outside the home scene.
@@ -52,8 +69,18 @@ void UpdateClothData(int i);
 void ShowHome();
 void ShowEdit();
 void ShowDifficulty();
+void ShowSetting();
 // Wires the start button; its action leads through the advert into the game scene.
 void InitBtn();
+// At most one notice a visit: the footer banner after the splash, else the video-channel invitation
+// or the next hint not yet shown.
+void ShowNotice();
+// The rate prompt, and the store review from the fifth school day.
+void AskForReview();
+// Whether the server's latest version, read as a decimal number, is above the app's.
+bool IsNewerVersion(const std::string& latest, const std::string& app);
+// Makes the version text a link to the store page when a newer version exists.
+void AddStoreLink();
 // A player's text shown as typed: tags in it are broken so that they do not act.
 std::string Literal(std::string_view text);
 

@@ -10,6 +10,11 @@
 #include "game/shell/buttons.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
+#include "game/shell/sound.h"
+#include "game/shell/com.h"
+#include "game/shell/main.h"
+#include "game/hud/btn.h"
+#include "game/quests/quest.h"
 
 namespace HomeLocks {
 namespace {
@@ -34,7 +39,9 @@ bool IsOpen(std::string_view overlay, int plays) {
 
 void Apply(int plays) {
   for (const Lock& l : kLocks)
-    if (auto m = engine::Find(l.overlay)) m->SetActive(!IsOpen(l.overlay, plays));
+    // The overlays on the shop tabs are hidden with their tab at this point: look through hidden ones.
+    if (auto m = Main::_EditRoot ? Com::FindChild(Main::_EditRoot, l.overlay) : engine::Find(l.overlay))
+      m->SetActive(!IsOpen(l.overlay, plays));
 }
 
 void ShowLockMessage() { Com::AddAnimeTxt(kLockMessage, 0.16f, 4, 0, false, false, 0, 0.7f); }
@@ -44,19 +51,73 @@ void ShowLockMessage() { Com::AddAnimeTxt(kLockMessage, 0.16f, 4, 0, false, fals
 namespace Btn {
 namespace {
 
-constexpr std::string_view kShopButton = "/EditRoot/Btns/BtnShop";
+constexpr int kLineAtFromPlays = 3;  // the chat-app link is active after this many games (but never shows)
 
-engine::Ref<engine::Object> Tab(std::string_view name) { return Com::FindChild(EditManager::_Edit, name); }
+using Home = EditManager::Component;
 
-void OnShop(engine::Ref<engine::Object> shopBtn) {
+void OnShop(engine::Ref<Home> home) {
   if (Com::LoadLocalInt("inGameDate", 0) <= 0) return HomeLocks::ShowLockMessage();
-  if (shopBtn) shopBtn->SetActive(!shopBtn->active_self());
-  // TODO: what is missing: EditManager::ShowTab (the four tabs and the close tab in place of the
-  // ranking, report-card and share buttons) of the home screen's views.
+  if (!home) return;
+  const bool v = home->_BtnShop && home->_BtnShop->active_self();
+  if (home->_BtnShop) home->_BtnShop->SetActive(!v);
+  home->ShowTab(v);
   EditCharactor::Show();
   const bool human = EditManager::IsHuman(Com::LoadLocalInt("nowCharaIndex", 0));
   for (auto tab : {EditManager::_BtnEditCloth, EditManager::_BtnEditHair})
     if (tab) tab->SetActive(human);
+}
+
+void OnQuest(engine::Ref<Home> home, bool unlocked) {
+  if (!unlocked) return HomeLocks::ShowLockMessage();
+  if (!home) return;
+  EditManager::ShowEdit();
+  Quest::Show();
+  Com::Show(EditManager::_Quest);
+  Com::Show(EditManager::_Header);
+  for (auto b : {home->_BtnCamera, home->_BtnCharactor, EditManager::_BtnEditCloth, EditManager::_BtnEditHair,
+                 home->_BtnEditItem, home->_BtnSeiseki, home->_BtnRanking, home->_HeaderImageBorder})
+    Com::Hide(b);
+  Com::Show(home->_BtnTabClose);
+}
+
+void OnTabClose(engine::Ref<Home> home) {
+  if (home) {
+    home->ShowTab(false);
+    Com::Show(home->_HeaderImageBorder);
+  }
+  EditManager::ShowHome();
+}
+
+void OnNameOK() {
+  if (EditManager::_NameSetting && EditManager::_NameSetting->active_in_hierarchy()) {
+    NameSetting::OnNameSettingOK();
+    Sound::SndMenu();
+  }
+  EditManager::ShowHome();
+}
+
+void WireHeader(int plays) {
+  Com::Btn("/EditRoot/Header/BtnRanking/", Com::ShowRanking);
+  Com::Btn("/EditRoot/Header/BtnSeiseki/", Com::ShowSeiseki);
+  Com::Btn("/EditRoot/Header/BtnCamera/", Com::Share);
+  Com::Btn("/EditRoot/UI_Seiseki/Seiseki/BtnCloseSeiseki", [] {
+    Com::Hide(EditManager::_Seiseki);
+    Com::Show(EditManager::_Btns);
+  });
+  if (plays <= 0) Com::Hide(engine::Find("/EditRoot/Header/BtnSeiseki"));
+  Com::Hide(EditManager::_Seiseki);
+}
+
+void WireLinks(int plays) {
+  Com::Btn("/EditRoot/Btns/BtnTwitter", onTwitter);
+  Com::Btn("/EditRoot/Btns/BtnYouTube", onYouTube);
+  auto lineAt = Com::Btn("/EditRoot/Btns/BtnLineAt", onLineAt);
+  Com::Btn("/EditRoot/Btns/BtnRate", onRate);
+  // The chat-app link stays in the bar but never shows.
+  if (lineAt) lineAt->set_local_scale(engine::Vec3(0));
+  for (auto name : {"BtnTwitter", "BtnYouTube", "BtnRate"})
+    if (auto b = Com::FindChild(EditManager::_Btns, name)) b->SetActive(plays > 0);
+  if (lineAt) lineAt->SetActive(plays > kLineAtFromPlays);
 }
 
 }  // namespace
@@ -64,14 +125,19 @@ void OnShop(engine::Ref<engine::Object> shopBtn) {
 void InitEditBtn() {
   const int plays = Com::LoadLocalInt("gamePlayCount", 0);
   const bool unlocked = plays > 0;
-  Com::Btn("/EditRoot/Header/BtnRanking/", Com::ShowRanking);
-  Com::Btn("/EditRoot/Header/BtnSeiseki/", Com::ShowSeiseki);
-  Com::Btn("/EditRoot/Header/BtnCamera/", Com::Share);
-  auto charactor = Tab("BtnCharactor");
-  auto item = Tab("BtnEditItem");
-  EditManager::_BtnEditCloth = Tab("BtnEditCloth");
-  EditManager::_BtnEditHair = Tab("BtnEditHair");
-  Com::Btn2(charactor, EditCharactor::Show);
+  engine::Ref<Home> home = EditManager::_this;
+  if (!home) return;
+  if (plays <= 0) Com::Hide(Com::FindChild(EditManager::_Btns, "TxtDevFollow"));
+  Com::Show(Com::_Setting);
+  InitSettingBtn("/EditRoot/Setting/SettingGameObject/");
+  WireHeader(plays);
+  WireLinks(plays);
+  Com::Btn("BtnSetting", [] {
+    EditManager::ShowSetting();
+    Com::Hide(EditManager::_Btns);
+  });
+  Com::Btn("/EditRoot/Btns/BtnQuest", [home, unlocked] { OnQuest(home, unlocked); });
+  Com::Btn2(home->_BtnCharactor, EditCharactor::Show);
   Com::Btn2(EditManager::_BtnEditCloth, EditCloth::Show);
   Com::Btn("BtnReward", [unlocked] {
     if (!unlocked) return HomeLocks::ShowLockMessage();
@@ -79,13 +145,24 @@ void InitEditBtn() {
   });
   Com::Btn("BtnCoinAdd", [] { Com::ShowRewardBanner({}, true, false); });
   Com::Btn2(EditManager::_BtnEditHair, EditHair::Show);
-  Com::Btn2(item, EditItem::Show);
-  for (auto tab : {charactor, EditManager::_BtnEditCloth, EditManager::_BtnEditHair, item}) Com::Hide(tab);
-  auto shop = engine::Find(kShopButton);
-  Com::Btn2(shop, [shop] { OnShop(shop); });
-  // TODO: what is missing: the settings, quest, link, report-card, name, mode and tab-close buttons,
-  // which need the home screen's handles and views (ShowSetting, ShowTab, ShowMode, _Seiseki...).
+  Com::Btn2(home->_BtnEditItem, EditItem::Show);
+  for (auto tab :
+       {home->_BtnCharactor, EditManager::_BtnEditCloth, EditManager::_BtnEditHair, home->_BtnEditItem})
+    Com::Hide(tab);
+  Com::Btn("/EditRoot/Btns/BtnShop", [home] { OnShop(home); });
+  Com::Show(EditManager::_Edit);
+  Com::Show(EditManager::_NameSetting);
+  Com::Btn(Com::FindChild(EditManager::_NameSetting, "BtnNameOK"), OnNameOK);
+  Com::Hide(EditManager::_BtnEditOK);
+  Com::Btn("/EditRoot/Btns/BtnMode", [home] {
+    if (home) home->ShowMode();
+  });
   HomeLocks::Apply(plays);
+  Com::Hide(EditManager::_Edit);
+  Com::Hide(EditManager::_NameSetting);
+  Com::Hide(Com::_Setting);
+  Com::Btn2(home->_BtnTabClose, [home] { OnTabClose(home); });
+  Com::Hide(home->_BtnTabClose);
 }
 
 }  // namespace Btn

@@ -52,7 +52,8 @@ engine::Ref<engine::Object> InitEditCharactor(int i) {
   avatar->set_local_euler({0, kAvatarYaw, 0});
   Com::_chara = avatar;
   NoGravity(avatar);
-  // TODO: the turning component (RotateManager of the name-entry topic) goes on here once it is merged.
+  avatar->Add<RotateManager>()->Init(avatar);
+  NoGravity(avatar);
   Com::EquipAll();
   return avatar;
 }

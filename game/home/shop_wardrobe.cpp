@@ -64,7 +64,7 @@ void Dress(int i) {
   Com::InitHuman(Com::_chara, engine::LoadClip(Com::LoadLocal("WalkMotionPath")), "walk");
   Com::PosXY(Com::_chara, kDressedX * Com::_screen_rate_diff, kDressedY);
   if (Com::_chara) Com::_chara->set_euler({0, kDressedYaw, 0});
-  // TODO: the turning component (RotateManager of the name-entry topic) goes on here once it is merged.
+  if (Com::_chara) Com::_chara->Add<RotateManager>()->Init(Com::_chara);
   Shop::TintIcon(Row(i)._btn, Shop::kPlainIcon);
   Com::EquipAll();
 }

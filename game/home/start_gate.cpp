@@ -47,7 +47,7 @@ void LoadGameScene() {
   if (Com::_isLoadStart) return;
   GameManager::_isSavanna = false;
   Com::_isLoadStart = true;
-  if (auto start = engine::Find("/EditRoot/HomeCanvas/Btns/BtnStart")) start->SetActive(false);
+  if (auto start = engine::Find("/EditRoot/Btns/BtnStart")) start->SetActive(false);
   Sound::StopBGM();
   Sound::SndSE("SE_dodon");
   if (Com::_LoadPanel)

@@ -166,6 +166,13 @@ void RelabelHomeScene() {
   SetUnder(Com::_Setting, "BtnNameSetting/BtnNameSettingText", Say("名前の変更", "NameSetting"));
   for (auto pair : {"BtnShop/BtnShopText", "BtnMode/BtnModeText", "BtnReward/BtnRewardText"})
     SwitchPair(btns, pair);
+  for (auto pair : {"BtnQuest/BtnQuestText", "BtnSetting/BtnSettingText", "BtnTwitter/BtnTwitterText",
+                    "BtnYouTube/BtnYouTubeText", "BtnLineAt/BtnLineAtText"})
+    SwitchPair(btns, pair);
+  for (auto pair : {"BtnCharactor/BtnCharactorText", "BtnEditCloth/BtnEditClothText",
+                    "BtnEditHair/BtnEditHairText", "BtnEditItem/BtnEditItemText", "BtnRanking/BtnRankingText",
+                    "BtnSeiseki/BtnSeisekiText", "BtnCamera/BtnCameraText"})
+    SwitchPair(EditManager::_Header, pair);
   SetUnder(btns, "TxtDevFollow", Say("<size=15>ゲームの最新情報</size>", "<size=14>最新信息</size>"));
   if (auto panel = EditManager::_NameSetting) {
     panel->SetActive(true);

@@ -39,7 +39,7 @@ engine::Ref<engine::Object> Add(std::string_view name, int len,
     EditManager::UpdateEditHeaderTxt(true);
   }
   engine::Ref<engine::Object> parent =
-      engine::Find(Main::_isGame ? "GameRoot/UI/ScrollCanvas" : "EditRoot/Edit");
+      Main::_isGame ? engine::Find("GameRoot/UI/ScrollCanvas") : EditManager::_Edit;
   engine::Ref<engine::Object> list = Com::AddChild("Prefab/Scroll", parent, name);
   if (!list) return {};
   if (parent)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/scene/scene.h"
@@ -29,23 +30,30 @@ constexpr double kTouchWalkSec = 1.5;
 
 // The buttons that stand between a new player and the game: dialogs' OK, the name panel, the advert
 // card and the loading view's NEXT, and the opening panel's OK.
-engine::Ref<engine::Object> BlockingButton() {
-  for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK", "BtnClose", "AdvertCard", "LoadSkipBtn"}) {
-    auto found = engine::FindAll(name);
-    for (auto& o : found)
-      if (o && o->active_in_hierarchy() && o->Get<engine::ui::Button>()) return o;
-  }
-  return {};
+std::vector<engine::Ref<engine::Object>> BlockingButtons() {
+  std::vector<engine::Ref<engine::Object>> out;
+  for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK", "BtnClose", "AdvertCard", "LoadSkipBtn"})
+    for (auto& o : engine::FindAll(name))
+      if (o && o->active_in_hierarchy() && o->Get<engine::ui::Button>()) out.push_back(o);
+  return out;
 }
 
-// Taps one blocking button through the real hit test; false when there is none.
+engine::Ref<engine::Object> BlockingButton() {
+  auto all = BlockingButtons();
+  return all.empty() ? engine::Ref<engine::Object>{} : all.front();
+}
+
+// Taps one blocking button through the real hit test, the first that nothing covers (a dialog may
+// wait under an advert); false when there is none.
 bool TapThrough(Context& c) {
-  auto btn = BlockingButton();
-  if (!btn) return false;
   auto tap = FindCommand("tap");
-  if (tap && tap->run(c, {btn->path()})) return false;
-  c.session.Advance(kTapPauseSec);
-  return true;
+  if (!tap) return false;
+  for (auto& btn : BlockingButtons()) {
+    if (!btn || tap->run(c, {btn->path()})) continue;
+    c.session.Advance(kTapPauseSec);
+    return true;
+  }
+  return false;
 }
 
 bool InHome() { return engine::CurrentSceneName() == Main::kHomeScene && Main::_Main && Main::_EditRoot; }

@@ -1,0 +1,73 @@
+#include "engine/render/skin_pin.h"
+
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace engine::render {
+namespace {
+
+// obj's transform in the space of its ancestor, from local transforms alone, so that a model scaled
+// to 0 (growing in) still gives a usable pose.
+Mat4 RelativeTo(Ref<Object> obj, Ref<Object> ancestor) {
+  Mat4 m(1);
+  for (Ref<Object> o = obj; o && o != ancestor; o = o->parent()) m = o->local_matrix() * m;
+  return m;
+}
+
+struct Nearest {
+  Ref<SkinnedMeshRenderer> skin;
+  int bone = -1;
+  float distance2 = std::numeric_limits<float>::max();
+};
+
+// The bone that weighs most on the vertex of skin nearest to point (in the skin's own space).
+void Consider(Nearest& best, const Ref<SkinnedMeshRenderer>& skin, Vec3 point) {
+  const MeshPtr& mesh = skin->mesh;
+  if (!mesh || !mesh->skinned()) return;
+  for (size_t v = 0; v < mesh->positions.size(); v++) {
+    const Vec3 d = mesh->positions[v] - point;
+    const float d2 = glm::dot(d, d);
+    if (d2 >= best.distance2) continue;
+    const Vec4 w = mesh->weights.size() > v ? mesh->weights[v] : Vec4(1, 0, 0, 0);
+    int heaviest = 0;
+    for (int k = 1; k < 4; k++)
+      if (w[k] > w[heaviest]) heaviest = k;
+    const int bone = mesh->joints[v][size_t(heaviest)];
+    if (bone >= int(skin->bones.size()) || !skin->bones[size_t(bone)]) continue;
+    best = {skin, bone, d2};
+  }
+}
+
+void SetLocal(Ref<Object> piece, const Mat4& m) {
+  const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+  const glm::mat3 turn{Vec3(m[0]) / scale.x, Vec3(m[1]) / scale.y, Vec3(m[2]) / scale.z};
+  piece->set_local_position(Vec3(m[3]));
+  piece->set_local_rotation(glm::normalize(glm::quat_cast(turn)));
+  piece->set_local_scale(scale);
+}
+
+}  // namespace
+
+bool PinToSkin(Ref<Object> piece, Ref<Object> model) {
+  if (!piece || !model) return false;
+  const Mat4 pieceInModel = RelativeTo(piece, model);
+  Nearest best;
+  for (auto& skin : model->GetAllInChildren<SkinnedMeshRenderer>(true)) {
+    const Mat4 skinInModel = RelativeTo(skin->object(), model);
+    Consider(best, skin, Vec3(glm::inverse(skinInModel) * pieceInModel[3]));
+  }
+  if (best.bone < 0) return false;
+  const size_t b = size_t(best.bone);
+  const Mat4 inverseBind = b < best.skin->inverse_bind.size() ? best.skin->inverse_bind[b] : Mat4(1);
+  // A skinned vertex lands at world(bone) x inverse_bind x (its place in the skin's space); the
+  // piece, as a child of the bone, does the same with this local transform.
+  const Mat4 pieceInSkin = glm::inverse(RelativeTo(best.skin->object(), model)) * pieceInModel;
+  piece->SetParent(best.skin->bones[b], false);
+  SetLocal(piece, inverseBind * pieceInSkin);
+  return true;
+}
+
+}  // namespace engine::render

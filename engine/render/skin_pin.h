@@ -1,0 +1,14 @@
+// Pinning a rigid piece (a worn accessory) to the skinned body under it, so that it moves with the
+// bone that moves that part of the skin instead of staying where the body was modelled.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine::render {
+
+// Re-parents piece under the bone that carries the skin vertex nearest to it, keeping the pose it has
+// now relative to the body's modelled (bind) pose. The piece must lie under model, posed against the
+// model as modelled. Returns false, and leaves the piece where it is, when model has no skinned mesh.
+bool PinToSkin(Ref<Object> piece, Ref<Object> model);
+
+}  // namespace engine::render
