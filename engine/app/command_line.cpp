@@ -67,6 +67,7 @@ Parsed ParseCommandLine(Program program, int argc, char** argv) {
     cli.add_option("--fps", o.fps, "Frames a second")->check(CLI::Range(10, 500));
   }
   if (program == Program::Play) {
+    constexpr uint64_t kDefaultPlaySeed = 1;
     uint64_t seed = 0;
     auto* seed_opt = cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--now", now, "Start time, such as 2026-04-08T09:00:00");
@@ -77,7 +78,8 @@ Parsed ParseCommandLine(Program program, int argc, char** argv) {
       out.exit_code = cli.exit(e) == 0 ? 0 : 2;
       return out;
     }
-    if (*seed_opt) o.seed = seed;
+    // A scripted run repeats itself unless told otherwise: the same script, seed and clock, the same run.
+    o.seed = *seed_opt ? seed : kDefaultPlaySeed;
   } else {
     try {
       cli.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "engine/core/loop.h"
 
 #include <array>
+#include <exception>
 #include <vector>
 
 #include <fmt/format.h>
@@ -33,13 +34,28 @@ void RunHooks(Phase phase) {
   for (auto& h : hooks) Guard(h.name, h.fn);
 }
 
+// Guard's net, with the name of the handler written only when it is needed: naming every handler of
+// every component up front cost a whole campus frame several milliseconds.
+template <class Fn>
+void CallGuarded(const char* what, Component& c, Fn call) {
+  std::exception_ptr error;
+  try {
+    call(c);
+    return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  Guard(fmt::format("{} of {} on {}", what, c.type_name(), c.owner().name()),
+        [&] { std::rethrow_exception(error); });
+}
+
 template <class Fn>
 void ForEachStarted(const char* what, Fn call) {
   auto list = detail::AllComponents();  // handlers may add or destroy components
   for (auto& ref : list) {
     Component* c = ref.get_or_null();
     if (!c || !c->started() || !c->active()) continue;
-    Guard(fmt::format("{} of {} on {}", what, c->type_name(), c->owner().name()), [&] { call(*c); });
+    CallGuarded(what, *c, call);
   }
 }
 

@@ -38,6 +38,8 @@ struct HttpClient {
   CURLM* multi = nullptr;
   std::unordered_map<CURL*, std::shared_ptr<HttpRequest>> running;
   std::vector<std::shared_ptr<HttpRequest>> refused;  // finish at the next poll, never inside the call
+  bool settled = false;
+  static constexpr int kSettleWaitMs = 20;
 
   HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -140,6 +142,11 @@ struct HttpClient {
     finished.swap(refused);
     int still = 0;
     curl_multi_perform(multi, &still);
+    // Each request carries its own timeout, so this wait ends.
+    while (settled && still > 0) {
+      curl_multi_poll(multi, nullptr, 0, kSettleWaitMs, nullptr);
+      curl_multi_perform(multi, &still);
+    }
     int left = 0;
     while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
       if (m->msg != CURLMSG_DONE) continue;
@@ -175,6 +182,8 @@ std::shared_ptr<HttpRequest> HttpPost(std::string url, const Form& form, HttpCal
 }
 
 void PollHttp() { HttpClient::Get().Poll(); }
+
+void SetSettledPolls(bool on) { HttpClient::Get().settled = on; }
 
 void InstallNetHooks() {
   AddPhaseHook(Phase::Input, "http client", PollHttp);

@@ -56,6 +56,9 @@ std::shared_ptr<HttpRequest> HttpPost(std::string url, const Form& form, HttpCal
 
 // Moves every request on; tests may call it in a loop.
 void PollHttp();
+// For scripted runs on a virtual clock: each poll waits until every running request has its answer,
+// so a reply arrives in the same frame on every run, however busy the machine.
+void SetSettledPolls(bool on);
 // Polls requests and local servers in every frame's input phase.
 void InstallNetHooks();
 size_t HttpInFlight();

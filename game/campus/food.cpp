@@ -106,7 +106,8 @@ void InitFood() {
 }
 
 void StartTapiokaStore() {
-  if (auto seller = _npc_tapiokaPerson) {
+  auto gm = _this;
+  if (auto seller = gm ? gm->_npc_tapiokaPerson : engine::Ref<NPCAnimal>{}) {
     seller->ResetSerifu("人気のタピオカミルクティ50コインだよ～", "流行的木薯奶茶50个金币");
     seller->ShowFukidasi();
   }
@@ -121,7 +122,8 @@ void StartTapiokaStore() {
         Pay(kTapiocaPrice);
         Sound::SndSE("SE_regi");
         // Without characters there is no seller: the store sells all the same.
-        if (auto seller = _npc_tapiokaPerson) seller->ResetSerifu("まいど～！", "Thanks for buying it!");
+        if (auto seller = _this ? _this->_npc_tapiokaPerson : engine::Ref<NPCAnimal>{})
+          seller->ResetSerifu("まいど～！", "Thanks for buying it!");
         auto p = Player::_this;
         if (!p) return;
         if (p->_tapiocaShell <= 0 && _this) _this->AddTapiokaDrink();

@@ -217,16 +217,19 @@ void RecordVazClip(const engine::Ref<engine::Clip>& clip) {
 }  // namespace
 
 void LoadCharaMotionData() {
-  if (EditManager::_clothBtnArray) return;
-  Com::_animeHug = engine::LoadClip(Data::_VazAnimeP + "m01@kiss_00");
+  if (!EditManager::_clothBtnArray) {
+    Com::_animeHug = engine::LoadClip(Data::_VazAnimeP + "m01@kiss_00");
+    Motion::_boyAnimeMap = {};
+    EditManager::_clothBtnArray.emplace(Data::_clothDataArray_vaz.size());
+    AddOutfitPaths(Data::_clothDataArray_man);
+    AddOutfitPaths(Data::_clothDataArray_vaz);
+    AddOutfitPaths(Data::_clothDataArray_girl2);
+    AddOutfitPaths(Data::_clothDataArray_girl3);
+  }
+  // The home scene asks first, for the outfit lists, but only the game scene preloads the student
+  // clips: they are taken, once per process, from the first scene that holds them.
   Predata* pre = ScenePredata();
-  Motion::_boyAnimeMap = {};
-  EditManager::_clothBtnArray.emplace(Data::_clothDataArray_vaz.size());
-  AddOutfitPaths(Data::_clothDataArray_man);
-  AddOutfitPaths(Data::_clothDataArray_vaz);
-  AddOutfitPaths(Data::_clothDataArray_girl2);
-  AddOutfitPaths(Data::_clothDataArray_girl3);
-  if (!pre) return;
+  if (!pre || !Com::_animationClipArray.empty() || !Motion::_boyAnimeMap.empty()) return;
   for (const auto& clip : pre->_animeZadazaArray)
     if (clip) Motion::_boyAnimeMap[clip->name] = clip;
   for (const auto* list : {&pre->_animeRoraruArray, &pre->_animeZeziveArray})

@@ -38,6 +38,8 @@ engine::Vec3 getRadPos(float x1, float x2, float y, float z1, float z2);
 void InitRoukaAnimal(int floor);
 void InitOdoribaChara(int floor, bool isBack);
 void InitAddedNewChara();
+// The dojo girl and her beast-master challenge, once per game scene.
+void InitDojoNPCs();
 // Every area of the campus in its fixed order: the order numbers the points.
 void InitAreas();
 // The count rule lo..hi of the areas: 1 at low quality, else a draw from lo up to hi.

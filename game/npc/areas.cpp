@@ -93,7 +93,7 @@ void TapiokaPenguin() {
   p->ResetSerifu("人気のタピオカミルクティ50コインだよ～", "流行的木薯奶茶50个金币");
   p->_maxHp = p->_hp = 25;
   p->_atk = 10;
-  GameManager::_npc_tapiokaPerson = p;
+  if (GameManager::_this) GameManager::_this->_npc_tapiokaPerson = p;
 }
 
 void RoukaOdoribaAnimals() {
@@ -102,10 +102,6 @@ void RoukaOdoribaAnimals() {
   InitOdoribaChara(2, false);
   InitOdoribaChara(1, true);
   InitOdoribaChara(2, true);
-}
-
-void NotYet(std::string_view) {
-  // TODO: what is missing: the dojo and its beast-master challenge.
 }
 
 }  // namespace
@@ -128,7 +124,7 @@ void InitAreas() {
   InitColleageMainGateNPCs();
   InitColleageEntranceNPCs();
   for (const Box& b : kCollegeRooms) Fill(b);
-  NotYet("Dojo");
+  InitDojoNPCs();
   TapiokaPenguin();
 }
 

@@ -88,10 +88,9 @@ engine::Ref<NPC> CharaPopData::Repop(const CharaPopData& d) {
       Chara::SetHairColor(npc->_m, false, d._hairColor, "Human");
       npc->_m->set_local_position(d._pos);
       if (!d._motionName.empty()) {
-        // TODO: what is missing: Player::GetAnimationClip (the fighting clips) is not declared yet;
-        // the shared clip map serves the other motions.
-        auto clip = Com::_clipMap.find(d._motionName);
-        if (clip != Com::_clipMap.end() && npc->_anime) npc->_anime->AddClip(clip->second, d._motionName);
+        auto clip =
+            Player::_this ? Player::_this->GetAnimationClip(d._motionName) : engine::Ref<engine::Clip>();
+        if (clip && npc->_anime) npc->_anime->AddClip(clip, d._motionName);
         npc->_anime_force_label = npc->_now_walk_motion = d._motionName;
       }
     }

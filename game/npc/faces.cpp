@@ -14,8 +14,19 @@ namespace {
 
 constexpr int kFaceCount = 8;
 constexpr const char* kFaceNames[kFaceCount] = {"", "1", "2", "3", "4", "5", "6", "7"};
-// TODO: what is missing: the player's own _faceIndex (started at 1 by the player's set-up).
-int faceIndex = 1;
+constexpr int kFirstFace = 1;
+
+// The avatar's face number belongs to the player: a new player starts at the first face again.
+int& FaceIndex() {
+  static int index = kFirstFace;
+  static uint64_t owner = 0;
+  uint64_t now = Player::_this ? Player::_this.id() : 0;
+  if (now != owner) {
+    index = kFirstFace;
+    owner = now;
+  }
+  return index;
+}
 
 engine::render::Material* FaceMaterial(const Chara::SkinnedMesh& smr) {
   if (!smr) return nullptr;
@@ -46,13 +57,14 @@ void SetFace(std::string_view type, const Chara& chara) {
       FaceTexturePath(chara._humanType, chara._humanID, std::to_string(FaceNumber(type))) + ".png");
 }
 
-int PlayerFaceIndex() { return faceIndex; }
+int PlayerFaceIndex() { return FaceIndex(); }
 
 void ChangeFace(bool, engine::Ref<engine::ui::Text> txt, int add) {
   if (!Player::_this) return;
   // A model without a face (an animal, a vehicle) keeps its look and its number.
   auto* face = FaceMaterial(Player::_this->_smr);
   if (!face) return;
+  int& faceIndex = FaceIndex();
   faceIndex += add;
   if (faceIndex >= kFaceCount) faceIndex = 0;
   if (faceIndex < 0) faceIndex = kFaceCount - 1;

@@ -76,8 +76,13 @@ void NPC::Push(engine::Vec3 force) {
 }
 
 void NPC::PlaceOnScreen(engine::Ref<engine::Object> ui, engine::Vec3 offset) {
-  // Screen-space canvases under the model follow it; only the anchor above the body is ours.
-  if (ui) ui->set_local_position(offset);
+  // The canvas hung under the model follows the point it stands on: that point goes above the body,
+  // in the model's metres. What lies inside the canvas keeps its layout in canvas units.
+  engine::Ref<engine::Object> anchor = ui;
+  while (anchor && anchor->parent() && anchor->parent() != _m) anchor = anchor->parent();
+  // Written only when it moves: every write dirties the transforms under it.
+  if (anchor && anchor->parent() == _m && anchor->local_position() != offset)
+    anchor->set_local_position(offset);
 }
 
 void NPC::Move() {
@@ -97,6 +102,8 @@ void NPC::Move() {
     std::string color = _isAnimal ? "<color=#FFFFFF>" : _isMale ? "<color=#4488FF>" : "<color=#FFAAAA>";
     _foverNameText = Com::InitFoverName(color + _charaName + "</color>", _m, _txtOutlineColor);
     if (_foverNameText) _foverNameText->set_enabled(false);
+    PlaceOnScreen(_fukidasi, offset_fukidasi);
+    if (_foverNameText) PlaceOnScreen(_foverNameText->object(), offset_charaName);
   }
   if (_bareCharaName.empty()) _bareCharaName = _charaName;
   s->lastSitTime = now;

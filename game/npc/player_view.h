@@ -1,4 +1,4 @@
-// What the characters ask of the player that the player's own header does not offer yet.
+// The player as the characters see it: where it stands, and what it holds, carries or rides.
 #pragma once
 
 #include "engine/core/object.h"
@@ -8,7 +8,7 @@ namespace PlayerView {
 engine::Vec3 Position();  // the local position of the player's root
 bool Exists();
 bool Holds(engine::Ref<engine::Object> m);  // held, or being thrown
-bool Rides(engine::Ref<engine::Object> m);  // ridden or fused with
+bool Rides(engine::Ref<engine::Object> m);  // ridden, fused with or carried
 bool InCar();
 bool CallsFollowers();
 bool Moves();

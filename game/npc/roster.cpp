@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/store/store.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
 #include "game/shell/timers.h"
@@ -11,6 +10,10 @@
 namespace GameManager {
 
 namespace {
+
+constexpr float kPartnerReach = 5;
+
+engine::Vec3 PlayerWorld() { return _player ? _player->position() : PlayerView::Position(); }
 
 bool okRandomHumanType = true;
 
@@ -59,11 +62,7 @@ void SetLayerTree(engine::Ref<engine::Object> m, int layer) {
   for (auto& c : m->children()) SetLayerTree(c, layer);
 }
 
-bool IsHardMode() {
-  // TODO: what is missing: the game manager's own _isGekimuzu, read once at its set-up.
-  auto* store = engine::store::Current();
-  return store && store->GetBool("isGekimuzu", false);
-}
+bool IsHardMode() { return _this && _this->_isGekimuzu; }
 
 bool OkRandomHumanType() { return okRandomHumanType; }
 void SetOkRandomHumanType(bool ok) { okRandomHumanType = ok; }
@@ -143,6 +142,36 @@ engine::Ref<NPC> FindNPC(engine::Ref<engine::Object> model) {
   if (!model) return {};
   auto it = _allNPCMap.find(model.id());
   return it == _allNPCMap.end() ? engine::Ref<NPC>() : it->second;
+}
+
+engine::Ref<NPCHuman> GetNearHuman() {
+  engine::Vec3 p = PlayerWorld();
+  engine::Ref<NPC> best;
+  float bestD = NPC::kFloatMax;
+  for (auto& c : _allNPCList) {
+    if (!c || !c->_t || !c->_isHuman || c->_isYandere || c->_isAttackMode) continue;
+    float d = glm::distance(p, c->_t->local_position());
+    if (d < bestD) {
+      bestD = d;
+      best = c;
+    }
+  }
+  return bestD < kPartnerReach ? best.As<NPCHuman>() : engine::Ref<NPCHuman>();
+}
+
+engine::Ref<engine::Object> GetNearChara() {
+  engine::Vec3 p = PlayerWorld();
+  engine::Ref<engine::Object> best;
+  float bestD = NPC::kFloatMax;
+  for (auto& c : _allNPCList) {
+    if (!c || !c->_m) continue;
+    float d = glm::distance(p, c->_m->position());
+    if (!best || d < bestD) {
+      bestD = d;
+      best = c->_m;
+    }
+  }
+  return best;
 }
 
 }  // namespace GameManager

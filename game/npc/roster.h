@@ -10,6 +10,7 @@
 #include "game/world/game_manager.h"
 
 class NPC;
+class NPCHuman;
 
 namespace GameManager {
 
@@ -48,6 +49,11 @@ void EndAllAngry(bool isAllAngryOff);
 void AddToRoster(engine::Ref<NPC> npc);
 void DropFromRoster(engine::Ref<NPC> npc);
 engine::Ref<NPC> FindNPC(engine::Ref<engine::Object> model);
+// The nearest calm human (not the yandere) closer than 5 m: the partner of a hug or a kiss.
+engine::Ref<NPCHuman> GetNearHuman();
+// The model of the nearest character at any distance; none with an empty roster.
+engine::Ref<engine::Object> GetNearChara();
+
 // A character that no sweep may remove.
 bool IsSpared(const NPC& c);
 

@@ -4,6 +4,7 @@
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
 #include "game/npc/roster.h"
+#include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
 
@@ -23,6 +24,7 @@ struct Special {
   float boneScale;
 };
 
+constexpr const char* kRabbit = "BigRabbit";  // counted at every touch of the player
 constexpr const char* kHead = "PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/Neck/Head";
 const Special kSpecials[] = {
     {"Jumbo_turtle",
@@ -109,8 +111,8 @@ void InitAddedNewChara() {
         }
       };
     }
-    // TODO: what is missing: Player::AddHitCheck("BigRabbit", ...) recording "findBigRabbit"; the
-    // player's contact registry is not declared yet.
+    if (std::string_view(s.name) == kRabbit)
+      Player::AddHitCheck(kRabbit, [] { Quest::SaveQuestData("findBigRabbit", 0); });
     GameManager::CharaPopDataList().push_back(std::move(d));
   }
 }

@@ -73,7 +73,7 @@ void CopyPreloadedContent() {
   CacheTemplates(pre->_roraruPrefabs, Data::_RoraruPrefabP);
   CacheTemplates(pre->_zezivePrefabs, Data::_ZezivePrefabP);
   CacheTemplates(pre->_prefabs, "Prefab/");
-  _animalCollliders = pre->_animalCollliders;
+  if (!pre->_animalCollliders.empty()) _animalCollliders = pre->_animalCollliders;
   for (const auto& clip : pre->_motionArray)
     if (clip) Com::_clipMap[clip->name] = clip;
 }
@@ -142,10 +142,10 @@ void Component::OnStart() {
   _EditRoot = engine::Find("/EditRoot");
   _GameRoot = engine::Find("/GameRoot");
   _isGame = bool(_GameRoot);
-  if (!_isInit) {
-    _isInit = true;
-    CopyPreloadedContent();
-  }
+  // The home scene preloads less than the game scene: what a later scene adds is kept too, so the
+  // game's general clips are there even when the process started at home.
+  _isInit = true;
+  CopyPreloadedContent();
   Sound::InitSound();
   _Main = this;
   if (auto com = owner().Get<Com::Component>())

@@ -194,6 +194,16 @@ void Component::Init() {
   InitCampusProps();
   RegisterTouchTriggers();
   StartCharacters();
+  InitColorTurtle();
+  InitEternalRocker();
+  Init_pinkPenguin();
+  Init_bluePenguin();
+  Init_koucyouPenguin();
+  Init_HiyokoZyanbo();
+  Init_white_rhinoceros();
+  Init_Human_yandere();
+  Init_OchimusyaGirl();
+  Init_HalloweenBear();
   StartIntervalQuestNotice();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");

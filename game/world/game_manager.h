@@ -53,8 +53,6 @@ inline bool _isOKRandomHumanType = true;
 inline bool _isInit_ShowAddCharaPanel = false;
 // The pending timer of the next-quest notice; leaving the scene kills it.
 inline engine::Timer _questShowInterval;
-// The tapioca store's seller; none while characters are switched off.
-inline engine::Ref<NPCAnimal> _npc_tapiokaPerson;
 
 class Component : public engine::Component {
  public:
@@ -99,10 +97,22 @@ class Component : public engine::Component {
   void Init_tucano_bird_myRoom();
   void InitQuestItem();
   void StartIntervalQuestNotice();
+  // ---- The named characters and bosses (named_characters.cpp), once per game scene in this order
+  void InitColorTurtle();
+  void InitEternalRocker();
+  void Init_pinkPenguin();
+  void Init_bluePenguin();
+  void Init_koucyouPenguin();
+  void Init_HiyokoZyanbo();
+  void Init_white_rhinoceros();
+  void Init_Human_yandere();
+  void Init_OchimusyaGirl();
+  void Init_HalloweenBear();
 
   bool _isNoChara = false, _isOnlyAnimal = false, _isOnlyHuman = false;
   bool _isGekimuzu = false;
   engine::Ref<NPCHuman> _yandereNPC, _ochimusyaNPC, _beastMasterNPC;
+  engine::Ref<NPCAnimal> _npc_tapiokaPerson;  // the tapioca store's clerk
   engine::Ref<engine::Object> _BtnDash, _BtnFormation;
   engine::Ref<engine::ui::Joystick> movementJoystick;
   engine::Ref<engine::ui::DragArea> _dragArea;

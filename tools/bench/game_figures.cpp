@@ -9,6 +9,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/render/renderer.h"
+#include "tools/bench/crowd.h"
 #include "tools/bench/frames.h"
 #include "tools/play/commands.h"
 #include "tools/play/session.h"
@@ -112,6 +113,9 @@ void PrintGameFigures(Clock::time_point launch) {
   }
   double growth = counted_from > 0 ? (ResidentMib() - counted_from) / counted_from * 100 : 0;
   Print("growth_percent", growth, "{:.1f}");
+  d.Goto(kPlaces[0]);
+  d.Advance(kSettleSec);
+  PrintCrowdFigures([&d] { d.Frame(); });
 }
 
 }  // namespace bench

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/app/app.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/device.h"
 #include "game/register.h"
 #include "tools/play/commands.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Replies from the game's servers arrive in the same frame on every run, however busy the machine.
+  engine::net::SetSettledPolls(true);
   // The device speaks Japanese unless the script's store says otherwise.
   engine::platform::SetDeviceLanguage("ja");
   auto started = engine::app::Start(options, game::Hooks());

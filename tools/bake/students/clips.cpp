@@ -309,6 +309,38 @@ void Swim(Poser& q, float t) {
   q.p.root_offset = vec3(0, -0.6f, 0);
 }
 
+// Treading water upright: sunk to the chest, arms sculling, legs pedalling slowly.
+void StandSwim(Poser& q, float t) {
+  const float a = kTau * t;
+  q.Turn(kSpine, {6, 0, 0});
+  q.Turn(kHeadJoint, {-8, 8 * std::sin(a), 0});
+  for (float s : {-1.f, 1.f}) {
+    const float w = a + (s > 0 ? 0 : glm::pi<float>());
+    q.Arm(s, {-35, s * 25 * std::sin(a), -s * 55}, {-30 - 15 * std::sin(a), -s * 20, 0});
+    q.Leg(s, {-25 - 20 * std::sin(w), 0, -s * 4}, {35 + 25 * std::sin(w), 0, 0}, {25, 0, 0});
+  }
+  q.p.root_offset = vec3(0, -0.05f * std::sin(2 * a), 0);
+}
+
+// Karate practice in place, one loop: a left punch, a right punch and a front kick, each from the
+// stance and back to it, so the moves join without a jump.
+void Karate(Poser& q, float t) {
+  const float phase = t * 3;  // three moves a loop
+  const int move = std::min(2, int(phase));
+  const float u = phase - float(move);
+  const float out = Bump(u, 0.15f, 0.35f, 0.55f, 0.85f);
+  Kamae(q, 0.25f);
+  if (move == 2) {
+    q.Leg(1, {-75 * out, 0, 0}, {28 + 40 * Bump(u, 0, 0.15f, 0.35f, 0.5f) - 28 * out, 0, 0},
+          {25 * out, 0, 0});
+    return;
+  }
+  const float s = move == 0 ? -1.f : 1.f;
+  q.Arm(s, {-55 - 35 * out, s * 10 * (1 - out), -s * 20 * (1 - out)},
+        {-95 * (1 - out), -s * 30 * (1 - out), 0});
+  q.Turn(kChest, {8, 15 - 30 * s * out, 0});
+}
+
 void Throw(Poser& q, float t) {
   const float back = Bump(t, 0, 0.35f, 0.4f, 0.55f), fwd = Bump(t, 0.4f, 0.55f, 0.7f, 1);
   q.ArmsDown();
@@ -374,6 +406,8 @@ const std::vector<Motion>& Motions() {
       {{"throw", 0.9f, false}, Throw},
       {{"handshake", 1.6f, false}, Handshake},
       {{"ballerina", 2.0f, true}, Ballerina},
+      {{"karate", 2.4f, true}, Karate},
+      {{"standSwim", 2.0f, true}, StandSwim},
   };
   return motions;
 }
