@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kWatchSec = 1;
 const std::vector<engine::Vec3> kDishSpots = {{-136.436f, 0.1118602f, 119.1632f}};
-const engine::Vec3 kCupOffset{0.05f, 0, 0};
 
 struct Counter {
   Dish dish{};
@@ -139,14 +138,5 @@ void StartTapiokaStore() {
 }
 
 void EndTapiokaStore() { Com::DeleteAddBtn(); }
-
-void Component::AddTapiokaDrink() {
-  auto p = Player::_this;
-  if (!p) return;
-  auto cup = Com::AddHand("Prefab/TapiocaDrink");
-  if (!cup) return;
-  cup->set_local_position(Campus::kCupOffset);
-  p->_tapiocaDrink = cup;
-}
 
 }  // namespace GameManager

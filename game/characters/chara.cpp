@@ -1,5 +1,6 @@
 #include "game/characters/chara.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
@@ -261,9 +262,11 @@ void Chara::Attack(engine::Ref<engine::Object> chara, engine::Ref<engine::Object
         attackCube->set_local_scale(engine::Vec3(0));
       },
       endSec);
+  // A state without a clip has no length: the attack still lasts until its cube is taken away, or
+  // the end would destroy the cube before it is launched and the blow would never land.
   Com::SetTimeout(
       [endCallBack] {
         if (endCallBack) endCallBack();
       },
-      clipLength * kAttackEndMargin);
+      std::max(clipLength * kAttackEndMargin, endSec));
 }

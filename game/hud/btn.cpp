@@ -58,25 +58,22 @@ void WhiteNotice(const std::string& text) {
 // ---- Calls into the fighting, fusion and game-over work of the neighbours' topics.
 
 void Attack() {
-  // TODO: what is missing: Player::AttackPlayer (the player's combat).
+  if (Player::_this) Player::_this->AttackPlayer();
 }
 
 void NextFormation() { Player::SetFormation(-1, true); }
 
-void Retry() {
-  // TODO: what is missing: GameManager::ShowRetryBanner (the paid retry after game over).
-}
+void Retry() { GameManager::ShowRetryBanner(); }
 
 void EndGameNow() {
   Player::_hp = 0;
   Player::_isDead = true;
-  // TODO: what is missing: GameManager _damagePanel (shown white) and GameManager::ShowGameOver(null,
-  // "", false), which decide between the revival dialog and the game-over screen.
+  // The red panel at full strength, as at any fall.
+  Player::setDamagePanel();
+  GameManager::ShowGameOver({}, "", false);
 }
 
-void LoadingToHome() {
-  // TODO: what is missing: GameManager::ShowLoadingGameToEdit (the loading screen with a hint).
-}
+void LoadingToHome() { GameManager::ShowLoadingGameToEdit(); }
 
 void ShowAddCharaPanel() { GameManager::ShowAddCharaPanel(); }
 

@@ -285,6 +285,7 @@ void Player::Init() {
   _speedRate = (_isChick || _isTurtle) && !_getItem ? 0.5f : 1;
   InitMaxHP();
   _hp = _maxHp;
+  InitHpGauge();
   _isDead = _isAttack = _isAnimeNow = _isJump = false;
   if (_isCamel) {
     _cameraPos_defo = kCameraPosCamel;

@@ -21,6 +21,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/timer.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/characters/chara.h"
 #include "game/player/movement.h"
 
@@ -148,14 +150,41 @@ class Player : public Chara {
   static void RideFusion(const FusionPartner& f);
 
   // ---- Combat, damage, HP, projectiles and the temporary save (player_combat.cpp)
-  // Damage from a hostile attack cube m; the attacking character, or none.
+  // Content may set "_isZyakey": the attack then never swings.
+  void Load(const engine::Props& p) { _isZyakey = p.Bool("_isZyakey", false); }
+  // The one attack: a tapioca shot while shots remain, the cannon when a tank, else a melee swing.
+  void AttackPlayer();
+  // Damage from the attack cube m; the cube's owner, or none when the cube did nothing.
   static engine::Ref<NPC> StartPlayerDamage(engine::Ref<engine::Object> m);
-  static void HitDensetuSword(engine::Ref<NPC> npc, engine::Ref<engine::Object> sword);
+  // A blow of power atk by owner (none: nobody): HP, gauge, screen tint and, at 0, the fall.
+  void TakeHit(engine::Ref<NPC> owner, int atk);
+  // Refreshes the HP text and the red screen panel from _hp.
+  static void setDamagePanel();
+  // Ramming damage to npc while the player is a vehicle.
   static void SetCarDamage(engine::Ref<NPC> npc);
+  // The legendary sword halves npc's HP and stays stuck in it.
+  static void HitDensetuSword(engine::Ref<NPC> npc, engine::Ref<engine::Object> sword);
+  // Adds to HP (never below 0) with a damage motion.
+  void updateHP(int add);
+  // A coloured pulse of the screen image m, with a red flash of the player.
+  static void EffectDamage(engine::Ref<engine::Object> m, float sec, float alpha, float r, float g, float b);
+  // The damage a cube of an owner with attack atk does, by what the player is now; roll is an integer
+  // drawn from 0 to 9 (a tank's armour lets one hit in ten through).
+  int CubeDamage(int atk, int roll) const;
+  // The red panel's target opacity for hp out of maxHp.
+  static float DamagePanelAlpha(int hp, int maxHp);
 
-  // ---- Campus shops (game/campus)
-  // The tapioca cup in the hand, while tapioca shots remain.
-  engine::Ref<engine::Object> _tapiocaDrink;
+  // Finds the game screen's HP gauge and shows full HP on it, hidden until the first hit.
+  static void InitHpGauge();
+
+  engine::Ref<engine::Object> _tapiocaDrink;  // the cup in the hand
+  int _tankShell = 25;
+  engine::Timer _tmpMotionTween;
+  bool _isZyakey = false;
+  // The HP gauge: its bar, its "3/4" text and the object shown for a while after a hit.
+  static inline engine::Ref<engine::ui::Slider> _slider;
+  static inline engine::Ref<engine::ui::Text> _slider_txt;
+  static inline engine::Ref<engine::Object> _sliderParent;
 
   // ---- Instance state
   int _maxRideCount = 10;
@@ -170,7 +199,7 @@ class Player : public Chara {
   engine::Vec3 _Collider_center{0, 0.82f, 0};
   float _charactorController_height = 0;
   engine::Vec3 _charactorController_center{0};
-  int _tapiocaShell = 0;
+  int _tapiocaShell = 0;  // tapioca shots left
   int _updateCount = 0;
   float _jumpSpeed = 0;
   float gravity = movement::kGravity;

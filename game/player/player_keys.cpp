@@ -53,4 +53,5 @@ void Player::moveKeyboard() {
   if (anyPress || anyRelease) _stick = movement::ApplyKeys(_stick, edges, _speed);
   if (anyRelease && !_stick.pressed) Sound::WalkEnd();
   if (Pressed(Key::Q)) Jump(false);
+  if (Pressed(Key::E)) AttackPlayer();
 }

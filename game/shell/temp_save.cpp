@@ -78,7 +78,11 @@ void WriteTemp() {
     SaveLocalInt(keys.hp, boss->_hp);
     if (boss->_t) s.SetVector(keys.pos, boss->_t->position());
   }
-  if (Player::_getItem) SaveLocal("saveFusionName", Player::_getItem->name());
+  // Empty hands delete the key: an old name would have the next game pick that thing up again.
+  if (Player::_getItem)
+    SaveLocal("saveFusionName", Player::_getItem->name());
+  else
+    s.Delete("saveFusionName");
 }
 
 }  // namespace

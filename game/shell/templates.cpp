@@ -90,11 +90,4 @@ void PutInHand(engine::Ref<engine::Object> m) {
   m->SetParent(fbx);
 }
 
-engine::Ref<engine::Object> AddHand(std::string_view path) {
-  if (!Player::_RightHand && !Player::_fbx) return {};
-  auto m = AddChild(path);
-  PutInHand(m);
-  return m;
-}
-
 }  // namespace Com

@@ -16,10 +16,8 @@ namespace Com {
 engine::Ref<engine::Object> AddChild(std::string_view resourceName, engine::Ref<engine::Object> parent = {},
                                      std::string_view name = {}, engine::Vec3 pos = engine::Vec3(0),
                                      engine::Vec3 rot = engine::Vec3(0));
-// A copy of the template at path in the player's hand: the right hand when it hangs in a rig, else
-// the avatar model at shoulder height. None without a player or template.
-engine::Ref<engine::Object> AddHand(std::string_view path);
-// Moves m into the player's hand, as AddHand places its copies.
+// Moves m into the player's hand: the right hand when it hangs in a rig, else the avatar model at
+// shoulder height.
 void PutInHand(engine::Ref<engine::Object> m);
 // The first descendant named name0, depth-first in child order, p itself excluded.
 engine::Ref<engine::Object> FindChild(engine::Ref<engine::Object> p, std::string_view name0);

@@ -8,8 +8,10 @@ void Component::ChangeFbx(std::string fbxName, engine::Ref<engine::Object> m) {
   auto player = Player::_this;
   if (!player) return;
   player->LoadAvatar(fbxName, m, true);
-  // TODO: what is missing: carried objects, the tapioca cup and the stored equipment move to the new
-  // model once carrying and equipment exist.
+  // The old cup went with the old model's hand: a new one while shots remain.
+  if (player->_tapiocaShell > 0) AddTapiokaDrink();
+  // TODO: what is missing: carried objects and the stored equipment move to the new model once
+  // carrying and equipment exist.
 }
 
 }  // namespace GameManager

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
@@ -19,6 +20,7 @@
 #include "game/shell/dialogs.h"
 #include "game/shell/lang.h"
 #include "game/shell/render_quality.h"
+#include "game/shell/projectiles.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
@@ -36,6 +38,7 @@ constexpr int kDefaultQuality = 2;
 constexpr float kSchoolLight = 0.85f;
 constexpr float kResumeTempSec = 0.01f;
 constexpr float kFirstTakaraSec = 10;
+const engine::Vec3 kCupInHand{0.05f, 0, 0};
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
@@ -118,9 +121,11 @@ void Component::PreInit() {
   Com::AddLocal("toukouCount", 1);
   _HeaderBasePanel = engine::Find("HeaderBasePanel");
   _GameOverLoading = engine::Find("GameOverLoading");
+  _damagePanel = engine::Find("/GameRoot/UI/DamagePanel");
   _Img_RELEASE = engine::Find("Img_RELEASE");
   _Img_UNITE = engine::Find("Img_UNITE");
   Hide(_GameOverLoading);
+  Hide(_damagePanel);
   Hide(_Img_RELEASE);
   _isUI = false;
   _this = this;
@@ -177,6 +182,7 @@ void Component::PreInit() {
   if (auto p = _player ? _player->Get<Player>() : engine::Ref<Player>{}) p->Init();
   if (Com::_Setting) Com::_Setting->SetActive(true);
   Btn::InitGameBtn();
+  InitGameOver();
   Hide(Com::_Setting);
   Hide(_Seiseki);
   Com::UpdateUiRate();
@@ -212,6 +218,18 @@ void Component::Init() {
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
   Quest::showQuestRewardTxt();
+}
+
+void Component::AddTapiokaDrink() {
+  auto p = Player::_this;
+  if (!p) return;
+  // A swapped model takes the old cup with it; a cup still held is not doubled.
+  if (p->_tapiocaDrink) engine::Destroy(p->_tapiocaDrink);
+  p->_tapiocaDrink = Com::AddHand("Prefab/TapiocaDrink");
+  if (!p->_tapiocaDrink) return;
+  p->_tapiocaDrink->set_local_position(kCupInHand);
+  // A held cup bumps into nothing: its collider would drag along a wall with the hand.
+  for (auto& c : p->_tapiocaDrink->GetAllInChildren<engine::Collider>(true)) c->set_enabled(false);
 }
 
 void UpdateCoinTxt() {

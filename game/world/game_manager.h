@@ -36,6 +36,8 @@ inline engine::Ref<engine::Object> _Script, _player, _player_transform, _CameraP
 inline engine::Ref<engine::Object> _UI, _CanvasController, _GameBtn, _MiniBtns, _UI_Param, _HeaderBasePanel,
     _Seiseki, _Zukan, _Quest, _Warp, _GameOver, _GameOverLoading, _TxtCoin, _Img_RELEASE, _Img_UNITE,
     _BtnGattai, _BtnAction, _Joystick2, _AddCharaPanel;
+// The full-screen red image of the hits, and the loading screen's hint text.
+inline engine::Ref<engine::Object> _damagePanel, _GameOverLoadingTips;
 inline std::map<std::string, engine::Ref<engine::Object>> _uiBtns;
 // Every live character, in roster order.
 inline std::vector<engine::Ref<NPC>> _allNPCList;
@@ -158,6 +160,19 @@ void UpdateDeskChairCache(engine::Ref<engine::Object> m);
 // clearing its _isRagDoll; none for both stands for the player.
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
+
+// The fall (game_over.cpp): npc is who defeated the player, none for the give-up button. The first
+// game has one free revival; otherwise the game-over screen opens.
+void ShowGameOver(engine::Ref<NPC> npc, std::string_view msg, bool isHungry);
+// The game-over screen's retry: 100 coins, or a reward video when the player has fewer.
+void ShowRetryBanner();
+// Revives the player where they fell.
+void Retry(bool isAutoRetry);
+// The loading screen with a random hint, before the home scene.
+void ShowLoadingGameToEdit();
+// Finds the loading screen's hint text.
+void InitGameOver();
+inline constexpr int kRetryPrice = 100;
 
 // ---- The HUD (game/hud/panel_toggles.cpp)
 // The fusion button's icon: release while the player holds something, unite otherwise.

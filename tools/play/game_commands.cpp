@@ -126,6 +126,25 @@ Outcome Touch(Context& c, const Args& a) {
   return {};
 }
 
+// The nearest character lands n blows of power 1 on the player: the player's side of a hit, as when
+// an attack cube of that character touches the player.
+Outcome Hit(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to hit, there is none";
+  engine::Ref<NPC> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  for (auto& npc : GameManager::_allNPCList) {
+    if (!npc || !npc->_t) continue;
+    float d = glm::length(npc->_t->position() - Player::_t->position());
+    if (d < best) best = d, nearest = npc;
+  }
+  int n = a.empty() ? 1 : int(Number(a[0]));
+  for (int i = 0; i < n && !Player::_isDead; ++i) {
+    if (Player::_mutekiTime <= 0) Player::_this->TakeHit(nearest, 1);
+    c.session.Frame();
+  }
+  return {};
+}
+
 const Command& ToolPrint() {
   static const Command tool = *FindCommand("print");
   return tool;
@@ -212,6 +231,7 @@ const bool kRegistered = [] {
   AddCommand({"start", 0, 0, Start});
   AddCommand({"goto", 3, 4, Goto});
   AddCommand({"touch", 1, 1, Touch});
+  AddCommand({"hit", 0, 1, Hit});
   ToolPrint();
   AddCommand({"print", 1, 2, Print});
   ToolExpect();

@@ -60,6 +60,15 @@ TEST_F(TempSaveTest, SavesRestoresAndDeletes) {
     EXPECT_FALSE(store().Has(key)) << key;
 }
 
+TEST_F(TempSaveTest, EmptyHandsForgetTheCarriedThing) {
+  Player::_getItem = engine::CreateObject("Helicopter");
+  Com::SaveTemp(false);
+  EXPECT_EQ(store().GetString("saveFusionName"), "Helicopter");
+  Player::_getItem = nullptr;
+  Com::SaveTemp(false);
+  EXPECT_FALSE(store().Has("saveFusionName")) << "the next game would pick the helicopter up again";
+}
+
 TEST_F(TempSaveTest, NothingIsWrittenOutsideTheGame) {
   Main::_isGame = false;
   Com::SaveTemp(false);
