@@ -192,6 +192,35 @@ TEST_F(UiServicesTest, RisingTextsAreSpacedAndTheLastOneSlidesDown) {
   EXPECT_FALSE(box);
 }
 
+TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
+  struct Case {
+    float height;
+    std::vector<Com::AnimeTxtSpan> live;
+    float start;
+  };
+  for (const Case& c : std::vector<Case>{
+           {30, {}, 120},                     // nothing on screen: the usual top
+           {30, {{40, 30}}, 120},             // far enough below
+           {54, {{80, 27}}, 80 - 40.5f - 6},  // a two-line notice under one shown 2 s earlier
+           {30, {{84, 30}, {120, 30}}, 48},   // below both, whatever their order in the list
+       })
+    EXPECT_FLOAT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
+
+  // Three at one instant: the last two appear together and must not cover each other.
+  for (const char* msg : {"一つ目", "<size=20>二つ目\n二行目</size>", "<size=18>三つ目</size>"})
+    Com::AddAnimeTxt(msg);
+  Seconds(2.1);
+  ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 3u);
+  float second = Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y;
+  float third = Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y;
+  EXPECT_GT(second - third, 20.0f) << "two lines of 20 over one of 18";
+  Seconds(1);
+  EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y -
+                      Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y,
+                  second - third)
+      << "they slide together";
+}
+
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {
   for (auto [chars, scale] :
        std::vector<std::pair<int, float>>{{0, 1}, {7, 1}, {8, 1.25f}, {14, 1.5f}, {28, 2}}) {
