@@ -1,5 +1,6 @@
 // The shell's screen services on the real templates: dialogs of every form, button binding, floating
 // buttons, scroll lists, rising texts, bubbles, and the fit of the 3D view and the canvases.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -213,7 +214,7 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
   ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 3u);
   float second = Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y;
   float third = Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y;
-  EXPECT_GT(second - third, 20.0f) << "two lines of 20 over one of 18";
+  EXPECT_GE(std::abs(second - third), (2 * 20 + 18) * 1.35f / 2) << "half of two lines of 20 and one of 18";
   Seconds(1);
   EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y -
                       Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y,
