@@ -204,6 +204,8 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
            {30, {{40, 30}}, 120},             // far enough below
            {54, {{80, 27}}, 80 - 40.5f - 6},  // a two-line notice under one shown 2 s earlier
            {30, {{84, 30}, {120, 30}}, 48},   // below both, whatever their order in the list
+           {40, {{0, 200}}, 126},             // no room below: above
+           {40, {{0, 200}, {126, 40}}, 120},  // no room anywhere: over them, where it always was
        })
     EXPECT_FLOAT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
 
