@@ -29,9 +29,9 @@ constexpr float kFadeTxtSec = 1;
 // Stacking: a line's height per unit of font size, the template's font size, and the space kept
 // between two notices on screen, canvas units.
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
-// The band a notice may start in: lower ones would slide onto the joystick, higher ones under the
-// top bar of buttons.
-constexpr float kLowestStartY = -40, kHighestStartY = 160;
+// The band a notice may start in: lower ones would slide onto the touch menu and the joystick,
+// higher ones under the top bar of buttons.
+constexpr float kLowestStartY = 30, kHighestStartY = 150;
 
 // Tall enough for the biggest size tag on each line; texts rarely wrap inside the 720-unit box.
 float TextHeight(std::string_view msg) {
@@ -58,7 +58,7 @@ float BoxY(const engine::Ref<engine::Object>& m) {
 
 float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
   // Every notice slides at the same speed, so one placed clear of the others stays clear. Below them
-  // first, where the eye reads on; above them when that would reach the joystick and action buttons;
+  // first, where the eye reads on; above them when that would reach the touch menu and joystick;
   // in a burst too long for either, over the others at the usual place.
   auto clear_of = [&](float direction) {
     std::sort(live.begin(), live.end(), [direction](const AnimeTxtSpan& a, const AnimeTxtSpan& b) {
