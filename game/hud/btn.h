@@ -31,6 +31,8 @@ void InitGameBtn();
 // ---- The settings panel of both scenes and the shared links (settings_panel.cpp)
 // Wires the panel whose buttons lie under parentPath (a scene path ending in "/"); once per scene.
 void InitSettingBtn(std::string parentPath);
+// The developer buttons of the panel (adverts' test mode only).
+void AddSettingTestButtons();
 void onTwitter();
 void onYouTube();
 void onInsta();

@@ -211,6 +211,7 @@ void InitSettingBtn(std::string parentPath) {
     Com::SetTxt("VersionTxt", Say("Zelmorixシミュレーター", "Zelmorix模拟器") + " Ver" + Com::GetAppVersion(),
                 Com::_Setting);
   Com::SetTxt("BtnHelpText", Say("あそび方", "帮助"));
+  if (BannerManager::_isTest) AddSettingTestButtons();
   auto bind = [&](const char* name, std::function<void()> action) {
     Com::Btn(parentPath + name, std::move(action));
   };

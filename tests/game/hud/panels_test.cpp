@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud/btn.h"
+#include "game/online/banner_manager.h"
 #include "game/hud/warp.h"
 #include "game/quests/quest.h"
 #include "game/shell/dialogs.h"
@@ -295,6 +296,22 @@ TEST_F(SettingsPanelTest, EachSettingActsAtOnceAndIsStored) {
   EXPECT_TRUE(Com::_isEn);
   Press("BtnLang");
   EXPECT_FALSE(Com::_isEn);
+}
+
+TEST_F(SettingsPanelTest, TestModeAddsTheDeveloperButtonsAndTheyAct) {
+  EXPECT_FALSE(engine::Find("/Root/Setting/コイン追加")) << "never in the shipped game";
+  BannerManager::_isTest = true;
+  Btn::InitSettingBtn("/Root/Setting/");
+  BannerManager::_isTest = false;
+  Com::SaveLocalInt("coin", 5);
+  Press("コイン追加");
+  EXPECT_EQ(Com::LoadLocalInt("coin", 0), 1005);
+  Press("基本機能アンロック");
+  EXPECT_EQ(Com::LoadLocalInt("gamePlayCount", 0), 100);
+  Press("コイン0枚");
+  EXPECT_EQ(Com::LoadLocalInt("coin", -1), 0);
+  Press("リセット");
+  EXPECT_FALSE(Com::Storage().Has("gamePlayCount"));
 }
 
 TEST_F(SettingsPanelTest, TheReportMailReachesTheOpenerPercentEncoded) {
