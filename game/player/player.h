@@ -206,6 +206,8 @@ class Player : public Chara {
   float _jumpSpeed = 0;
   float gravity = movement::kGravity;
   engine::Vec3 moveDirection{0};
+  // While the helicopter takes off its lift carries the player, and the walk and gravity stand aside.
+  bool _isLifting = false;
   engine::Vec2 _inputVector_preb{0};
   engine::Vec2 _cameraVector_preb{0};
   engine::Vec3 _lastGround{0};

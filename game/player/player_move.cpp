@@ -45,6 +45,10 @@ void Player::Move(float deltaTime) {
     _isDash = false;
     _pressSec = 0;
   }
+  if (_isLifting) {
+    moveDirection = engine::Vec3(0);
+    return;
+  }
   bool grounded = _charactorController->is_grounded();
   if (grounded && _t->local_position().y > kLowestGround) _lastGround = _t->local_position();
   if (grounded || _isJump || _isHeri || IsFlying()) {

@@ -160,10 +160,13 @@ void LiftHelicopter() {
   SetControllerCentre(kLiftControllerCentre);
   auto root = Player::_player;
   if (!root) return;
+  Me()._isLifting = true;
   engine::TweenOptions o;
   o.delay = kLiftDelaySec;
   o.on_complete = [root] {
-    if (root && Player::_this) Player::_this->Warp(root->position());
+    if (!root || !Player::_this) return;
+    Player::_this->_isLifting = false;
+    Player::_this->Warp(root->position());
   };
   Vec3 to = root->local_position();
   to.y = kLiftHeight;

@@ -123,9 +123,13 @@ void MotionTogether(engine::Ref<NPC> npc) {
   Player::_randomMotionIndex = (Player::_randomMotionIndex + 1) % Player::kMotionCycleLength;
 }
 
+// A bumped ladder would go on turning, tip off the wall and out of reach: both stop dead.
 void StopBoth(engine::Ref<engine::Rigidbody> a, engine::Ref<engine::Rigidbody> b) {
-  if (a) a->set_velocity(engine::Vec3(0));
-  if (b) b->set_velocity(engine::Vec3(0));
+  for (auto& body : {a, b}) {
+    if (!body) continue;
+    body->set_velocity(engine::Vec3(0));
+    body->set_angular_velocity(engine::Vec3(0));
+  }
 }
 
 void ExtendLadder(ObjectRef m) {
@@ -231,6 +235,8 @@ void Player::ShowLadderMenu(engine::Ref<engine::Object> m) {
   auto ladder = m->Get<engine::Rigidbody>();
   StopBoth(own, ladder);
   if (own) own->set_drag(kLadderHoldDrag);
+  // The walk would push the ladder on and out of reach, which closes its menu: the player stops.
+  WalkEnd();
   engine::After(m, kLadderSettleSec, [own, ladder] {
     StopBoth(own, ladder);
     if (own) own->set_drag(kLadderFreeDrag);

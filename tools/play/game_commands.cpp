@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -198,8 +199,31 @@ std::string MenuCaptions() {
   return out.empty() ? "none" : out;
 }
 
+// Where a script's "player" or TARGET stands in the world, if it stands anywhere.
+std::optional<engine::Vec3> WorldPosition(const std::string& target) {
+  if (target == "player") return Player::_t ? std::optional(Player::_t->position()) : std::nullopt;
+  auto o = engine::Find(target);
+  if (!o) o = FindTarget(target);
+  return o ? std::optional(o->position()) : std::nullopt;
+}
+
+// expect near|away TARGET X Y Z R: it stands within R metres of the point, or farther than that.
+Outcome ExpectDistance(const Args& a) {
+  if (a.size() != 6) throw BadScript("expect near and expect away take a target, a point and a radius");
+  auto at = WorldPosition(a[1]);
+  if (!at) return fmt::format("expected {} to stand somewhere, there is none", a[1]);
+  engine::Vec3 point{float(Number(a[2])), float(Number(a[3])), float(Number(a[4]))};
+  float radius = float(Number(a[5])), d = glm::length(*at - point);
+  bool near = d <= radius;
+  if (near == (a[0] == "near")) return {};
+  return fmt::format("expected {} {} {} m of {},{},{}, it is {} m off at {},{},{}", a[1],
+                     near ? "farther than" : "within", a[5], a[2], a[3], a[4], Num(d), Num(at->x), Num(at->y),
+                     Num(at->z));
+}
+
 // expect carried N: that many things are carried now. expect menu A|B: the floating buttons read so.
 Outcome Expect(Context& c, const Args& a) {
+  if (a[0] == "near" || a[0] == "away") return ExpectDistance(a);
   if (a[0] == "menu") {
     if (a.size() != 2) throw BadScript("expect menu takes the captions, | between them");
     std::string have = MenuCaptions();
@@ -213,13 +237,13 @@ Outcome Expect(Context& c, const Args& a) {
   return fmt::format("expected {} carried, there are {}", a[1], have);
 }
 
-// place TEMPLATE X Y Z [YAW]: a copy of the template standing in the game scene.
+// place TEMPLATE X Y Z [YAW [NAME]]: a copy of the template standing in the game scene.
 Outcome Place(Context& c, const Args& a) {
   if (!Main::_GameRoot) return "expected a game scene to place something in, there is none";
   engine::Vec3 pos{float(Number(a[1])), float(Number(a[2])), float(Number(a[3]))};
-  float yaw = a.size() == 5 ? float(Number(a[4])) : 0;
-  // Named as the template's own object, so that touch finds it.
-  std::string name = a[0].substr(a[0].rfind('/') + 1);
+  float yaw = a.size() >= 5 ? float(Number(a[4])) : 0;
+  // Named as the template's own object, so that touch finds it, unless the script names it.
+  std::string name = a.size() == 6 ? a[5] : a[0].substr(a[0].rfind('/') + 1);
   if (!Com::AddChild(a[0], Main::_GameRoot, name, pos, {0, yaw, 0}))
     return fmt::format("expected a template {} to place, there is none", a[0]);
   c.session.Frame();
@@ -236,7 +260,7 @@ const bool kRegistered = [] {
   AddCommand({"print", 1, 2, Print});
   ToolExpect();
   AddCommand({"expect", 1, -1, Expect});
-  AddCommand({"place", 4, 5, Place});
+  AddCommand({"place", 4, 6, Place});
   return true;
 }();
 
