@@ -251,7 +251,9 @@ std::optional<Field> CharacterField(const engine::Ref<NPC>& npc, const std::stri
   if (name == "hp") return Field{std::to_string(npc->_hp), std::nullopt};
   // calm, attacker or escaper
   if (name == "fight")
-    return Field{!npc->_isAttackMode ? "calm" : npc->_attackerType.empty() ? "attacker" : npc->_attackerType,
+    return Field{!npc->_isAttackMode          ? "calm"
+                 : npc->_attackerType.empty() ? "attacker"
+                                              : npc->_attackerType,
                  std::nullopt};
   return std::nullopt;
 }
