@@ -175,8 +175,9 @@ Outcome Print(Context& c, const Args& a) {
     for (auto& npc : GameManager::_allNPCList) {
       if (!npc || !npc->_m || !npc->_isAttackMode) continue;
       engine::Vec3 p = npc->_m->position();
-      c.out.push_back(fmt::format("fighter name={} x={} z={} yaw={} hp={} as={}", npc->_m->name(), Num(p.x),
-                                  Num(p.z), Num(npc->_m->euler().y), npc->_hp, npc->_attackerType));
+      c.out.push_back(fmt::format("fighter name={} x={} z={} yaw={} hp={} as={} attacks={}", npc->_m->name(),
+                                  Num(p.x), Num(p.z), Num(npc->_m->euler().y), npc->_hp, npc->_attackerType,
+                                  npc->_attackCount));
     }
     return {};
   }
@@ -260,6 +261,8 @@ std::optional<Field> CharacterField(const engine::Ref<NPC>& npc, const std::stri
 
 // Places and headings compare within a tolerance (a heading the short way round); the rest as text.
 bool Matches(const Field& have, const std::string& name, const std::string& want) {
+  // "<N": any count below N, for what chance decides but a bound holds (HP after a fight).
+  if (!want.empty() && want[0] == '<') return Number(have.text) < Number(want.substr(1));
   if (!have.number) return have.text == want;
   float w = float(Number(want));
   if (name == "yaw") {
@@ -269,7 +272,8 @@ bool Matches(const Field& have, const std::string& name, const std::string& want
   return std::abs(*have.number - w) <= kPlaceTolerance;
 }
 
-// expect player FIELD VALUE: x, y, z, yaw, hp, max, shots (tapioca) or carried (a name or none).
+// expect player FIELD VALUE: x, y, z, yaw, hp, max, shots (tapioca) or carried (a name or none); a
+// VALUE of <N asks for a number below N.
 Outcome ExpectPlayer(const Args& a) {
   if (a.size() != 3) throw BadScript("expect player takes a field and a value");
   if (!Player::_t || !Player::_this) return "expected a player, there is none";
