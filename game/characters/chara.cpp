@@ -34,6 +34,7 @@ constexpr float kAttackEndMargin = 1.1f;
 // The cube flies 0.8 m ahead of the model and on at 16 times that a second (12.8 m/s).
 constexpr float kLaunchOffset = 0.8f;
 constexpr float kLaunchSpeedFactor = 16;
+constexpr float kNpcLaunchOffsetShare = 0.5f;  // of the offset, for a character's own cube
 constexpr float kPlayerCubeSize = 1, kNpcCubeSize = 0.7f;
 
 constexpr std::array<const char*, 4> kHumanAttackStates = {"punch", "attack", "punch2", "kick2"};
@@ -74,7 +75,9 @@ void LaunchCube(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> f
   cube->Translate({0, base * 0.5f * s.y, 0});
   cube->SetActive(true);
   const engine::Vec3 offset = (fbx ? fbx->rotation() : chara->rotation()) * engine::Vec3(0, 0, kLaunchOffset);
-  cube->Translate(offset, true);
+  // A character that has caught the player stands closer than the full offset: a cube put there would
+  // start past the player and fly away, so its blows never landed. Its cube starts nearer and flies on.
+  cube->Translate(npc ? offset * kNpcLaunchOffsetShare : offset, true);
   if (body) body->set_velocity(offset * kLaunchSpeedFactor);
 }
 

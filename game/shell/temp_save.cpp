@@ -57,6 +57,14 @@ std::optional<int> PositiveInt(std::string_view key) {
   return v;
 }
 
+// The stored vector, when the key holds one. A store edited by hand or written by another build may
+// hold a number or a text there, which would read as the origin and drop the player under the campus.
+std::optional<engine::Vec3> StoredVector(std::string_view key) {
+  auto& s = Storage();
+  if (s.TypeOf(key) != engine::StoreType::Vector) return std::nullopt;
+  return s.GetVector(key);
+}
+
 void DeleteTemp() {
   auto& s = Storage();
   for (auto key : kTempKeys) s.Delete(key);
@@ -97,8 +105,8 @@ void RemoveTemp() { SaveTemp(true); }
 
 void ResumeTemp() {
   auto& s = Storage();
-  if (s.Has("savePos") && Player::_this) Player::_this->Warp(s.GetVector("savePos"));
-  if (s.Has("saveRot") && Player::_t) Player::_t->set_euler(s.GetVector("saveRot"));
+  if (auto pos = StoredVector("savePos"); pos && Player::_this) Player::_this->Warp(*pos);
+  if (auto rot = StoredVector("saveRot"); rot && Player::_t) Player::_t->set_euler(*rot);
   if (auto hp = PositiveInt("saveHp")) Player::_hp = *hp;
   if (auto maxHp = PositiveInt("saveMaxHp")) Player::_maxHp = *maxHp;
   if (auto shots = PositiveInt("saveTapioka")) {
@@ -115,7 +123,7 @@ void ResumeTemp() {
     auto boss = Boss(keys);
     if (!boss) continue;
     if (auto hp = PositiveInt(keys.hp)) boss->_hp = *hp;
-    if (s.Has(keys.pos) && boss->_t) boss->_t->set_position(s.GetVector(keys.pos));
+    if (auto pos = StoredVector(keys.pos); pos && boss->_t) boss->_t->set_position(*pos);
   }
 }
 

@@ -143,6 +143,8 @@ void Component::ShowInsteGame() {
 void Component::ShowSnackTimeDialog() {
   if (_snackDialog) return;
   Com::SaveTemp(false);
+  // The countdown's last notices would stand frozen over the dialog once time stops: they are done.
+  Com::RemoveAllAnimeTxt();
   engine::time::SetScale(0);
   _isUI = true;
   BannerManager::ShowFooterBanner();

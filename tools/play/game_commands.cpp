@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -170,6 +171,16 @@ Outcome Print(Context& c, const Args& a) {
     }
     return {};
   }
+  if (a[0] == "fighters") {
+    for (auto& npc : GameManager::_allNPCList) {
+      if (!npc || !npc->_m || !npc->_isAttackMode) continue;
+      engine::Vec3 p = npc->_m->position();
+      c.out.push_back(fmt::format("fighter name={} x={} z={} yaw={} hp={} as={} attacks={}", npc->_m->name(),
+                                  Num(p.x), Num(p.z), Num(npc->_m->euler().y), npc->_hp, npc->_attackerType,
+                                  npc->_attackCount));
+    }
+    return {};
+  }
   if (a[0] == "carried") {
     std::string names;
     if (Player::_this)
@@ -221,9 +232,95 @@ Outcome ExpectDistance(const Args& a) {
                      Num(at->z));
 }
 
+// A place or a heading read back after a warp or a restore lands within these of what was asked.
+constexpr float kPlaceTolerance = 0.1f;  // metres
+constexpr float kYawTolerance = 1;       // degrees
+
+struct Field {
+  std::string text;  // as printed
+  std::optional<float> number;
+};
+
+Field Measure(float v) { return {Num(v), v}; }
+
+// A field of the player as a script names it; none for a name it does not know.
+std::optional<Field> PlayerField(const std::string& name) {
+  if (!Player::_t || !Player::_this) return std::nullopt;
+  engine::Vec3 p = Player::_t->position();
+  if (name == "x") return Measure(p.x);
+  if (name == "y") return Measure(p.y);
+  if (name == "z") return Measure(p.z);
+  if (name == "yaw") return Measure(Player::_t->euler().y);
+  if (name == "hp") return Field{std::to_string(Player::_hp), std::nullopt};
+  if (name == "max") return Field{std::to_string(Player::_maxHp), std::nullopt};
+  if (name == "shots") return Field{std::to_string(Player::_this->_tapiocaShell), std::nullopt};
+  if (name == "carried") return Field{Player::_getItem ? Player::_getItem->name() : "none", std::nullopt};
+  return std::nullopt;
+}
+
+// The first character alive whose model's name contains the piece.
+engine::Ref<NPC> FindCharacter(const std::string& piece) {
+  for (auto& npc : GameManager::_allNPCList)
+    if (npc && npc->_m && npc->_m->name().find(piece) != std::string::npos) return npc;
+  return {};
+}
+
+std::optional<Field> CharacterField(const engine::Ref<NPC>& npc, const std::string& name) {
+  if (!npc || !npc->_t) return std::nullopt;
+  engine::Vec3 p = npc->_t->position();
+  if (name == "x") return Measure(p.x);
+  if (name == "y") return Measure(p.y);
+  if (name == "z") return Measure(p.z);
+  if (name == "hp") return Field{std::to_string(npc->_hp), std::nullopt};
+  // calm, attacker or escaper
+  if (name == "fight")
+    return Field{!npc->_isAttackMode          ? "calm"
+                 : npc->_attackerType.empty() ? "attacker"
+                                              : npc->_attackerType,
+                 std::nullopt};
+  return std::nullopt;
+}
+
+// Places and headings compare within a tolerance (a heading the short way round); the rest as text.
+bool Matches(const Field& have, const std::string& name, const std::string& want) {
+  // "<N": any count below N, for what chance decides but a bound holds (HP after a fight).
+  if (!want.empty() && want[0] == '<') return Number(have.text) < Number(want.substr(1));
+  if (!have.number) return have.text == want;
+  float w = float(Number(want));
+  if (name == "yaw") {
+    float diff = std::fmod(std::abs(*have.number - w), 360.f);
+    return std::min(diff, 360 - diff) <= kYawTolerance;
+  }
+  return std::abs(*have.number - w) <= kPlaceTolerance;
+}
+
+// expect player FIELD VALUE: x, y, z, yaw, hp, max, shots (tapioca) or carried (a name or none); a
+// VALUE of <N asks for a number below N.
+Outcome ExpectPlayer(const Args& a) {
+  if (a.size() != 3) throw BadScript("expect player takes a field and a value");
+  if (!Player::_t || !Player::_this) return "expected a player, there is none";
+  auto have = PlayerField(a[1]);
+  if (!have) throw BadScript(fmt::format("expect player what? \"{}\"", a[1]));
+  if (Matches(*have, a[1], a[2])) return {};
+  return fmt::format("expected the player's {} to be {}, it is {}", a[1], a[2], have->text);
+}
+
+// expect character PIECE FIELD VALUE: x, y, z, hp or fight of the first character named with the piece.
+Outcome ExpectCharacter(const Args& a) {
+  if (a.size() != 4) throw BadScript("expect character takes a name, a field and a value");
+  auto npc = FindCharacter(a[1]);
+  if (!npc) return fmt::format("expected a character called {}, there is none", a[1]);
+  auto have = CharacterField(npc, a[2]);
+  if (!have) throw BadScript(fmt::format("expect character what? \"{}\"", a[2]));
+  if (Matches(*have, a[2], a[3])) return {};
+  return fmt::format("expected {}'s {} to be {}, it is {}", a[1], a[2], a[3], have->text);
+}
+
 // expect carried N: that many things are carried now. expect menu A|B: the floating buttons read so.
 Outcome Expect(Context& c, const Args& a) {
   if (a[0] == "near" || a[0] == "away") return ExpectDistance(a);
+  if (a[0] == "player") return ExpectPlayer(a);
+  if (a[0] == "character") return ExpectCharacter(a);
   if (a[0] == "menu") {
     if (a.size() != 2) throw BadScript("expect menu takes the captions, | between them");
     std::string have = MenuCaptions();

@@ -69,6 +69,20 @@ TEST_F(TempSaveTest, EmptyHandsForgetTheCarriedThing) {
   EXPECT_FALSE(store().Has("saveFusionName")) << "the next game would pick the helicopter up again";
 }
 
+TEST_F(TempSaveTest, APlaceThatIsNoVectorIsSkipped) {
+  Player::_t->set_position({3, 0, -7});
+  Player::_t->set_euler({0, 90, 0});
+  auto boss = GameManager::_this->_yandereNPC;
+  boss->_t->set_position({1, 2, 3});
+  store().SetString("savePos", "12,0,5");
+  store().SetInt("saveRot", 180);
+  store().SetFloat("saveYanderePos", 4);
+  Com::ResumeTemp();
+  EXPECT_EQ(Player::_t->position(), engine::Vec3(3, 0, -7)) << "a number or text is no place to warp to";
+  EXPECT_FLOAT_EQ(Player::_t->euler().y, 90);
+  EXPECT_EQ(boss->_t->position(), engine::Vec3(1, 2, 3));
+}
+
 TEST_F(TempSaveTest, NothingIsWrittenOutsideTheGame) {
   Main::_isGame = false;
   Com::SaveTemp(false);
