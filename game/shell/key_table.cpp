@@ -83,6 +83,8 @@ constexpr std::array kKeys = {
     StoredKey{"lastLogoutSec", T::Long, "0; presence", "first boot, online"},
     StoredKey{"lastRewardDailyMission", T::String, "\"\"", "world"},
     StoredKey{"lastShareRewardDate", T::String, "\"\"", "hud"},
+    // Mail links are counted under one key, so that no address or name becomes a key.
+    StoredKey{"mailto", T::Int, "", "online (add)"},
     StoredKey{"nowCharaIndex", T::Int, "0", "home"},
     StoredKey{"nowUserType", T::String, "\"girl\"", "home"},
     StoredKey{"quality", T::Int, "3 render; 2 camera and settings; 0 label", "first boot (1..3), hud"},

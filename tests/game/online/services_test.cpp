@@ -4,6 +4,7 @@
 #include "game/online/links.h"
 #include "game/online/login_bonus.h"
 #include "game/online/reminders.h"
+#include "game/shell/key_table.h"
 #include "online_fixture.h"
 
 namespace online_testing {
@@ -20,6 +21,9 @@ TEST_F(Services, MailLinksCountUnderOneKey) {
   EXPECT_EQ(opener_->opened, (std::vector<std::string>{mail, mail}));
   Com::GetURL("https://play.example.org/store/apps/details?id=org.example.zelmorix");
   EXPECT_EQ(store().GetInt("AndroidStore"), 1);
+  // Every key a link counts under is a known stored setting.
+  for (const std::string& url : {mail, std::string("https://example.org/page")})
+    EXPECT_TRUE(Com::IsKnownKey(Com::LinkCountKey(url))) << url;
 }
 
 TEST_F(Services, RemindersFollowTheSwitch) {
