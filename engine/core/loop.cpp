@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,8 +51,13 @@ void CallGuarded(const char* what, Component& c, Fn call) {
 }
 
 template <class Fn>
-void ForEachStarted(const char* what, Fn call) {
-  auto list = detail::AllComponents();  // handlers may add or destroy components
+void ForEachStarted(const char* what, Fn call, std::optional<Component::Handler> kind = std::nullopt) {
+  // Handlers may add or destroy components, so the round goes over a copy of those that may answer.
+  auto& all = detail::AllComponents();
+  std::vector<Ref<Component>> list;
+  list.reserve(all.size());
+  for (auto& ref : all)
+    if (const Component* c = ref.get_or_null(); c && (!kind || c->may_handle(*kind))) list.push_back(ref);
   for (auto& ref : list) {
     Component* c = ref.get_or_null();
     if (!c || !c->started() || !c->active()) continue;
@@ -93,13 +99,16 @@ void StartPendingComponents() {
 }
 
 void DispatchFrame() {
-  ForEachStarted("frame handler", [](Component& c) { c.OnFrame(); });
+  ForEachStarted(
+      "frame handler", [](Component& c) { c.OnFrame(); }, Component::kNoFrame);
 }
 void DispatchStep() {
-  ForEachStarted("step handler", [](Component& c) { c.OnStep(); });
+  ForEachStarted(
+      "step handler", [](Component& c) { c.OnStep(); }, Component::kNoStep);
 }
 void DispatchLate() {
-  ForEachStarted("late handler", [](Component& c) { c.OnLateFrame(); });
+  ForEachStarted(
+      "late handler", [](Component& c) { c.OnLateFrame(); }, Component::kNoLate);
 }
 
 void DispatchPause(bool paused) {

@@ -25,6 +25,8 @@ struct World {
   std::vector<Ref<Component>> pending_created;
   int batch_depth = 0;
   uint64_t transform_counter = 1;
+  // Whether anything died since the last sweep: the sweep visits every object, so quiet frames skip it.
+  bool dead_unswept = false;
 };
 
 // Never destroyed: at exit, components must not run their destructors against services (the
@@ -67,6 +69,7 @@ void DestroyComponentNow(Component& c) {
   if (!c.alive()) return;
   if (c.created()) GuardedCall(c, "destroy handler", &Component::OnDestroy);
   c.MarkDestroyed();
+  W().dead_unswept = true;
 }
 
 void DestroyTreeNow(Object& o) {
@@ -78,6 +81,7 @@ void DestroyTreeNow(Object& o) {
   for (auto& c : o.components())
     if (c->alive()) DestroyComponentNow(*c);
   o.MarkDestroyed();
+  W().dead_unswept = true;
 }
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
@@ -465,6 +469,8 @@ void FlushDestroyed() {
     w.destroy_components_at_end.clear();
     for (auto& c : comps) DestroyNow(c);
   }
+  if (!w.dead_unswept) return;
+  w.dead_unswept = false;
   // Free the memory of everything dead: components first, then objects.
   for (auto it = w.owned.begin(); it != w.owned.end();) {
     Object* o = it->second.get();
