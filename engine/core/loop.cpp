@@ -1,8 +1,8 @@
 #include "engine/core/loop.h"
 
 #include <array>
+#include <bit>
 #include <exception>
-#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,19 +50,44 @@ void CallGuarded(const char* what, Component& c, Fn call) {
         [&] { std::rethrow_exception(error); });
 }
 
-template <class Fn>
-void ForEachStarted(const char* what, Fn call, std::optional<Component::Handler> kind = std::nullopt) {
-  // Handlers may add or destroy components, so the round goes over a copy of those that may answer.
+// The components that may answer one kind of handler, in attach order, kept from frame to frame:
+// walking the whole registry each round cost more than the handlers of a crowded campus.
+struct Round {
+  std::vector<Ref<Component>> members;
+  size_t seen = 0;  // how much of the registry has been looked at
+  uint64_t epoch = 0;
+};
+
+std::vector<Ref<Component>> Members(Round& r, Component::Handler kind) {
   auto& all = detail::AllComponents();
-  std::vector<Ref<Component>> list;
-  list.reserve(all.size());
-  for (auto& ref : all)
-    if (const Component* c = ref.get_or_null(); c && (!kind || c->may_handle(*kind))) list.push_back(ref);
+  if (r.epoch != detail::ComponentListEpoch()) {  // freed components left it: indices moved
+    r.members.clear();
+    r.seen = 0;
+    r.epoch = detail::ComponentListEpoch();
+  }
+  for (; r.seen < all.size(); ++r.seen)
+    if (const Component* c = all[r.seen].get_or_null(); c && c->may_handle(kind))
+      r.members.push_back(all[r.seen]);
+  std::erase_if(r.members, [kind](const Ref<Component>& ref) {
+    const Component* c = ref.get_or_null();
+    return !c || !c->may_handle(kind);
+  });
+  return r.members;  // a copy: handlers may add or destroy components
+}
+
+template <class Fn>
+void ForEach(const std::vector<Ref<Component>>& list, const char* what, Fn call) {
   for (auto& ref : list) {
     Component* c = ref.get_or_null();
     if (!c || !c->started() || !c->active()) continue;
     CallGuarded(what, *c, call);
   }
+}
+
+template <class Fn>
+void ForEachStarted(const char* what, Fn call, Component::Handler kind) {
+  static std::array<Round, 3> rounds;  // frame, step, late: one bit each
+  ForEach(Members(rounds.at(size_t(std::countr_zero(unsigned(kind)))), kind), what, call);
 }
 
 }  // namespace
@@ -112,7 +137,8 @@ void DispatchLate() {
 }
 
 void DispatchPause(bool paused) {
-  ForEachStarted("pause handler", [paused](Component& c) {
+  auto all = detail::AllComponents();  // handlers may add or destroy components
+  ForEach(all, "pause handler", [paused](Component& c) {
     if (c.handles_pause()) c.OnPause(paused);
   });
 }

@@ -27,6 +27,7 @@ struct World {
   uint64_t transform_counter = 1;
   // Whether anything died since the last sweep: the sweep visits every object, so quiet frames skip it.
   bool dead_unswept = false;
+  uint64_t component_list_epoch = 1;
 };
 
 // Never destroyed: at exit, components must not run their destructors against services (the
@@ -95,6 +96,7 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 namespace detail {
 std::vector<Ref<Component>>& AllComponents() { return W().all_components; }
 std::vector<Ref<Component>>& PendingStart() { return W().pending_start; }
+uint64_t ComponentListEpoch() { return W().component_list_epoch; }
 
 void RunCreated(Component& c) {
   if (c.created() || !c.alive()) return;
@@ -111,6 +113,7 @@ void RunCreated(Component& c) {
 void CompactComponentLists() {
   auto dead = [](const Ref<Component>& r) { return !r; };
   auto& w = W();
+  ++w.component_list_epoch;
   std::erase_if(w.all_components, dead);
   std::erase_if(w.pending_start, dead);
   std::erase_if(w.pending_created, dead);
