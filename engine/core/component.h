@@ -44,10 +44,11 @@ class Component : public Entity {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}  // once, when destroyed (at once or at the end of the frame)
 
-  // Per frame and per fixed step (0.02 s of game time).
-  virtual void OnFrame() {}
-  virtual void OnStep() {}
-  virtual void OnLateFrame() {}
+  // Per frame and per fixed step (0.02 s of game time). The bare forms note that the type has no such
+  // handler, so the loop stops calling them: most of a campus's components have none.
+  virtual void OnFrame() { idle_ |= kNoFrame; }
+  virtual void OnStep() { idle_ |= kNoStep; }
+  virtual void OnLateFrame() { idle_ |= kNoLate; }
 
   // Physics: exactly one begin and one end a pair, delivered after the step.
   virtual void OnContactBegin(const Contact&) {}
@@ -69,8 +70,12 @@ class Component : public Entity {
   bool created() const { return created_; }
   void mark_created() { created_ = true; }
   void MarkDestroyed() { MarkDead(); }
+  enum Handler : uint8_t { kNoFrame = 1, kNoStep = 2, kNoLate = 4 };
+  // False once the bare handler ran: the type has none of that kind.
+  bool may_handle(Handler h) const { return !(idle_ & h); }
 
  private:
+  uint8_t idle_ = 0;
   Ref<Object> object_;
   bool enabled_ = true;
   bool started_ = false;

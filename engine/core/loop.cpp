@@ -1,6 +1,7 @@
 #include "engine/core/loop.h"
 
 #include <array>
+#include <bit>
 #include <exception>
 #include <vector>
 
@@ -49,14 +50,44 @@ void CallGuarded(const char* what, Component& c, Fn call) {
         [&] { std::rethrow_exception(error); });
 }
 
+// The components that may answer one kind of handler, in attach order, kept from frame to frame:
+// walking the whole registry each round cost more than the handlers of a crowded campus.
+struct Round {
+  std::vector<Ref<Component>> members;
+  size_t seen = 0;  // how much of the registry has been looked at
+  uint64_t epoch = 0;
+};
+
+std::vector<Ref<Component>> Members(Round& r, Component::Handler kind) {
+  auto& all = detail::AllComponents();
+  if (r.epoch != detail::ComponentListEpoch()) {  // freed components left it: indices moved
+    r.members.clear();
+    r.seen = 0;
+    r.epoch = detail::ComponentListEpoch();
+  }
+  for (; r.seen < all.size(); ++r.seen)
+    if (const Component* c = all[r.seen].get_or_null(); c && c->may_handle(kind))
+      r.members.push_back(all[r.seen]);
+  std::erase_if(r.members, [kind](const Ref<Component>& ref) {
+    const Component* c = ref.get_or_null();
+    return !c || !c->may_handle(kind);
+  });
+  return r.members;  // a copy: handlers may add or destroy components
+}
+
 template <class Fn>
-void ForEachStarted(const char* what, Fn call) {
-  auto list = detail::AllComponents();  // handlers may add or destroy components
+void ForEach(const std::vector<Ref<Component>>& list, const char* what, Fn call) {
   for (auto& ref : list) {
     Component* c = ref.get_or_null();
     if (!c || !c->started() || !c->active()) continue;
     CallGuarded(what, *c, call);
   }
+}
+
+template <class Fn>
+void ForEachStarted(const char* what, Fn call, Component::Handler kind) {
+  static std::array<Round, 3> rounds;  // frame, step, late: one bit each
+  ForEach(Members(rounds.at(size_t(std::countr_zero(unsigned(kind)))), kind), what, call);
 }
 
 }  // namespace
@@ -93,17 +124,21 @@ void StartPendingComponents() {
 }
 
 void DispatchFrame() {
-  ForEachStarted("frame handler", [](Component& c) { c.OnFrame(); });
+  ForEachStarted(
+      "frame handler", [](Component& c) { c.OnFrame(); }, Component::kNoFrame);
 }
 void DispatchStep() {
-  ForEachStarted("step handler", [](Component& c) { c.OnStep(); });
+  ForEachStarted(
+      "step handler", [](Component& c) { c.OnStep(); }, Component::kNoStep);
 }
 void DispatchLate() {
-  ForEachStarted("late handler", [](Component& c) { c.OnLateFrame(); });
+  ForEachStarted(
+      "late handler", [](Component& c) { c.OnLateFrame(); }, Component::kNoLate);
 }
 
 void DispatchPause(bool paused) {
-  ForEachStarted("pause handler", [paused](Component& c) {
+  auto all = detail::AllComponents();  // handlers may add or destroy components
+  ForEach(all, "pause handler", [paused](Component& c) {
     if (c.handles_pause()) c.OnPause(paused);
   });
 }

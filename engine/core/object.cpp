@@ -25,6 +25,9 @@ struct World {
   std::vector<Ref<Component>> pending_created;
   int batch_depth = 0;
   uint64_t transform_counter = 1;
+  // Whether anything died since the last sweep: the sweep visits every object, so quiet frames skip it.
+  bool dead_unswept = false;
+  uint64_t component_list_epoch = 1;
 };
 
 // Never destroyed: at exit, components must not run their destructors against services (the
@@ -67,6 +70,7 @@ void DestroyComponentNow(Component& c) {
   if (!c.alive()) return;
   if (c.created()) GuardedCall(c, "destroy handler", &Component::OnDestroy);
   c.MarkDestroyed();
+  W().dead_unswept = true;
 }
 
 void DestroyTreeNow(Object& o) {
@@ -78,6 +82,7 @@ void DestroyTreeNow(Object& o) {
   for (auto& c : o.components())
     if (c->alive()) DestroyComponentNow(*c);
   o.MarkDestroyed();
+  W().dead_unswept = true;
 }
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
@@ -91,6 +96,7 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 namespace detail {
 std::vector<Ref<Component>>& AllComponents() { return W().all_components; }
 std::vector<Ref<Component>>& PendingStart() { return W().pending_start; }
+uint64_t ComponentListEpoch() { return W().component_list_epoch; }
 
 void RunCreated(Component& c) {
   if (c.created() || !c.alive()) return;
@@ -107,6 +113,7 @@ void RunCreated(Component& c) {
 void CompactComponentLists() {
   auto dead = [](const Ref<Component>& r) { return !r; };
   auto& w = W();
+  ++w.component_list_epoch;
   std::erase_if(w.all_components, dead);
   std::erase_if(w.pending_start, dead);
   std::erase_if(w.pending_created, dead);
@@ -465,6 +472,8 @@ void FlushDestroyed() {
     w.destroy_components_at_end.clear();
     for (auto& c : comps) DestroyNow(c);
   }
+  if (!w.dead_unswept) return;
+  w.dead_unswept = false;
   // Free the memory of everything dead: components first, then objects.
   for (auto it = w.owned.begin(); it != w.owned.end();) {
     Object* o = it->second.get();

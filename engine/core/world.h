@@ -1,6 +1,7 @@
 // Internal to engine/core: the registry of live components, shared by object.cpp and loop.cpp.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,5 +15,7 @@ std::vector<Ref<Component>>& PendingStart();
 // Runs the created handler of c now, or when its object first becomes shown.
 void RunCreated(Component& c);
 void CompactComponentLists();
+// Changes whenever CompactComponentLists removed freed components from the registry.
+uint64_t ComponentListEpoch();
 
 }  // namespace engine::detail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,45 @@ class Driver {
     for (int i = 0; i < frames; ++i) worst = std::max(worst, TimedFrame([this] { Frame(); }));
     return worst;
   }
-  void TripHomeAndBack() {
+  // The longest frame while `action` runs and just after it.
+  double WorstDuring(const std::function<void()>& action) {
+    double worst = 0;
+    session_.SetFrameRunner(
+        [&worst](const std::function<void()>& frame) { worst = std::max(worst, TimedFrame(frame)); });
+    action();
+    session_.SetFrameRunner(nullptr);
+    return std::max(worst, WorstOfNext(kHitchFrames));
+  }
+  void GoHome() {
     Run("tap", {"BtnRetire"});
     Run("tap", {"BtnOK"});
     Run("until", {"BtnStart"});
+  }
+  void TripHomeAndBack() {
+    GoHome();
     Run("start");
+  }
+  // In the game: the quest screen, closed again.
+  double QuestListHitch() {
+    double worst = WorstDuring([this] {
+      Run("tap", {"BtnQuest"});
+      Run("until", {"ScrollQuest"});
+    });
+    Run("tap", {"BtnCloseQuest"});
+    return worst;
+  }
+  // From the game: home, the shop's outfit list, and back into the game. The list opens after the
+  // first games only, so this comes after the trips.
+  double ClothesListHitch() {
+    GoHome();
+    Run("tap", {"BtnShop"});
+    double worst = WorstDuring([this] {
+      Run("tap", {"BtnEditCloth"});
+      Run("until", {"ScrollCloth"});
+    });
+    Run("tap", {"BtnTabClose"});
+    Run("start");
+    return worst;
   }
 
  private:
@@ -104,7 +139,7 @@ void PrintGameFigures(Clock::time_point launch) {
       Print(fmt::format("{}_triangles", p.name), double(engine::render::LastFrameStats().triangles),
             "{:.0f}");
   }
-  Print("worst_hitch_ms", worst_hitch);
+  worst_hitch = std::max(worst_hitch, d.QuestListHitch());
 
   double counted_from = 0;
   for (int trip = 1; trip <= kTrips; ++trip) {
@@ -113,6 +148,7 @@ void PrintGameFigures(Clock::time_point launch) {
   }
   double growth = counted_from > 0 ? (ResidentMib() - counted_from) / counted_from * 100 : 0;
   Print("growth_percent", growth, "{:.1f}");
+  Print("worst_hitch_ms", std::max(worst_hitch, d.ClothesListHitch()));
   d.Goto(kPlaces[0]);
   d.Advance(kSettleSec);
   PrintCrowdFigures([&d] { d.Frame(); });

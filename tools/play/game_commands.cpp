@@ -30,13 +30,29 @@ constexpr double kTapPauseSec = 0.3;
 constexpr float kTouchStandOff = 1.2f;  // metres from the object's centre where the walk begins
 constexpr double kTouchWalkSec = 1.5;
 
-// The buttons that stand between a new player and the game: dialogs' OK, the name panel, the advert
-// card and the loading view's NEXT, and the opening panel's OK.
+constexpr int kMaxChoiceButtons = 4;
+
+bool Pressable(const engine::Ref<engine::Object>& o) {
+  return o && o->active_in_hierarchy() && o->Get<engine::ui::Button>();
+}
+
+// A choice dialog (the rating request, a quest's hint offer) lists its way out last: "later", "close".
+engine::Ref<engine::Object> ChoiceDialogWayOut(const engine::Ref<engine::Object>& dialog) {
+  for (int i = kMaxChoiceButtons; i >= 1; --i)
+    if (auto b = dialog->Find("Base/Btn" + std::to_string(i)); Pressable(b)) return b;
+  return {};
+}
+
+// The buttons that stand between a new player and the game: the choice dialogs' way out (they open
+// over the others), dialogs' OK, the name panel, the advert card and the loading view's NEXT, and the
+// opening panel's OK.
 std::vector<engine::Ref<engine::Object>> BlockingButtons() {
   std::vector<engine::Ref<engine::Object>> out;
+  for (auto& dialog : engine::FindAll("DialogPanelOnly(Clone)"))
+    if (auto way_out = ChoiceDialogWayOut(dialog)) out.push_back(way_out);
   for (const char* name : {"BtnOK", "BtnOpOk", "BtnNameOK", "BtnClose", "AdvertCard", "LoadSkipBtn"})
     for (auto& o : engine::FindAll(name))
-      if (o && o->active_in_hierarchy() && o->Get<engine::ui::Button>()) out.push_back(o);
+      if (Pressable(o)) out.push_back(o);
   return out;
 }
 

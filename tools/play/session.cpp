@@ -37,7 +37,10 @@ void Session::Frame() {
     input::FeedText(typed_);
     typed_.clear();
   }
-  engine::RunFrame();
+  if (runner_)
+    runner_(engine::RunFrame);
+  else
+    engine::RunFrame();
 }
 
 void Session::Advance(double seconds) {

@@ -32,6 +32,10 @@ class Session {
   void PointerMove(engine::Vec2 pixel);
   void PointerUp(engine::Vec2 pixel);
   void Type(const std::string& text);
+  // Runs the game's frames through `runner` (given the frame to run) instead of straight; none restores it.
+  void SetFrameRunner(std::function<void(const std::function<void()>&)> runner) {
+    runner_ = std::move(runner);
+  }
 
   double now() const { return now_; }
   int fps() const { return fps_; }
@@ -51,6 +55,7 @@ class Session {
   std::set<engine::input::Key> released_;  // told at the next frame, so the edge is seen
   std::vector<PointerEvent> pointer_queue_;
   std::string typed_;
+  std::function<void(const std::function<void()>&)> runner_;
   size_t base_errors_ = 0;
   size_t base_missing_ = 0;
 };

@@ -156,5 +156,42 @@ TEST_F(ObjectsTest, ThrowingHandlerIsCountedAndTheFrameGoesOn) {
   EXPECT_EQ(log.back(), "after:frame");
 }
 
+// The loop keeps its list of components with frame handlers between frames; frees, additions, bare
+// components and ones added by a handler must leave it in attach order, missing no one.
+struct Spawner : Recorder {
+  void OnFrame() override {
+    Recorder::OnFrame();
+    if (!spawned) {
+      spawned = CreateObject("late")->Add<Recorder>();
+      spawned->log = log;
+      spawned->tag = "late";
+    }
+  }
+  Ref<Recorder> spawned;
+};
+
+TEST_F(ObjectsTest, FrameHandlersKeepAttachOrderThroughFreesAndAdditions) {
+  auto add = [this](const char* tag) {
+    auto r = CreateObject(tag)->Add<Recorder>();
+    r->log = &log;
+    r->tag = tag;
+    return r;
+  };
+  CreateObject("bare")->Add<Component>();
+  add("a");
+  auto b = add("b");
+  auto s = CreateObject("s")->Add<Spawner>();
+  s->log = &log;
+  s->tag = "s";
+  RunFrame();
+  DestroyNow(b->object());
+  RunFrame();  // b is freed and leaves the registry
+  add("c");
+  log.clear();
+  RunFrame();
+  std::vector<std::string> want = {"c:start", "a:frame", "s:frame", "late:frame", "c:frame"};
+  EXPECT_EQ(log, want);
+}
+
 }  // namespace
 }  // namespace engine
