@@ -170,7 +170,7 @@ void DrawShadowMap(const View& v) {
   Use("mesh", "DEPTH NOHAZE");
   SetModel(Mat4(1));
   for (auto& b : SceneryBatches())
-    if (b.cast_shadow) DrawRange(*b.lods[0], {0, uint32_t(b.lods[0]->indices.size()), 0});
+    if (b.cast_shadow) DrawRange(*b.lods[0], {0, b.index_counts[0], 0});
   frame_view = &v;
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -291,8 +291,7 @@ void DrawBatches(const View& v) {
       SetModel(Mat4(1));
     }
     SetMaterial(b.material);
-    const Mesh& mesh = *b.lods[lod];
-    DrawRange(mesh, {0, uint32_t(mesh.indices.size()), 0});
+    DrawRange(*b.lods[lod], {0, b.index_counts[lod], 0});
     MutableStats().batches++;
   }
 }
