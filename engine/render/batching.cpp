@@ -1,6 +1,8 @@
 // Scenery batching: static renderers merged in world space per chunk, layer, room and material, so
 // a whole campus costs a few draw calls. Rebuilt only when scenery changes.
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -105,6 +107,22 @@ void KeepOnGpuOnly(Mesh& mesh) {
   mesh.indices = {};
 }
 
+// Merges a batch's pieces into its levels; a level with nothing of its own shares the finer mesh.
+void Fill(Batch& b, const std::array<bool, 3>& own, std::span<const Piece> pieces) {
+  for (int l = 0; l < 3; l++) b.lods[l] = own[l] ? std::make_shared<Mesh>() : b.lods[l - 1];
+  for (const Piece& p : pieces)
+    if (own[p.level]) Append(*b.lods[p.level], *p.mesh, p.range, p.model);
+  for (int l = 0; l < 3; l++) {
+    if (own[l]) b.lods[l]->Changed();
+    b.index_counts[l] = own[l] ? uint32_t(b.lods[l]->indices.size()) : b.index_counts[l - 1];
+  }
+  b.lo = b.lods[0]->bounds_min;
+  b.hi = b.lods[0]->bounds_max;
+  if (!ContextCurrent()) return;
+  for (int l = 0; l < 3; l++)
+    if (own[l]) KeepOnGpuOnly(*b.lods[l]);
+}
+
 }  // namespace
 
 bool UpdateSceneryBatches() {
@@ -112,6 +130,7 @@ bool UpdateSceneryBatches() {
   Mix(sig, ContextGeneration());
   if (sig == built_signature) return false;
   built_signature = sig;
+  batches.clear();  // the old scenery's GPU copies go before the new ones come
   std::map<Key, size_t> index;
   std::vector<Batch> fresh;
   std::vector<Piece> pieces;
@@ -144,29 +163,16 @@ bool UpdateSceneryBatches() {
         if (l < 2 && level[l + 1] != level[l]) own_level[it->second][l + 1] = true;
       }
   }
+  // Batch by batch, each sent and freed before the next is merged: the whole campus is never on the
+  // CPU twice at once. Pieces keep their order within a batch.
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Piece& a, const Piece& b) { return a.batch < b.batch; });
+  auto next = pieces.begin();
   for (size_t i = 0; i < fresh.size(); i++) {
-    auto& lods = fresh[i].lods;
-    lods[0] = std::make_shared<Mesh>();
-    for (int l = 1; l < 3; l++) lods[l] = own_level[i][l] ? std::make_shared<Mesh>() : lods[l - 1];
+    auto end = std::find_if(next, pieces.end(), [i](const Piece& p) { return p.batch != i; });
+    Fill(fresh[i], own_level[i], std::span(next, end));
+    next = end;
   }
-  for (const Piece& p : pieces)
-    if (own_level[p.batch][p.level]) Append(*fresh[p.batch].lods[p.level], *p.mesh, p.range, p.model);
-  for (size_t i = 0; i < fresh.size(); i++) {
-    Batch& b = fresh[i];
-    for (int l = 0; l < 3; l++) {
-      if (!own_level[i][l]) continue;
-      b.lods[l]->Changed();
-      b.index_counts[l] = uint32_t(b.lods[l]->indices.size());
-    }
-    for (int l = 1; l < 3; l++)
-      if (!own_level[i][l]) b.index_counts[l] = b.index_counts[l - 1];
-    b.lo = b.lods[0]->bounds_min;
-    b.hi = b.lods[0]->bounds_max;
-  }
-  if (ContextCurrent())
-    for (size_t i = 0; i < fresh.size(); i++)
-      for (int l = 0; l < 3; l++)
-        if (own_level[i][l]) KeepOnGpuOnly(*fresh[i].lods[l]);
   batches = std::move(fresh);
   return true;
 }
