@@ -75,9 +75,7 @@ void EndGameNow() {
 
 void LoadingToHome() { GameManager::ShowLoadingGameToEdit(); }
 
-void ShowAddCharaPanel() {
-  // TODO: what is missing: GameManager::ShowAddCharaPanel (the add-character panel of the campus).
-}
+void ShowAddCharaPanel() { GameManager::ShowAddCharaPanel(); }
 
 // ---- The set-up's shared state: the share reward and the mini bar's pages.
 struct Context {

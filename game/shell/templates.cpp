@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "game/player/player.h"
 #include "game/shell/com.h"
 
 namespace Com {
@@ -72,6 +73,21 @@ engine::Ref<engine::Object> FindHide(std::string_view name) {
   if (!m || !m->active_in_hierarchy()) return {};
   m->SetActive(false);
   return m;
+}
+
+void PutInHand(engine::Ref<engine::Object> m) {
+  if (!m) return;
+  auto hand = Player::_RightHand;
+  if (hand && hand->parent()) {
+    m->set_position(hand->position());
+    m->SetParent(hand);
+    return;
+  }
+  auto fbx = Player::_fbx;
+  if (!fbx) return;
+  float shoulder = Player::_this ? Player::_this->_kataY : 0;
+  m->set_position(fbx->position() + engine::Vec3(0, shoulder, 0));
+  m->SetParent(fbx);
 }
 
 }  // namespace Com

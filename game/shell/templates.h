@@ -16,6 +16,9 @@ namespace Com {
 engine::Ref<engine::Object> AddChild(std::string_view resourceName, engine::Ref<engine::Object> parent = {},
                                      std::string_view name = {}, engine::Vec3 pos = engine::Vec3(0),
                                      engine::Vec3 rot = engine::Vec3(0));
+// Moves m into the player's hand: the right hand when it hangs in a rig, else the avatar model at
+// shoulder height.
+void PutInHand(engine::Ref<engine::Object> m);
 // The first descendant named name0, depth-first in child order, p itself excluded.
 engine::Ref<engine::Object> FindChild(engine::Ref<engine::Object> p, std::string_view name0);
 // Each direct child, then g itself, at the end of the frame.

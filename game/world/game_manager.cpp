@@ -68,6 +68,18 @@ void RegisterTouchTriggers() {
 
 }  // namespace
 
+// The campus's discoveries, gifts and shops, in the order the special characters' set-ups expect.
+void Component::InitCampusProps() {
+  Init_touchGuitar();
+  InitMagicCircle();
+  InitKoucyouKatana();
+  InitDensetuSword();
+  InitBBS();
+  Init_PresentMyHome();
+  InitFood();
+  InitQuestItem();
+}
+
 void Component::UpdateCameraFar() {
   if (!Com::_camera) return;
   int q = Com::LoadLocalInt("quality", kDefaultQuality);
@@ -95,6 +107,7 @@ void Component::PreInit() {
             : "※激ムズモードが選択されています\n\nあらゆるキャラが常に襲ってくるのでご注意ください…！");
     Quest::SaveQuestData("playGekimuzu");
   }
+  UpdateDailyMission();
   _NowGameWarpCount = 0;
   _CameraBase = engine::Find("CanvasCamera");
   Hide(_CameraBase);
@@ -176,14 +189,18 @@ void Component::PreInit() {
   Hide(Com::_Setting);
   Hide(_Seiseki);
   Com::UpdateUiRate();
+  InitAkiba();
 }
 
 void Component::Init() {
   BannerManager::HideBanner();
   _lastSnackBannerTime = float(engine::time::Game());
   _nextTakaraPopTime = kFirstTakaraSec;
+  _isInit_ShowAddCharaPanel = false;
   _AddCharaPanel = ChildOf(_UI, "AddCharaPanel");
   Hide(_AddCharaPanel);
+  _mouzyuuCheckTime = float(engine::time::Game());
+  InitCampusProps();
   RegisterTouchTriggers();
   StartCharacters();
   InitColorTurtle();
@@ -204,8 +221,11 @@ void Component::Init() {
   InitCardboardBox();
   InitAICar();
   checkLoofTopGentuki();
+  StartIntervalQuestNotice();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
+  InitZihanki();
+  InitZihanki2();
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
   Quest::showQuestRewardTxt();

@@ -12,6 +12,7 @@
 #include "engine/animation/clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/tween/timer.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/joystick.h"
 
@@ -45,6 +46,15 @@ inline int _ragDollCount = 0;
 // Savanna mode; the home scene clears it before a game.
 inline bool _isSavanna = false;
 inline constexpr int _TOTAL_ROOM_COUNT = 45;
+// ---- Campus life (game/campus)
+// Physics time from which a touched wild beast may turn hostile again.
+inline float _mouzyuuCheckTime = 0;
+// Added humans may wear a random job costume; cleared while a chosen student is added.
+inline bool _isOKRandomHumanType = true;
+// The add-character grid has been built in this game scene.
+inline bool _isInit_ShowAddCharaPanel = false;
+// The pending timer of the next-quest notice; leaving the scene kills it.
+inline engine::Timer _questShowInterval;
 
 class Component : public engine::Component {
  public:
@@ -70,6 +80,25 @@ class Component : public engine::Component {
   // An advert break after the daily present, only between one and four minutes after the last one.
   void ShowInsteGame();
 
+  // ---- Campus life (game/campus, one file a place)
+  void InitCampusProps();
+  std::string UpdateDailyMission();
+  bool IsEndDailyMission() const;
+  std::string GetDailyMission() const;
+  void InitBBS();
+  void Init_PresentMyHome();
+  void StartConbiniDialog();
+  void EndConbiniDialog();
+  void InitAkiba();
+  void EndConbiniATM();
+  void PopTakara();
+  void Init_touchGuitar();
+  void InitMagicCircle();
+  void InitKoucyouKatana();
+  void InitDensetuSword();
+  void Init_tucano_bird_myRoom();
+  void InitQuestItem();
+  void StartIntervalQuestNotice();
   // ---- The named characters and bosses (named_characters.cpp), once per game scene in this order
   void InitColorTurtle();
   void InitEternalRocker();
@@ -97,6 +126,10 @@ class Component : public engine::Component {
   float _nextTakaraPopTime = 0;
   float _takaraWalkTime = 0;
   bool _isSwimWear = false;
+  engine::Ref<engine::Object> _conbiniDialog, _dialog_ATM, _nowTakara;
+  bool _isEndSuperJyanken = false;
+  int _StartIntervalQuestNotice_count = 0;
+  int _takaraCount = 0;
   // The fighting clips, loaded before the player's set-up; the player and human characters share them.
   engine::Ref<engine::Clip> _anime_punch, _anime_punch2, _anime_kick2, _anime_charge, _anime_syouryuu,
       _anime_hadou;
@@ -114,6 +147,13 @@ void ShowAllUI(bool isHide);
 // Hides every game-screen button but the one of that key, which closes the panel.
 void HideGameUIBtn(std::string_view showBtnName);
 void ShowGameUIBtn();
+// ---- Campus life (game/campus)
+// Pays the daily mission when placeKey is its goal, reached without the warp panel.
+void CheckDailyMission(std::string_view placeKey);
+void InitZihanki();
+void InitZihanki2();
+void InitFood();
+void ShowAddCharaPanel();
 // The rag doll (rag_doll.cpp): puts chara (model m2) into the limp state and ends it, setting and
 // clearing its _isRagDoll; none for both stands for the player.
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara);
@@ -138,6 +178,12 @@ void ShowReleaseBtnIcon(bool isShow);
 // Leaves camera mode: time runs again, the camera's place becomes its default, characters tick again.
 void EndCameraMode();
 void PauseAllNPC(bool isPause);
+// The shops and games the player walks into.
+void StartConbiniATM(engine::Ref<engine::Object> atm_m);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void InitPostBox();
+void ShowZyanken();
 
 // The shops and games the player walks into.
 void StartConbiniATM(engine::Ref<engine::Object> atm_m);

@@ -98,6 +98,7 @@ void Tick(TickState& state) {
     }
   }
   gm->_prebOyatuLimit = a;
+  gm->PopTakara();
   UpdatePlaceTxt();
 }
 

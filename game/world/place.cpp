@@ -433,6 +433,7 @@ void UpdatePlaceTxt() {
   }
   ChangeSwimwear();
   if (changed) {
+    CheckDailyMission(p.key);
     Com::AddAnimeTxt("<size=20><color=#FFFFFF>" + _TxtPlace_text + "</color></size>", 0.16f, 4, 0, false,
                      false, 0, 0.9f, false);
     for (const auto& label : PlaceLabels(p, pos)) Quest::SaveQuestData(label);

@@ -478,10 +478,12 @@ std::vector<PropRecipe> MakeRecipes() {
                "", ""});
 
   auto vehicle = [&](const std::string& name, vec3 size, vec3 centre, float mass,
-                     std::vector<WheelSpot> wheels, const std::string& wheel) {
-    r.push_back({name + "Body", "", "", nullptr, "Prefab/" + name,
-                 VehicleJson(name, "Prefab/Models/" + name + "Body", size, centre, mass, wheels,
-                             "Prefab/Models/" + wheel)});
+                     std::vector<WheelSpot> wheels, const std::string& wheel, const std::string& tag = "") {
+    std::string json = VehicleJson(name, "Prefab/Models/" + name + "Body", size, centre, mass, wheels,
+                                   "Prefab/Models/" + wheel);
+    const std::string head = "{\"name\": \"" + name + "\", ";
+    if (!tag.empty() && json.rfind(head, 0) == 0) json.insert(head.size(), "\"tag\": \"" + tag + "\", ");
+    r.push_back({name + "Body", "", "", nullptr, "Prefab/" + name, json});
   };
   vehicle("PatoCar", {1.8f, 1.3f, 4.4f}, {0, 0.65f, 0}, 12, FourWheels(0.8f, 1.35f, 0.34f, 0), "CarWheel");
   vehicle("NormalCar", {1.8f, 1.32f, 4.3f}, {0, 0.29f, 0}, 12, FourWheels(0.8f, 1.3f, 0.34f, -0.373f),
@@ -493,7 +495,8 @@ std::vector<PropRecipe> MakeRecipes() {
            {"Wheel_Right_Front", {1.05f, 0.35f, 1.8f}},
            {"Wheel_Left_Back", {-1.05f, 0.35f, -1.8f}},
            {"Wheel_Right_Back", {1.05f, 0.35f, -1.8f}}},
-          "TankTrackWheel");
+          // No touch menu until it is rented: the rental button is its own.
+          "TankTrackWheel", "NotFusion");
   vehicle("Helicopter", {2.5f, 2.8f, 7.0f}, {0, 0.97f, -1.4f}, 25,
           {{"MainRotor", {0, 2.55f, -0.1f}}, {"TailRotor", {0.12f, 2.0f, -4.7f}}}, "MainRotor");
   vehicle("Gentuki", {0.6f, 1.1f, 1.7f}, {0, 0.55f, 0}, 3,

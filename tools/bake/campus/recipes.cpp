@@ -6,6 +6,8 @@
 #include "tools/bake/campus/previews.h"
 #include "tools/bake/campus/props.h"
 #include "tools/bake/kit/gltf_writer.h"
+#include "tools/bake/kit/picture.h"
+#include "tools/bake/kit/preview.h"
 #include "tools/bake/recipes/recipes.h"
 
 namespace bake::recipes {
@@ -13,6 +15,25 @@ namespace bake::recipes {
 namespace {
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// The add-character panel's pictures of the furniture it places, framed for each piece's size.
+struct FurnitureIcon {
+  const char* prop;
+  const char* icon;
+  View view;
+};
+constexpr int kIconSize = 256;
+const FurnitureIcon kFurnitureIcons[] = {
+    {"SchoolDesk", "Img/IconDesk.png", {{1.4f, 1.3f, 1.5f}, {0, 0.36f, -0.22f}, 32}},
+    {"SchoolChair", "Img/IconChair.png", {{1.4f, 1.3f, 1.8f}, {0, 0.42f, 0}, 30}},
+    {"Hasigo", "Img/IconHasigo.png", {{4, 3, 6.5f}, {0, 2.25f, 0}, 40}},
+};
+
+Bytes FurnitureIconPng(const Model& m, const View& view) {
+  Picture pic(kIconSize, kIconSize);
+  DrawPreview(pic, m.lods.at(0), view);
+  return pic.Png();
+}
 
 }  // namespace
 
@@ -42,6 +63,11 @@ void AddCampus(std::vector<Recipe>& table) {
                        p.version + " " + std::to_string(std::hash<std::string>{}(p.template_json)),
                        {},
                        [p](const RecipeInputs&) { return Text(p.template_json); }});
+    for (const FurnitureIcon& f : kFurnitureIcons)
+      if (p.make && p.name == f.prop)
+        table.push_back({f.icon, p.version + " icon 2", {}, [p, &f](const RecipeInputs&) {
+                           return FurnitureIconPng(p.make(), f.view);
+                         }});
   }
   campus::AddCampusPreviews(table);
 }
