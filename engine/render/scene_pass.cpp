@@ -1,6 +1,6 @@
 // The 3D view in one forward pass: characters first (they hide most of what is behind them), their
 // outlines, scenery batches, the sky where nothing else was drawn, blob shadows, silhouettes through
-// walls and particles.
+// walls, see-through materials back to front, and particles.
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -25,6 +25,8 @@ constexpr float kShadowRecentre = 20;   // the camera moved this far from the bo
 constexpr float kShadowDepth = 400;     // metres of light-space depth
 constexpr float kOutlinePixels = 1.5f;  // outline width on screen
 constexpr float kOutlineCap = 0.009f;   // and at most this many metres
+// A material whose colour has less opacity than this is blended over what lies behind it.
+constexpr float kOpaqueAlpha = 0.999f;
 
 struct ShadowMap {
   GLuint texture = 0, fbo = 0;
@@ -51,7 +53,8 @@ struct Item {
   const Material* material;
   int bones;  // index into the frame's bone palettes, -1 without
   int lod;
-  bool late;  // has a silhouette: drawn after its tint, so it never tints itself
+  bool late;   // has a silhouette: drawn after its tint, so it never tints itself
+  bool clear;  // see-through: drawn in the blended pass, not with the opaque ones
 };
 
 std::vector<std::vector<Vec4>> palettes;
@@ -103,6 +106,12 @@ void DrawRange(const Mesh& mesh, SubMesh range) {
 std::string ShaderOf(const Material& m, bool is_static) {
   if (!m.shader.empty()) return m.shader;
   return is_static ? shader::kScenery : shader::kToon;
+}
+
+// Silhouette tints and highlights keep their own use of the colour's alpha.
+bool IsClear(const Material& m, bool is_static) {
+  std::string s = ShaderOf(m, is_static);
+  return m.color.a < kOpaqueAlpha && (s == shader::kToon || s == shader::kScenery || s == shader::kUnlit);
 }
 
 std::string Defines(const Material& m, bool is_static, bool skinned) {
@@ -170,7 +179,7 @@ void DrawShadowMap(const View& v) {
   Use("mesh", "DEPTH NOHAZE");
   SetModel(Mat4(1));
   for (auto& b : SceneryBatches())
-    if (b.cast_shadow) DrawRange(*b.lods[0], {0, b.index_counts[0], 0});
+    if (b.cast_shadow && !IsClear(b.material, true)) DrawRange(*b.lods[0], {0, b.index_counts[0], 0});
   frame_view = &v;
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -228,7 +237,8 @@ std::vector<Item> CollectItems(const View& v) {
       const Material& m =
           range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
       bool late = ShaderOf(m, r.is_static) == shader::kSilhouette;
-      items.push_back({Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, late});
+      items.push_back(
+          {Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, late, IsClear(m, r.is_static)});
     }
   }
   std::stable_sort(items.begin(), items.end(),
@@ -259,7 +269,8 @@ void DrawItems(const std::vector<Item>& items, const std::function<std::string(c
 
 std::string OutlinePass(const Item& it) {
   // Near ones only: the hull draws a character twice.
-  if (!it.renderer->outline || it.lod >= 2 || ShaderOf(*it.material, false) == shader::kUnlit) return {};
+  if (!it.renderer->outline || it.lod >= 2 || it.clear || ShaderOf(*it.material, false) == shader::kUnlit)
+    return {};
   return it.bones >= 0 ? "LINE SKIN NOHAZE" : "LINE NOHAZE";
 }
 
@@ -269,7 +280,8 @@ std::string SilhouettePass(const Item& it) {
 }
 
 void DrawCharacters(const std::vector<Item>& items, bool late) {
-  DrawItems(items, [late](const Item& it) { return it.late == late ? it.defines : std::string(); });
+  DrawItems(items,
+            [late](const Item& it) { return it.late == late && !it.clear ? it.defines : std::string(); });
   if (!Settings().outlines) return;
   glCullFace(GL_FRONT);  // the inverted hull: only its inside faces show, behind the body
   DrawItems(items, [late](const Item& it) { return it.late == late ? OutlinePass(it) : std::string(); });
@@ -278,22 +290,77 @@ void DrawCharacters(const std::vector<Item>& items, bool late) {
 
 // ---- Scenery, sky, blobs and particles.
 
+bool BatchSeen(const Batch& b, const View& v) {
+  return std::any_of(b.members.begin(), b.members.end(), [&](auto& m) { return m && Seen(*m, v); });
+}
+
+void DrawBatch(const Batch& b, const View& v) {
+  float d = glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye);
+  int lod = d >= b.lod_distances[1] ? 2 : d >= b.lod_distances[0] ? 1 : 0;
+  SetMaterial(b.material);
+  DrawRange(*b.lods[lod], {0, b.index_counts[lod], 0});
+  MutableStats().batches++;
+}
+
 void DrawBatches(const View& v) {
   std::string current;
   for (auto& b : SceneryBatches()) {
-    bool seen = std::any_of(b.members.begin(), b.members.end(), [&](auto& m) { return m && Seen(*m, v); });
-    if (!seen) continue;
-    float d = glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye);
-    int lod = d >= b.lod_distances[1] ? 2 : d >= b.lod_distances[0] ? 1 : 0;
+    if (IsClear(b.material, true) || !BatchSeen(b, v)) continue;
     std::string defines = Defines(b.material, true, false);
     if (defines != current) {
       Use("mesh", current = defines);
       SetModel(Mat4(1));
     }
-    SetMaterial(b.material);
-    DrawRange(*b.lods[lod], {0, b.index_counts[lod], 0});
-    MutableStats().batches++;
+    DrawBatch(b, v);
   }
+}
+
+// ---- See-through things: after everything opaque, farthest first, blended, writing no depth, so
+// what stands behind or under them shows and two of them cross without cutting holes in each other.
+
+struct ClearDraw {
+  float distance;
+  const Item* item;    // a renderer's range, or
+  const Batch* batch;  // a scenery batch
+};
+
+std::vector<ClearDraw> CollectClear(const std::vector<Item>& items, const View& v) {
+  std::vector<ClearDraw> draws;
+  for (auto& it : items)
+    if (it.clear) {
+      Vec3 lo, hi;
+      it.renderer->CullBounds(lo, hi);
+      draws.push_back({glm::distance((lo + hi) * 0.5f, v.eye), &it, nullptr});
+    }
+  for (auto& b : SceneryBatches())
+    if (IsClear(b.material, true) && BatchSeen(b, v))
+      draws.push_back({glm::distance((b.lo + b.hi) * 0.5f, v.eye), nullptr, &b});
+  std::stable_sort(draws.begin(), draws.end(),
+                   [](const ClearDraw& a, const ClearDraw& b) { return a.distance > b.distance; });
+  return draws;
+}
+
+void DrawClear(const std::vector<Item>& items, const View& v) {
+  std::vector<ClearDraw> draws = CollectClear(items, v);
+  if (draws.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  std::string current = "\x01";
+  for (const ClearDraw& d : draws) {
+    std::string defines = d.item ? d.item->defines : Defines(d.batch->material, true, false);
+    if (defines != current) Use("mesh", current = defines);
+    if (d.item) {
+      SetMaterial(*d.item->material);
+      SetObject(*d.item);
+      DrawRange(*d.item->mesh, d.item->range);
+    } else {
+      SetModel(Mat4(1));
+      DrawBatch(*d.batch, v);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void DrawSky(const View& v) {
@@ -439,6 +506,7 @@ void DrawScene(const View& v) {
   glDepthFunc(GL_LEQUAL);
   DrawCharacters(items, true);
 
+  DrawClear(items, v);
   DrawParticles(v);
   glBindVertexArray(0);
   frame_view = nullptr;

@@ -1,7 +1,10 @@
 #include "game/shell/anime_txt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/tween/timer.h"
@@ -23,6 +26,64 @@ constexpr float kStartY = 120, kEndY = 40;
 constexpr float kColourDelaySec = 0.01f;
 constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
+// Stacking: a line's height per unit of font size, the template's font size, and the space kept
+// between two notices on screen, canvas units.
+constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
+// The band a notice may start in: lower ones would slide onto the touch menu and the joystick,
+// higher ones under the top bar of buttons.
+constexpr float kLowestStartY = 30, kHighestStartY = 150;
+
+// Tall enough for the biggest size tag on each line; texts rarely wrap inside the 720-unit box.
+float TextHeight(std::string_view msg) {
+  float size = 0;
+  for (size_t at = msg.find("<size="); at != std::string_view::npos; at = msg.find("<size=", at + 1))
+    size = std::max(size, std::strtof(std::string(msg.substr(at + 6, 8)).c_str(), nullptr));
+  if (size <= 0) size = kTemplateFontSize;
+  float lines = 1 + float(std::count(msg.begin(), msg.end(), '\n'));
+  return lines * size * kLineHeight;
+}
+
+std::string_view TextOf(const engine::Ref<engine::Object>& m) {
+  engine::Ref<engine::Object> box = m ? FindChild(m, "TextName") : nullptr;
+  engine::Ref<engine::ui::Text> label = box ? box->GetInChildren<engine::ui::Text>(true) : nullptr;
+  return label ? std::string_view(label->text()) : std::string_view();
+}
+
+float BoxY(const engine::Ref<engine::Object>& m) {
+  engine::Ref<engine::Object> box = m ? FindChild(m, "TextName") : nullptr;
+  return box ? box->local_position().y : kStartY;
+}
+
+}  // namespace
+
+float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
+  // Every notice slides at the same speed, so one placed clear of the others stays clear. Below them
+  // first, where the eye reads on; above them when that would reach the touch menu and joystick;
+  // in a burst too long for either, over the others at the usual place.
+  auto clear_of = [&](float direction) {
+    std::sort(live.begin(), live.end(), [direction](const AnimeTxtSpan& a, const AnimeTxtSpan& b) {
+      return a.y * direction < b.y * direction;
+    });
+    float y = kStartY;
+    for (const AnimeTxtSpan& o : live) {
+      float apart = (height + o.height) / 2 + kStackGap;
+      if (std::abs(y - o.y) < apart) y = o.y + direction * apart;
+    }
+    return y;
+  };
+  if (float below = clear_of(-1); below >= kLowestStartY) return below;
+  if (float above = clear_of(1); above <= kHighestStartY) return above;
+  return kStartY;
+}
+
+namespace {
+
+float StartYClearOfLive(std::string_view msg) {
+  std::vector<AnimeTxtSpan> live;
+  for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
+    if (m) live.push_back({BoxY(m), TextHeight(TextOf(m))});
+  return AnimeTxtStartY(TextHeight(msg), std::move(live));
+}
 
 void Forget(const engine::Ref<engine::Object>& m) {
   std::erase(_AddAnimeTxtArray, m);
@@ -30,6 +91,7 @@ void Forget(const engine::Ref<engine::Object>& m) {
 }
 
 void ShowNow(const std::string& msg, float outlineWidth0, float txtW, float alpha, bool isMostFront) {
+  const float start_y = StartYClearOfLive(msg);
   engine::Ref<engine::Object> m = AddChild(isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
   if (!m) return;
   _AddAnimeTxtArray.push_back(m);
@@ -49,8 +111,8 @@ void ShowNow(const std::string& msg, float outlineWidth0, float txtW, float alph
   }
   if (box) {
     engine::Vec3 p = box->local_position();
-    box->set_local_position({p.x, kStartY, p.z});
-    engine::MoveLocal(box, {p.x, kEndY, p.z}, kLifeSec, {.ease = engine::Ease::Linear});
+    box->set_local_position({p.x, start_y, p.z});
+    engine::MoveLocal(box, {p.x, start_y - (kStartY - kEndY), p.z}, kLifeSec, {.ease = engine::Ease::Linear});
   }
   auto fade = m->GetInChildren<engine::ui::FadeGroup>(true);
   if (fade) {

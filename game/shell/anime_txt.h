@@ -1,8 +1,10 @@
 // Rising texts: short notices that need no answer (a reward, a cleared quest, an unlock). Each lasts
-// 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up.
+// 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up,
+// and one that appears while others are still on screen starts below them instead of over them.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -21,6 +23,13 @@ void RemoveAllAnimeTxt();
 void FadeTxt(std::string_view msg, float x0, float y0, float showSec, float showDelay = 0);
 // A springy bounce of m's scale, settling back where it was.
 void Poyon(engine::Ref<engine::Object> m);
+
+// A rising text on screen: the centre of its box and its height, canvas units.
+struct AnimeTxtSpan {
+  float y, height;
+};
+// Where a text `height` tall starts: at the usual top, or just below the live ones it would cover.
+float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live);
 
 // How long a call made at `now` waits, given the previous call's time (which it then becomes).
 float AnimeTxtDelay(float now, float& lastCallTime);

@@ -20,6 +20,7 @@
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/hit_test.h"
 #include "game/shell/lang.h"
 #include "game/shell/render_quality.h"
 #include "game/shell/projectiles.h"
@@ -60,25 +61,35 @@ void Hide(engine::Ref<engine::Object> m) {
   if (m) m->SetActive(false);
 }
 
-// The touch triggers that record a discovery.
+constexpr const char* kSecretRoomDoor = "Door07aNazonoKobeya";
+
+// The props whose touch records a discovery: by object name, the quest label it records.
+struct TouchTrigger {
+  const char* object;
+  const char* label;
+};
+constexpr TouchTrigger kTouchTriggers[] = {
+    {"MyHomeBathHit", "gotoBathTab"},   {"SyakaikaGlobeBall", "findGlobeBall"},
+    {"findBigChair", "findBigChair"},   {"SchoolBag_M_big", "SchoolBag_M_big"},
+    {"Human_yandere", "Human_yandere"}, {"SchoolBag_M_purple", "SchoolBag_M_purple"},
+};
+
+// The purple bag opens the way into the secret room, for this game and every later one.
+void HideSecretRoomDoor() { Hide(engine::Find(kSecretRoomDoor)); }
+
 void RegisterTouchTriggers() {
-  // TODO: what is missing: the touch relays of the discovery props (bath, globe, big chair, the school
-  // bags and the yandere girl), which need the campus props.
+  for (const TouchTrigger& t : kTouchTriggers) {
+    std::string label = t.label;
+    bool opensDoor = label == "SchoolBag_M_purple";
+    HitTest::Add(t.object, [label, opensDoor] {
+      Quest::SaveQuestData(label);
+      if (opensDoor) HideSecretRoomDoor();
+    });
+  }
+  if (Quest::LoadQuestClearCount("SchoolBag_M_purple") > 0) HideSecretRoomDoor();
 }
 
 }  // namespace
-
-// The campus's discoveries, gifts and shops, in the order the special characters' set-ups expect.
-void Component::InitCampusProps() {
-  Init_touchGuitar();
-  InitMagicCircle();
-  InitKoucyouKatana();
-  InitDensetuSword();
-  InitBBS();
-  Init_PresentMyHome();
-  InitFood();
-  InitQuestItem();
-}
 
 void Component::UpdateCameraFar() {
   if (!Com::_camera) return;
@@ -200,27 +211,36 @@ void Component::Init() {
   _AddCharaPanel = ChildOf(_UI, "AddCharaPanel");
   Hide(_AddCharaPanel);
   _mouzyuuCheckTime = float(engine::time::Game());
-  InitCampusProps();
-  RegisterTouchTriggers();
   StartCharacters();
+  Quest::showQuestRewardTxt();
+  // The props and special characters, in the order their set-ups expect.
   InitColorTurtle();
   InitEternalRocker();
+  Init_touchGuitar();
+  InitHelicopter();
+  InitPatoCar();
+  InitAmbulance();
+  InitSchoolBus();
+  InitMagicCircle();
+  InitKoucyouKatana();
   Init_pinkPenguin();
   Init_bluePenguin();
   Init_koucyouPenguin();
   Init_HiyokoZyanbo();
   Init_white_rhinoceros();
   Init_Human_yandere();
+  InitDensetuSword();
   Init_OchimusyaGirl();
-  Init_HalloweenBear();
-  InitHelicopter();
-  InitPatoCar();
-  InitAmbulance();
-  InitSchoolBus();
   Init_Scooter();
+  Init_HalloweenBear();
   InitCardboardBox();
   InitAICar();
+  InitBBS();
+  Init_PresentMyHome();
+  InitFood();
+  InitQuestItem();
   checkLoofTopGentuki();
+  RegisterTouchTriggers();
   StartIntervalQuestNotice();
   Hide(Com::_Setting);
   Sound::SndBGM("BGM_game");
@@ -228,7 +248,6 @@ void Component::Init() {
   InitZihanki2();
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
-  Quest::showQuestRewardTxt();
 }
 
 void Component::AddTapiokaDrink() {

@@ -81,7 +81,6 @@ class Component : public engine::Component {
   void ShowInsteGame();
 
   // ---- Campus life (game/campus, one file a place)
-  void InitCampusProps();
   std::string UpdateDailyMission();
   bool IsEndDailyMission() const;
   std::string GetDailyMission() const;

@@ -212,7 +212,8 @@ void Retry(bool /*isAutoRetry*/) {
 }
 
 void ShowLoadingGameToEdit() {
-  // TODO: what is missing: the quest notice's pending timer (_questShowInterval), killed here.
+  // No quest notice may rise over the loading view.
+  _questShowInterval.Kill();
   SetShown(_GameOverLoading, true);
   const Hint& h = kHints[size_t(engine::random::Int(0, int(kHints.size())))];
   SetText(_GameOverLoadingTips, std::string(Com::_isEn ? "Hint:" : "ヒント：") + (Com::_isEn ? h.alt : h.jp));

@@ -186,6 +186,27 @@ TEST_F(Drawing, ShadersSwapPerMaterial) {
   EXPECT_GT(tint[2], tint[0]) << "the bluish silhouette shows through the cream wall";
 }
 
+TEST_F(Drawing, SeeThroughMaterialsBlendFarthestFirst) {
+  // Two half-clear panes over the character's body, the near one made first: drawn in the order made,
+  // or with depth written, the far one would win the overlap or vanish.
+  Vec3 body = character->position() + Vec3(0, 0.6f, 0);
+  Vec3 s = camera->WorldToScreen(body);
+  auto opaque = At(Frame(), int(s.x), int(s.y));
+  auto pane = [&](const char* name, float towards_camera, Color colour) {
+    auto r = Box(name, body + Vec3(0, 0, towards_camera), {1.2f, 1.2f, 0.02f}, colour)->Get<MeshRenderer>();
+    r->materials[0].color = Color(1, 1, 1, 0.5f);
+  };
+  pane("Near", 2.0f, Color(1, 0, 0));
+  pane("Far", 1.0f, Color(0, 0, 1));
+  auto px = Frame();
+  Keep("see_through.png");
+  auto mixed = At(px, int(s.x), int(s.y));
+  EXPECT_NE(mixed, opaque) << "the panes tint what is behind them";
+  EXPECT_GT(mixed[0], mixed[2]) << "the near red pane lies over the far blue one";
+  EXPECT_GT(mixed[2], 20) << "the far pane still shows through the near one";
+  EXPECT_GT(mixed[1], 15) << "the orange and white body still shows through both";
+}
+
 TEST_F(Drawing, ACameraDrawsIntoATextureTheUiShowsUpright) {
   auto icon_object = CreateObject("IconCamera");
   icon_object->set_position({0, 1.0f, 4});

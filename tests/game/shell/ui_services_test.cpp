@@ -1,5 +1,6 @@
 // The shell's screen services on the real templates: dialogs of every form, button binding, floating
 // buttons, scroll lists, rising texts, bubbles, and the fit of the 3D view and the canvases.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,37 @@ TEST_F(UiServicesTest, RisingTextsAreSpacedAndTheLastOneSlidesDown) {
   Com::RemoveAllAnimeTxt();
   EXPECT_TRUE(Com::_AddAnimeTxtArray.empty());
   EXPECT_FALSE(box);
+}
+
+TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
+  struct Case {
+    float height;
+    std::vector<Com::AnimeTxtSpan> live;
+    float start;
+  };
+  for (const Case& c : std::vector<Case>{
+           {30, {}, 120},                     // nothing on screen: the usual top
+           {30, {{40, 30}}, 120},             // far enough below
+           {54, {{80, 27}}, 80 - 40.5f - 6},  // a two-line notice under one shown 2 s earlier
+           {30, {{84, 30}, {120, 30}}, 48},   // below both, whatever their order in the list
+           {40, {{0, 200}}, 126},             // no room below: above
+           {40, {{0, 200}, {126, 40}}, 120},  // no room anywhere: over them, where it always was
+       })
+    EXPECT_FLOAT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
+
+  // Three at one instant: the last two appear together and must not cover each other.
+  for (const char* msg : {"一つ目", "<size=20>二つ目\n二行目</size>", "<size=18>三つ目</size>"})
+    Com::AddAnimeTxt(msg);
+  Seconds(2.1);
+  ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 3u);
+  float second = Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y;
+  float third = Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y;
+  EXPECT_GE(std::abs(second - third), (2 * 20 + 18) * 1.35f / 2) << "half of two lines of 20 and one of 18";
+  Seconds(1);
+  EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y -
+                      Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y,
+                  second - third)
+      << "they slide together";
 }
 
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {

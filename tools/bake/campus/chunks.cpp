@@ -56,6 +56,7 @@ uint64_t ChunkHash(const Chunk& chunk) {
       h = Mix(h, &v.normal, sizeof(v.normal));
       h = Mix(h, &v.albedo, sizeof(v.albedo));
       h = Mix(h, &v.shade, sizeof(v.shade));
+      h = Mix(h, &v.material, sizeof(v.material));
     }
     h = Mix(h, m.indices.data(), m.indices.size() * sizeof(uint32_t));
   }
@@ -71,7 +72,9 @@ Model ChunkModel(std::pair<int, int> key, const Chunk& chunk) {
   for (int lod = 0; lod < kLodCount; lod++)
     for (int d = 0; d < kDetailLevels; d++)
       if (InLod(d, lod)) m.lods[lod].Append(chunk.meshes[d]);
-  m.material = "scenery";
+  m.material = kSurfaceMaterials[0];
+  m.material_names = kSurfaceMaterials;
+  m.material_opacity = kSurfaceOpacity;
   m.is_static = true;
   m.outline = false;
   m.chunk = glm::ivec2(key.first, key.second);

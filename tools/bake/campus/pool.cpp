@@ -29,7 +29,7 @@ void BuildPool(World& w) {
   Paving(w, x0, bx0, bz0, bz1, kDeck - 0.021f, 1.5f);
   Paving(w, bx1, x1, bz0, bz1, kDeck - 0.021f, 1.5f);
   (void)kDeckColour;
-  // The basin: a tiled bottom, lane lines, and the water's surface drawn over it.
+  // The basin: a tiled bottom, lane lines, and the water's clear surface, so swimmers show under it.
   w.Solid({bx0, kBottom - 0.3f, bz0}, {bx1, kBottom, bz1},
           {.colour = kTile, .bottom = 0.9f, .tone = Tone::kCool});
   const vec3 lane = Hex(0x3c7cc8);
@@ -38,7 +38,7 @@ void BuildPool(World& w) {
            {bx0 + 1, kBottom + 0.01f, z + 0.2f}, {0, 1, 0}, lane, lane, kTrim, Tone::kCool);
   const vec3 deep = Hex(0x58b8e8), light = Hex(colours::kWater);
   w.Quad({bx0, kWaterLine, bz0}, {bx1, kWaterLine, bz0}, {bx1, kWaterLine, bz1}, {bx0, kWaterLine, bz1},
-         {0, 1, 0}, deep, light, kStructure, Tone::kCool);
+         {0, 1, 0}, deep, light, kStructure, Tone::kCool, Surface::kClear);
   // A white rim round the basin.
   const Finish rim{.colour = palette::kWhite, .bottom = 1};
   w.Visual({bx0 - 0.3f, kDeck - 0.02f, bz0 - 0.3f}, {bx1 + 0.3f, kDeck + 0.02f, bz0}, rim, kTrim);

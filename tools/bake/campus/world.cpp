@@ -61,13 +61,15 @@ void World::Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail det
 }
 
 void World::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
-                 Tone tone) {
+                 Tone tone, Surface surface) {
   Mesh& mesh = At((a + c) * 0.5f).meshes[detail];
+  const size_t first = mesh.vertices.size();
   // Wind the corners so that the face points along `normal`.
   if (glm::dot(glm::cross(b - a, d - a), normal) >= 0)
     AddQuad(mesh, a, b, c, d, colour_ab, colour_cd, tone);
   else
     AddQuad(mesh, b, a, d, c, colour_ab, colour_cd, tone);
+  for (size_t i = first; i < mesh.vertices.size(); i++) mesh.vertices[i].material = uint32_t(surface);
 }
 
 std::vector<Box> World::AllColliders() const {

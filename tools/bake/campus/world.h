@@ -48,6 +48,12 @@ struct Placement {
   vec3 scale{1};
 };
 
+// What a surface lets through: clear ones (the pool's water) are blended over what lies behind them.
+enum class Surface : uint32_t { kOpaque = 0, kClear = 1 };
+// The chunk material of each surface, in Surface order, and its opacity.
+inline const std::vector<std::string> kSurfaceMaterials = {"scenery", "scenery_clear"};
+inline const std::vector<float> kSurfaceOpacity = {1, 0.55f};
+
 // Faces of a box to draw: one that always rests on something or lies under a slab is left out.
 enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
 
@@ -64,7 +70,7 @@ class World {
   void Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail detail);
   // A quad in the game frame facing `normal`; a and b take the first colour, c and d the second.
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
-            Tone tone = Tone::kWall);
+            Tone tone = Tone::kWall, Surface surface = Surface::kOpaque);
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
 
   const std::map<std::pair<int, int>, Chunk>& Chunks() const { return chunks_; }

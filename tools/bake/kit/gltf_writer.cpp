@@ -125,9 +125,13 @@ class GlbBuilder {
     return p;
   }
 
-  int Material(const std::string& name, const std::optional<Bytes>& png) {
+  int Material(const std::string& name, const std::optional<Bytes>& png, float opacity = 1) {
     tinygltf::Material mat;
     mat.name = name;
+    if (opacity < 1) {
+      mat.pbrMetallicRoughness.baseColorFactor = {1, 1, 1, opacity};
+      mat.alphaMode = "BLEND";
+    }
     mat.pbrMetallicRoughness.metallicFactor = 0;
     mat.pbrMetallicRoughness.roughnessFactor = 1;
     if (png) {
@@ -284,10 +288,12 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
       if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
   } else {
     std::vector<int> materials;
-    for (size_t k = 0; k < model.material_names.size(); k++)
-      materials.push_back(b.Material(model.material_names[k], int(k) == model.textured_material
-                                                                  ? model.texture_png
-                                                                  : std::optional<Bytes>()));
+    for (size_t k = 0; k < model.material_names.size(); k++) {
+      const float opacity = k < model.material_opacity.size() ? model.material_opacity[k] : 1;
+      materials.push_back(b.Material(
+          model.material_names[k],
+          int(k) == model.textured_material ? model.texture_png : std::optional<Bytes>(), opacity));
+    }
     for (const auto& lod : model.lods)
       if (!lod.Empty())
         lod_meshes.push_back(b.MultiMesh(lod, materials, textured ? model.textured_material : -1, skinned));

@@ -53,6 +53,8 @@ struct Model {
   // When set, a vertex's `material` picks its name here and each name becomes one primitive; the
   // decal texture goes to `textured_material` alone. Empty: every vertex uses `material`.
   std::vector<std::string> material_names;
+  // Opacity per entry of material_names (missing ones are opaque); below 1 the game blends it.
+  std::vector<float> material_opacity;
   int textured_material = 0;
   bool is_static = false;
   bool outline = true;
