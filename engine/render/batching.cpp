@@ -1,6 +1,8 @@
 // Scenery batching: static renderers merged in world space per chunk, layer, room and material, so
 // a whole campus costs a few draw calls. Rebuilt only when scenery changes.
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -76,20 +78,69 @@ void Append(Mesh& out, const Mesh& in, const SubMesh& range, const Mat4& m) {
   }
 }
 
+// A renderer's mesh at each batch level; a level the model has no LOD for repeats the finer one.
+std::array<const Mesh*, 3> Levels(const MeshRenderer& r) {
+  std::array<const Mesh*, 3> level{r.mesh.get(), nullptr, nullptr};
+  for (int l = 1; l < 3; l++) level[l] = r.lods[l - 1] ? r.lods[l - 1].get() : level[l - 1];
+  return level;
+}
+
+// One range of one renderer's mesh at one level, headed for a batch.
+struct Piece {
+  size_t batch;
+  int level;
+  const Mesh* mesh;
+  SubMesh range;
+  Mat4 model;
+};
+
+// Once sent, a merged mesh is never read on the CPU again: the GPU copy is all it needs. With a
+// software renderer the GPU copy is process memory too, so keeping both would pay for the campus
+// twice. A new context rebuilds the batches (the signature holds the context's generation).
+void KeepOnGpuOnly(Mesh& mesh) {
+  EnsureUploaded(mesh);
+  mesh.positions = {};
+  mesh.normals = {};
+  mesh.albedo = {};
+  mesh.shade = {};
+  mesh.uvs = {};
+  mesh.indices = {};
+}
+
+// Merges a batch's pieces into its levels; a level with nothing of its own shares the finer mesh.
+void Fill(Batch& b, const std::array<bool, 3>& own, std::span<const Piece> pieces) {
+  for (int l = 0; l < 3; l++) b.lods[l] = own[l] ? std::make_shared<Mesh>() : b.lods[l - 1];
+  for (const Piece& p : pieces)
+    if (own[p.level]) Append(*b.lods[p.level], *p.mesh, p.range, p.model);
+  for (int l = 0; l < 3; l++) {
+    if (own[l]) b.lods[l]->Changed();
+    b.index_counts[l] = own[l] ? uint32_t(b.lods[l]->indices.size()) : b.index_counts[l - 1];
+  }
+  b.lo = b.lods[0]->bounds_min;
+  b.hi = b.lods[0]->bounds_max;
+  if (!ContextCurrent()) return;
+  for (int l = 0; l < 3; l++)
+    if (own[l]) KeepOnGpuOnly(*b.lods[l]);
+}
+
 }  // namespace
 
 bool UpdateSceneryBatches() {
   uint64_t sig = Signature();
+  Mix(sig, ContextGeneration());
   if (sig == built_signature) return false;
   built_signature = sig;
+  batches.clear();  // the old scenery's GPU copies go before the new ones come
   std::map<Key, size_t> index;
   std::vector<Batch> fresh;
+  std::vector<Piece> pieces;
+  // Per batch, whether a level differs from the finer one; where none does, the finer mesh serves.
+  std::vector<std::array<bool, 3>> own_level;
   for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     if (!Batchable(r)) continue;
     Mat4 m = r.ModelMatrix();
-    std::array<const Mesh*, 3> level{r.mesh.get(), nullptr, nullptr};
-    for (int l = 1; l < 3; l++) level[l] = r.lods[l - 1] ? r.lods[l - 1].get() : level[l - 1];
+    auto level = Levels(r);
     for (int l = 0; l < 3; l++)
       for (const SubMesh& range : level[l]->Ranges()) {
         Material mat = range.material < int(r.materials.size()) ? r.materials[range.material] : Material{};
@@ -101,18 +152,26 @@ bool UpdateSceneryBatches() {
           b.layer = r.owner().layer();
           b.lod_distances = r.lod_distances;
           b.cast_shadow = r.cast_shadow;
-          for (auto& mesh : b.lods) mesh = std::make_shared<Mesh>();
           fresh.push_back(std::move(b));
+          own_level.push_back({true, false, false});
         }
         Batch& b = fresh[it->second];
         if (l == 0 && (b.members.empty() || !(b.members.back() == ref))) b.members.push_back(ref);
-        Append(*b.lods[l], *level[l], range, m);
+        pieces.push_back({it->second, l, level[l], range, m});
+        // A coarser mesh of its own changes this level and the one it replaces.
+        if (l > 0 && level[l] != level[l - 1]) own_level[it->second][l] = true;
+        if (l < 2 && level[l + 1] != level[l]) own_level[it->second][l + 1] = true;
       }
   }
-  for (auto& b : fresh) {
-    for (auto& mesh : b.lods) mesh->Changed();
-    b.lo = b.lods[0]->bounds_min;
-    b.hi = b.lods[0]->bounds_max;
+  // Batch by batch, each sent and freed before the next is merged: the whole campus is never on the
+  // CPU twice at once. Pieces keep their order within a batch.
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Piece& a, const Piece& b) { return a.batch < b.batch; });
+  auto next = pieces.begin();
+  for (size_t i = 0; i < fresh.size(); i++) {
+    auto end = std::find_if(next, pieces.end(), [i](const Piece& p) { return p.batch != i; });
+    Fill(fresh[i], own_level[i], std::span(next, end));
+    next = end;
   }
   batches = std::move(fresh);
   return true;

@@ -132,6 +132,7 @@ bool Init(int width, int height, bool offscreen) {
 
 void Shutdown() {
   if (!state.has) return;
+  KeepTexturesForNextContext();
   ReleaseScene();
   ReleaseTargets();
   ReleaseImagePool();

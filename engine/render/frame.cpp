@@ -224,6 +224,9 @@ void DrawFrame() {
   }
   TrimImagePool();
   last_stats = stats;
+  // Hands the frame over now. Nothing else may (a frame drawn without a swap), and a software
+  // renderer then queues frame after frame of commands, with every buffer and texture they name.
+  glFlush();
   if (present) present();
 }
 

@@ -79,6 +79,8 @@ void ReleaseMeshGpu(MeshGpu& gpu);
 unsigned TextureHandle(const Texture& texture);
 // The framebuffer of a render target texture (made on first use); 0 for other textures.
 unsigned TargetFramebuffer(const Texture& texture);
+// Before a context ends: uploaded textures take their pixels back, so a later context can show them.
+void KeepTexturesForNextContext();
 unsigned WhiteTexture();        // opaque white: flat UI quads
 unsigned TransparentTexture();  // no decal over vertex colours
 
@@ -131,7 +133,9 @@ void ReleaseImagePool();
 struct Batch {
   Material material;
   int layer = 0;
-  std::array<MeshPtr, 3> lods;
+  std::array<MeshPtr, 3> lods;  // a level without LODs of its own shares the finer mesh
+  // Indices a level draws: once on the GPU, merged meshes keep no CPU copy to count.
+  std::array<uint32_t, 3> index_counts{0, 0, 0};
   std::array<float, 2> lod_distances{40, 90};
   Vec3 lo{0}, hi{0};
   std::vector<Ref<MeshRenderer>> members;

@@ -179,8 +179,7 @@ void DrawShadowMap(const View& v) {
   Use("mesh", "DEPTH NOHAZE");
   SetModel(Mat4(1));
   for (auto& b : SceneryBatches())
-    if (b.cast_shadow && !IsClear(b.material, true))
-      DrawRange(*b.lods[0], {0, uint32_t(b.lods[0]->indices.size()), 0});
+    if (b.cast_shadow && !IsClear(b.material, true)) DrawRange(*b.lods[0], {0, b.index_counts[0], 0});
   frame_view = &v;
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -299,8 +298,7 @@ void DrawBatch(const Batch& b, const View& v) {
   float d = glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye);
   int lod = d >= b.lod_distances[1] ? 2 : d >= b.lod_distances[0] ? 1 : 0;
   SetMaterial(b.material);
-  const Mesh& mesh = *b.lods[lod];
-  DrawRange(mesh, {0, uint32_t(mesh.indices.size()), 0});
+  DrawRange(*b.lods[lod], {0, b.index_counts[lod], 0});
   MutableStats().batches++;
 }
 

@@ -15,7 +15,10 @@ namespace engine::render {
 struct TextureData {
   int width = 0, height = 0;
   bool linear = true;
-  std::vector<uint8_t> pixels;  // kept until uploaded, and again after Update
+  // Kept until uploaded, and again after Update. Once on the GPU they go: a software renderer's GPU
+  // copy is process memory too, and every picture of the game would be paid for twice.
+  std::vector<uint8_t> pixels;
+  bool listed = false;  // among the GPU-only textures of the current context
   GLuint name = 0;
   uint32_t context = 0;  // the context generation that owns name
   bool dirty = true;
@@ -135,7 +138,31 @@ GLuint MakeTarget(TextureData& d) {
   return d.name;
 }
 
-GLuint Upload(TextureData& d) {
+// Textures whose pixels live only on the GPU, so that the end of a context can take them back first.
+struct GpuOnly {
+  std::vector<std::weak_ptr<TextureData>> textures;
+  size_t after_prune = 0;
+};
+// Never freed: textures in other statics may be dropped after this one would have been destroyed.
+GpuOnly& G() {
+  static auto* g = new GpuOnly;
+  return *g;
+}
+
+void RememberGpuOnly(const std::shared_ptr<TextureData>& d) {
+  if (d->listed) return;
+  d->listed = true;
+  auto& g = G();
+  // Dropped textures leave their entries; sweep once the list has doubled since the last sweep.
+  if (g.textures.size() >= 2 * g.after_prune + 64) {
+    std::erase_if(g.textures, [](const auto& w) { return w.expired(); });
+    g.after_prune = g.textures.size();
+  }
+  g.textures.push_back(d);
+}
+
+GLuint Upload(const std::shared_ptr<TextureData>& data) {
+  TextureData& d = *data;
   if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
   d.context = ContextGeneration();
   if (d.render_target) return d.name ? d.name : MakeTarget(d);
@@ -153,7 +180,25 @@ GLuint Upload(TextureData& d) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   d.dirty = false;
+  d.pixels = {};
+  RememberGpuOnly(data);
   return d.name;
+}
+
+// Level 0 back into the CPU copy, rows top to bottom as they went up.
+void ReadBack(TextureData& d) {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.name, 0);
+  d.pixels.resize(size_t(d.width) * d.height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+  glDeleteFramebuffers(1, &fbo);
+  d.dirty = true;
 }
 
 bool Current(const TextureData& d) { return d.name && !d.dirty && d.context == ContextGeneration(); }
@@ -174,7 +219,18 @@ unsigned TargetFramebuffer(const Texture& texture) {
 unsigned TextureHandle(const Texture& texture) {
   if (!texture) return TransparentTexture();
   auto& d = *texture.data();
-  return Current(d) ? d.name : Upload(d);
+  return Current(d) ? d.name : Upload(texture.data());
+}
+
+void KeepTexturesForNextContext() {
+  for (auto& weak : G().textures) {
+    auto d = weak.lock();
+    if (!d) continue;
+    d->listed = false;
+    if (d->name && d->pixels.empty() && d->context == ContextGeneration()) ReadBack(*d);
+  }
+  G().textures.clear();
+  G().after_prune = 0;
 }
 
 unsigned WhiteTexture() {
@@ -185,7 +241,7 @@ unsigned WhiteTexture() {
 unsigned TransparentTexture() {
   static Texture clear = Solid(255, 255, 255, 0);
   auto& d = *clear.data();
-  return Current(d) ? d.name : Upload(d);
+  return Current(d) ? d.name : Upload(clear.data());
 }
 
 }  // namespace engine::render

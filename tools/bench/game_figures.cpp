@@ -121,6 +121,9 @@ void Print(const std::string& name, double value, const char* format = "{:.2f}")
 
 void PrintGameFigures(Clock::time_point launch) {
   Driver d;
+  // A player who has answered the rating request once: asked again on a later trip home, it would
+  // stand over the hint dialog the trip has to tap through.
+  d.Run("set", {"bool", "isEndAndroidRequestStoreReview", "true"});
   d.Run("home");
   Print("launch_ms", Ms(Clock::now() - launch), "{:.0f}");
   Print("home_ms", d.MedianMs());

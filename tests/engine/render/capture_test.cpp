@@ -239,5 +239,28 @@ TEST_F(Drawing, ParticlesDrawAndDie) {
   EXPECT_TRUE(e->particles().empty());
 }
 
+// Merged scenery and uploaded pictures keep no CPU copy, so the end of a context has to leave the next
+// one enough to draw the same frame: the scenery, a decal and a UI picture.
+TEST_F(Drawing, ANewContextDrawsTheSameFrame) {
+  constexpr int kCells = 8;
+  std::vector<uint8_t> checker(kCells * kCells * 4);
+  for (int i = 0; i < kCells * kCells; i++) {
+    bool dark = (i / kCells + i % kCells) % 2;
+    for (int c = 0; c < 3; c++) checker[i * 4 + c] = dark ? 40 : uint8_t(200 + 20 * c);
+    checker[i * 4 + 3] = 255;
+  }
+  Texture picture = Texture::FromPixels(kCells, kCells, checker.data(), false);
+  Find("Crate")->Get<MeshRenderer>()->materials[0].texture = picture;
+  SubmitUi({UiQuad{.texture = picture, .rect = {8, 8, 64, 64}}});
+  auto before = Frame();
+  Shutdown();
+  ASSERT_TRUE(Init(kWidth, kHeight, true));
+  auto after = Frame();
+  EXPECT_TRUE(before == after) << "the frame of the new context differs";
+  EXPECT_EQ(At(after, 12, 12), (std::array<uint8_t, 3>{200, 220, 240})) << "the picture's first cell";
+  EXPECT_EQ(At(after, 20, 12), (std::array<uint8_t, 3>{40, 40, 40})) << "and its second";
+  SubmitUi({});
+}
+
 }  // namespace
 }  // namespace engine::render::testing
