@@ -13,6 +13,7 @@
 #include "game/npc/npc.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
+#include "game/player/fusion_placement.h"
 #include "game/player/ride_tables.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
@@ -270,23 +271,23 @@ void PlaceInVehicle(const engine::Ref<engine::Object>& p, CameraTarget& cam) {
 void PlaceByOwnSize(const Player::FusionPartner& f) {
   auto& pl = Me();
   const std::string& n = f.name;
-  switch (ride::SizeClassOf(pl)) {
-    case ride::SizeClass::VerySmall:
+  switch (fusion_placement::ClassOf(pl)) {
+    case fusion_placement::SizeClass::kVerySmall:
       Player::InitGattaiVerySmallChara(n);
       break;
-    case ride::SizeClass::Small:
+    case fusion_placement::SizeClass::kSmall:
       Player::InitGattaiSmallChara(n, f.npc);
       break;
-    case ride::SizeClass::Middle:
+    case fusion_placement::SizeClass::kMiddle:
       Player::InitGattaiMiddleChara(n);
       break;
-    case ride::SizeClass::Large:
+    case fusion_placement::SizeClass::kLarge:
       Player::InitGattaiLargeChara(n, f.isHumanPassenger);
       break;
-    case ride::SizeClass::VeryLarge:
+    case fusion_placement::SizeClass::kVeryLarge:
       Player::InitGattaiVeryLargeChara(n, f.isHumanPassenger);
       break;
-    case ride::SizeClass::None:
+    case fusion_placement::SizeClass::kNone:
       break;
   }
   if (n.find("SchoolKitchenSeats") != std::string::npos) f.p->set_local_position(kKitchenSeatPos);

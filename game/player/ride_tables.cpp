@@ -116,20 +116,6 @@ Heights AnimalRideHeights(const AnimalRide& row, bool humanRider, bool penguinRi
   return h;
 }
 
-SizeClass SizeClassOf(const Chara& c) {
-  if (c._isTurtle || c._isChick) return SizeClass::VerySmall;
-  if (c._isRacoon || c._isPenguin || c._isChicken || c._isOotokage || c._isRabbit || c._isAhiru ||
-      c._isTucano)
-    return SizeClass::Small;
-  if (c._isPig || c._isWani || c._isDeer || c._isGoat || c._isLeopard || c._isSheep || c._isTiger ||
-      c._isInosisi || c._isWolf)
-    return SizeClass::Middle;
-  if (c._isBear || c._isPanda || c._isBuffalo || c._isCattle || c._isHorse || c._isZebra)
-    return SizeClass::Large;
-  if (c._isHipo || c._isRhino || c._isCamel || c._isElephant) return SizeClass::VeryLarge;
-  return SizeClass::None;
-}
-
 bool IsHeadCarried(std::string_view n) {
   return n == "findBigChair" || n == "SchoolBag_F" || n == "SchoolBag_M" || Has(n, "Desk") ||
          Has(n, "Chair") || Has(n, "Ball");

@@ -1,5 +1,5 @@
-// The tables of riding: which animal a partner is, how each big animal carries the player, and which
-// size class the player's own species falls in. Pure data and look-ups, so they are tested alone.
+// The tables of riding: which animal a partner is and how each big animal carries the player (the
+// player's own size class is fusion_placement::ClassOf). Pure data and look-ups, so they are tested alone.
 #pragma once
 
 #include <optional>
@@ -67,10 +67,6 @@ struct Heights {
 };
 // draw is a uniform number in [0, 1].
 Heights AnimalRideHeights(const AnimalRide& row, bool humanRider, bool penguinRider, float draw);
-
-enum class SizeClass { None, VerySmall, Small, Middle, Large, VeryLarge };
-// The player's own species sorts it into a class; a human avatar is in none.
-SizeClass SizeClassOf(const Chara& player);
 
 // Furniture, bags and balls that may ride on the avatar's head.
 bool IsHeadCarried(std::string_view name);

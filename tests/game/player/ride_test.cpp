@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/npc/npc.h"
 #include "game/player/player.h"
+#include "game/player/fusion_placement.h"
 #include "game/player/ride_tables.h"
 #include "game/quests/quest.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -52,16 +53,19 @@ TEST(RideTables, AnimalRideHeights) {
 TEST(RideTables, SizeClassesAndHeadCarry) {
   struct Case {
     bool Chara::*flag;
-    ride::SizeClass size;
+    fusion_placement::SizeClass size;
   } cases[] = {
-      {&Chara::_isChick, ride::SizeClass::VerySmall}, {&Chara::_isTucano, ride::SizeClass::Small},
-      {&Chara::_isWolf, ride::SizeClass::Middle},     {&Chara::_isPanda, ride::SizeClass::Large},
-      {&Chara::_isCamel, ride::SizeClass::VeryLarge}, {&Chara::_isHuman, ride::SizeClass::None},
+      {&Chara::_isChick, fusion_placement::SizeClass::kVerySmall},
+      {&Chara::_isTucano, fusion_placement::SizeClass::kSmall},
+      {&Chara::_isWolf, fusion_placement::SizeClass::kMiddle},
+      {&Chara::_isPanda, fusion_placement::SizeClass::kLarge},
+      {&Chara::_isCamel, fusion_placement::SizeClass::kVeryLarge},
+      {&Chara::_isHuman, fusion_placement::SizeClass::kNone},
   };
   for (const auto& c : cases) {
     Chara ch;
     ch.*c.flag = true;
-    EXPECT_EQ(ride::SizeClassOf(ch), c.size);
+    EXPECT_EQ(fusion_placement::ClassOf(ch), c.size);
   }
   for (const char* n : {"SchoolDesk1_1_3", "TeacherDesk2_2", "SchoolBag_M", "Ball3", "findBigChair"})
     EXPECT_TRUE(ride::IsHeadCarried(n)) << n;
