@@ -142,8 +142,10 @@ struct HttpClient {
     finished.swap(refused);
     int still = 0;
     curl_multi_perform(multi, &still);
-    // Each request carries its own timeout, so this wait ends.
+    // Each request carries its own timeout, so this wait ends. A local server's main-thread routes are
+    // answered meanwhile, or the wait would outlast theirs and every such reply would be "unavailable".
     while (settled && still > 0) {
+      PollLocalServers();
       curl_multi_poll(multi, nullptr, 0, kSettleWaitMs, nullptr);
       curl_multi_perform(multi, &still);
     }

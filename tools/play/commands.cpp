@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/audio/audio.h"
 #include "engine/core/loop.h"
@@ -233,6 +236,18 @@ Outcome Set(Context&, const Args& a) {
   return {};
 }
 
+// date YYYY-MM-DD [HH:MM]: the wall clock jumps there (UTC) and runs on.
+Outcome Date(Context& c, const Args& a) {
+  std::tm tm{};
+  std::string text = a[0] + " " + (a.size() == 2 ? a[1] : "09:00");
+  std::istringstream in(text);
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M");
+  if (in.fail()) throw BadScript(fmt::format("date takes YYYY-MM-DD [HH:MM], not \"{}\"", text));
+  c.session.SetWallClock(double(timegm(&tm)));
+  c.session.Frame();
+  return {};
+}
+
 Outcome Shot(Context& c, const Args& a) {
   c.session.Frame();
   if (auto error = CaptureFrame(a[0])) return fmt::format("expected a picture in {}, {}", a[0], *error);
@@ -245,7 +260,7 @@ std::vector<Command>& Table() {
       {"tap", 1, 1, Tap},       {"key", 2, 2, Key},         {"drag", 2, 2, Drag},
       {"type", 1, 1, Type},     {"suspend", 0, 0, Suspend}, {"resume", 0, 0, Resume},
       {"monkey", 1, 1, Monkey}, {"expect", 2, 3, Expect},   {"print", 1, 2, Print},
-      {"shot", 1, 1, Shot},
+      {"shot", 1, 1, Shot},     {"date", 1, 2, Date},
   };
   return table;
 }

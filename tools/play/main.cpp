@@ -13,6 +13,8 @@
 #include "engine/platform/device.h"
 #include "game/register.h"
 #include "tools/play/commands.h"
+#include "tools/play/expand.h"
+#include "tools/play/quest_rows.h"
 #include "tools/play/script.h"
 #include "tools/play/session.h"
 
@@ -35,6 +37,18 @@ std::optional<std::string> ReadScript(const std::string& path) {
   return ss.str();
 }
 
+void Report(const play::Line& line, const std::string& what) {
+  std::fprintf(stderr, "%s:%d: %s\n", line.source.c_str(), line.number, what.c_str());
+}
+
+// After a failure inside a quest row, the run goes on at the next row or the table's end.
+size_t NextRow(const play::Script& script, size_t i) {
+  while (i + 1 < script.lines.size() && script.lines[i + 1].command != "quest" &&
+         script.lines[i + 1].command != "quests")
+    ++i;
+  return i;
+}
+
 void CheckLine(const play::Command* c, const play::Line& line) {
   if (!c) throw play::BadScript(fmt::format("no command \"{}\"", line.command));
   int n = int(line.args.size());
@@ -55,8 +69,11 @@ int main(int argc, char** argv) {
     return kBadScript;
   }
   auto script_or = play::ParseScript(*text, options.script);
+  if (auto* parsed = std::get_if<play::Script>(&script_or)) script_or = play::Expand(std::move(*parsed));
   if (auto* error = std::get_if<play::ScriptError>(&script_or)) {
-    std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line, error->message.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n",
+                 error->source.empty() ? options.script.c_str() : error->source.c_str(), error->line,
+                 error->message.c_str());
     return kBadScript;
   }
   auto& script = std::get<play::Script>(script_or);
@@ -64,7 +81,7 @@ int main(int argc, char** argv) {
     try {
       CheckLine(play::FindCommand(line.command), line);
     } catch (const play::BadScript& e) {
-      std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), line.number, e.what());
+      Report(line, e.what());
       return kBadScript;
     }
   }
@@ -83,30 +100,36 @@ int main(int argc, char** argv) {
     try {
       play::SetStoreValue(script.lines[i].args);
     } catch (const play::BadScript& e) {
-      std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), script.lines[i].number, e.what());
+      Report(script.lines[i], e.what());
       engine::app::Stop();
       return kBadScript;
     }
   }
 
   int code = 0;
+  size_t errors_told = 0;  // an error fails the line after which it was first seen, once
   for (; i < script.lines.size() && code == 0; ++i) {
     const auto& line = script.lines[i];
+    bool in_row = play::InQuestRow() || line.command == "quest";
     play::Outcome outcome;
     try {
       outcome = play::FindCommand(line.command)->run(context, line.args);
     } catch (const play::BadScript& e) {
-      std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), line.number, e.what());
+      Report(line, e.what());
       code = kBadScript;
       break;
     }
     for (auto& out : context.out) std::printf("%s\n", out.c_str());
     context.out.clear();
-    if (!outcome && session.errors_seen() > 0)
+    if (!outcome && session.errors_seen() > errors_told)
       outcome = fmt::format("expected no errors, there was: {}",
                             session.last_error().empty() ? "missing content" : session.last_error());
-    if (outcome) {
-      std::fprintf(stderr, "%s:%d: %s\n", script.name.c_str(), line.number, outcome->c_str());
+    errors_told = session.errors_seen();
+    if (!outcome) continue;
+    Report(line, *outcome);
+    if (in_row && line.command != "quests") {
+      if (line.command != "quest") i = NextRow(script, i);
+    } else {
       code = kFailed;
     }
   }

@@ -53,9 +53,10 @@ std::variant<Script, ScriptError> ParseScript(std::string_view text, std::string
     start = end + 1;
     std::string why;
     auto words = SplitWords(raw, &why);
-    if (!words) return ScriptError{number, why};
+    if (!words) return ScriptError{{}, number, why};
     if (words->empty()) continue;
     Line line;
+    line.source = script.name;
     line.number = number;
     line.command = (*words)[0];
     line.args.assign(words->begin() + 1, words->end());

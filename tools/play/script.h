@@ -11,7 +11,8 @@
 namespace play {
 
 struct Line {
-  int number = 0;  // 1-based, in the script file
+  std::string source;  // the file it was written in (an included one too)
+  int number = 0;      // 1-based, in that file
   std::string command;
   std::vector<std::string> args;
   std::string text;  // the line as written, for messages
@@ -23,6 +24,7 @@ struct Script {
 };
 
 struct ScriptError {
+  std::string source;  // the file; empty for the script itself
   int line = 0;
   std::string message;
 };

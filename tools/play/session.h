@@ -38,6 +38,8 @@ class Session {
   }
 
   double now() const { return now_; }
+  // The wall clock reads `unix_seconds` now and runs on from there (a script's date).
+  void SetWallClock(double unix_seconds) { start_unix_ = unix_seconds - now_; }
   int fps() const { return fps_; }
   // Errors since the run began: thrown game callbacks and content that was asked for and missing.
   size_t errors_seen() const;

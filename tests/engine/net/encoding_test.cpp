@@ -19,7 +19,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 // Vectors made with an independent implementation of the 256-bit-block cipher.
 TEST(Cipher, MatchesEveryReferenceVectorBothWays) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "rijndael-256.tsv");
+  std::ifstream in("tests/engine/net/rijndael-256.tsv");  // tests run in the project folder
   ASSERT_TRUE(in);
   std::string line;
   std::getline(in, line);  // header

@@ -21,7 +21,7 @@ namespace {
 
 // What the game looks up on the human cast, kind -> names.
 std::multimap<std::string, std::string> CastNames() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "cast_names.tsv");
+  std::ifstream in("tests/tools/bake/data/cast_names.tsv");  // tests run in the project folder
   std::multimap<std::string, std::string> rows;
   std::string line;
   while (std::getline(in, line)) {

@@ -1,0 +1,121 @@
+#include "tools/play/expand.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace play {
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;
+
+using Lists = std::map<std::string, std::vector<std::string>>;
+
+struct Failure {
+  ScriptError error;
+};
+
+[[noreturn]] void Fail(const Line& line, std::string message) {
+  throw Failure{{line.source, line.number, std::move(message)}};
+}
+
+std::string Substitute(std::string text, const std::string& var, const std::string& word) {
+  const std::string mark = "{" + var + "}";
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + word.size()))
+    text.replace(at, mark.size(), word);
+  return text;
+}
+
+Line Instantiate(Line line, const std::string& var, const std::string& word) {
+  line.command = Substitute(line.command, var, word);
+  for (auto& arg : line.args) arg = Substitute(arg, var, word);
+  return line;
+}
+
+std::vector<std::string> Words(const Line& line, size_t from, const Lists& lists) {
+  std::vector<std::string> words;
+  for (size_t i = from; i < line.args.size(); ++i) {
+    const auto& w = line.args[i];
+    if (w.starts_with('@')) {
+      auto it = lists.find(w.substr(1));
+      if (it == lists.end()) Fail(line, fmt::format("no list \"{}\"", w.substr(1)));
+      words.insert(words.end(), it->second.begin(), it->second.end());
+    } else {
+      words.push_back(w);
+    }
+  }
+  return words;
+}
+
+Script ReadIncluded(const Line& line, int depth) {
+  if (depth >= kMaxIncludeDepth) Fail(line, "includes nest too deep");
+  if (line.args.size() != 1) Fail(line, "include takes one file");
+  auto path = std::filesystem::path(line.source).parent_path() / line.args[0];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(line, fmt::format("cannot read {}", path.string()));
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto parsed = ParseScript(text.str(), path.string());
+  if (auto* error = std::get_if<ScriptError>(&parsed)) {
+    error->source = path.string();
+    throw Failure{*error};
+  }
+  return std::get<Script>(std::move(parsed));
+}
+
+// Expands lines [begin, end) into out; a for's body runs to its matching end.
+void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::vector<Line>& out);
+
+size_t MatchingEnd(const std::vector<Line>& lines, size_t for_at) {
+  int open = 0;
+  for (size_t i = for_at; i < lines.size(); ++i) {
+    if (lines[i].command == "for") open++;
+    if (lines[i].command == "end" && --open == 0) return i;
+  }
+  Fail(lines[for_at], "for has no end");
+}
+
+void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::vector<Line>& out) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    if (line.command == "include") {
+      ExpandLines(ReadIncluded(line, depth).lines, lists, depth + 1, out);
+    } else if (line.command == "list") {
+      if (line.args.empty()) Fail(line, "list takes a name and its words");
+      lists[line.args[0]] = Words(line, 1, lists);
+    } else if (line.command == "for") {
+      if (line.args.size() < 2) Fail(line, "for takes a name and its words");
+      size_t end = MatchingEnd(lines, i);
+      std::vector<Line> body(lines.begin() + long(i) + 1, lines.begin() + long(end));
+      for (const auto& word : Words(line, 1, lists)) {
+        std::vector<Line> copy;
+        for (const auto& b : body) copy.push_back(Instantiate(b, line.args[0], word));
+        ExpandLines(copy, lists, depth, out);
+      }
+      i = end;
+    } else if (line.command == "end") {
+      Fail(line, "end without for");
+    } else {
+      out.push_back(line);
+    }
+  }
+}
+
+}  // namespace
+
+std::variant<Script, ScriptError> Expand(Script script) {
+  Lists lists;
+  std::vector<Line> out;
+  try {
+    ExpandLines(script.lines, lists, 0, out);
+  } catch (const Failure& f) {
+    return f.error;
+  }
+  script.lines = std::move(out);
+  return script;
+}
+
+}  // namespace play
