@@ -11,6 +11,7 @@
 #include "engine/app/app.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/device.h"
+#include "engine/store/store.h"
 #include "game/register.h"
 #include "tools/play/commands.h"
 #include "tools/play/expand.h"
@@ -105,6 +106,11 @@ int main(int argc, char** argv) {
       return kBadScript;
     }
   }
+
+  // A script that stores the alternative language ("lang" = "en") runs on a device set to it, since the
+  // first boot takes the language from the device and would overwrite the stored one.
+  if (auto* store = engine::store::Current(); store && store->GetString("lang") == "en")
+    engine::platform::SetDeviceLanguage("zh");
 
   int code = 0;
   size_t errors_told = 0;  // an error fails the line after which it was first seen, once
