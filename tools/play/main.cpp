@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
+constexpr double kFirstBootLimitSec = 5;
 // A run starts on a fixed morning unless --now says otherwise, so it repeats.
 constexpr double kDefaultStart = 1775638800;  // 2026-04-08T09:00:00Z
 
@@ -106,11 +107,16 @@ int main(int argc, char** argv) {
       return kBadScript;
     }
   }
-
-  // A script that stores the alternative language ("lang" = "en") runs on a device set to it, since the
-  // first boot takes the language from the device and would overwrite the stored one.
-  if (auto* store = engine::store::Current(); store && store->GetString("lang") == "en")
-    engine::platform::SetDeviceLanguage("zh");
+  if (i > 0) {
+    // A script that stores the alternative language ("lang" = "en") runs on a device set to it, since the
+    // first boot takes the language from the device.
+    auto* store = engine::store::Current();
+    if (store && store->GetString("lang") == "en") engine::platform::SetDeviceLanguage("zh");
+    // The first boot writes its starting values (coins, school days, quality...) over whatever the store
+    // holds: the script's values are written again once it has run, as if the player had them.
+    session.AdvanceUntil([store] { return !store || store->Has("bootCount"); }, kFirstBootLimitSec);
+    for (size_t k = 0; k < i; ++k) play::SetStoreValue(script.lines[k].args);
+  }
 
   int code = 0;
   size_t errors_told = 0;  // an error fails the line after which it was first seen, once
