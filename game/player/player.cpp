@@ -278,6 +278,8 @@ void Player::Init() {
   if (Com::_this) Com::_this->_isHuman = _isHuman;
   _fbxName = path.substr(path.rfind('/') + 1);
   _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
+  // The model's file name names the avatar to the play quests and the equipment's table.
+  InitChara(_fbxName);
   _humanID = _fbxName.substr(0, 3);
   LoadAvatar(path);
   setShader_silhouette(_m, false, false, false, _isHuman);
