@@ -92,7 +92,9 @@ Outcome Home(Context& c, const Args&) {
 }
 
 Outcome Start(Context& c, const Args& a) {
-  if (auto failed = Home(c, a); failed && engine::CurrentSceneName() != Main::kGameScene) return failed;
+  // In the game scene already, the home screen is no step on the way: waiting for it only times out.
+  if (engine::CurrentSceneName() != Main::kGameScene)
+    if (auto failed = Home(c, a)) return failed;
   double end = c.session.now() + kReachLimitSec;
   bool asked = false;
   while (c.session.now() < end) {

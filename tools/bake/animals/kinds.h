@@ -19,6 +19,7 @@ struct Kind {
   // The empty nodes the game hangs the wings on, and the offset it puts them at from the last one.
   std::string chain;
   vec3 wing_position{0}, wing_euler{0};
+  float wing_scale = 0.4f;  // the game's scale for the wings on this kind
   Body body;
   // Clip name endings where a kind's motion is not called by the usual one.
   std::string run = "_run", damage = "_damage", dead = "_die";
