@@ -3,6 +3,7 @@
 // origin at the point they hang from) and then turned and scaled into the frame that the game's own
 // offset gives them, so that they sit right on every wearer whose chain node is placed for it.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ namespace bake::recipes {
 namespace {
 
 constexpr const char* kVersion = "equipment 8";
-constexpr const char* kSheetVersion = "worn sheet 2";
+constexpr const char* kSheetVersion = "worn sheet 5";
 constexpr int kIconSize = 256;
 
 // The turn and scale the game gives a worn piece on a student; other wearers' nodes make up the
@@ -211,17 +212,41 @@ struct Hanging {
   vec3 scale;
 };
 
-Mesh HungOn(const Model& wearer, const Model& piece, const Hanging& h) {
+// The piece in the model's modelled frame: under the chain's last node, at its offset, turn and scale.
+mat4 HangingFrame(const Model& wearer, const Hanging& h) {
   for (const NodeChain& c : wearer.chains) {
     if (c.names.empty() || c.names.back() != h.node) continue;
-    const mat4 node = glm::translate(mat4(1), c.position) * mat4(glm::mat3_cast(c.rotation));
-    const mat4 local = glm::translate(mat4(1), h.offset) * mat4(glm::mat3_cast(Euler(h.euler))) *
-                       glm::scale(mat4(1), h.scale);
-    Mesh out;
-    out.Append(piece.lods[0], node * local);
-    return out;
+    const mat4 node = glm::translate(mat4(1), c.position) * mat4(glm::mat3_cast(c.rotation)) *
+                      glm::scale(mat4(1), vec3(c.scale));
+    return node * glm::translate(mat4(1), h.offset) * mat4(glm::mat3_cast(Euler(h.euler))) *
+           glm::scale(mat4(1), h.scale);
   }
   throw std::invalid_argument("the wearer has no node " + h.node);
+}
+
+// The joint the game pins a piece to: the one weighing most on the skin vertex nearest to it.
+int PinJoint(const Model& wearer, vec3 at) {
+  float best = std::numeric_limits<float>::max();
+  int joint = 0;
+  for (const Vertex& v : wearer.lods[0].vertices) {
+    const float d = glm::distance(v.position, at);
+    if (d >= best) continue;
+    int heaviest = 0;
+    for (int k = 1; k < 4; k++)
+      if (v.weights[k] > v.weights[heaviest]) heaviest = k;
+    best = d;
+    joint = v.joints[heaviest];
+  }
+  return joint;
+}
+
+// The piece worn by the posed wearer: hung as modelled, then moved with the joint it is pinned to.
+Mesh HungOn(const Model& wearer, const std::vector<mat4>& skin, const Model& piece, const Hanging& h) {
+  const mat4 frame = HangingFrame(wearer, h);
+  const int joint = PinJoint(wearer, vec3(frame[3]));
+  Mesh out;
+  out.Append(piece.lods[0], skin.at(size_t(joint)) * frame);
+  return out;
 }
 
 // Where the game hangs the wings and the armband on each kind of wearer.
@@ -287,9 +312,14 @@ Bytes WornSheet() {
   Fill(pic.Cairo(), 0xdcecf8);
   for (size_t i = 0; i < wearers.size(); i++) {
     const Wearer& w = wearers[i];
-    Mesh all = Posed(w.model, 0, nullptr, 0);
-    all.Append(HungOn(w.model, wings, w.back));
-    if (w.arm) all.Append(HungOn(w.model, band, *w.arm));
+    // Standing as in play (the arms down), each piece following the joint the game pins it to.
+    const Clip* idle = nullptr;
+    for (const Clip& c : w.model.clips)
+      if (c.name.ends_with("idle")) idle = &c;
+    const std::vector<mat4> skin = PosedSkin(w.model, idle, 0);
+    Mesh all = Posed(w.model, 0, idle, 0);
+    all.Append(HungOn(w.model, skin, wings, w.back));
+    if (w.arm) all.Append(HungOn(w.model, skin, band, *w.arm));
     const std::optional<Picture> face =
         w.model.texture_png ? std::optional<Picture>(Picture::FromPng(*w.model.texture_png)) : std::nullopt;
     const Bounds b = all.ComputeBounds();
