@@ -101,6 +101,10 @@ Outcome Start(Context& c, const Args& a) {
     if (PlayerWalks()) return {};
     if (TapThrough(c)) continue;
     if (!asked && InHome()) {
+      // A shop list left open covers the button bar; its close tab brings the bar back.
+      if (auto close = FindTarget("BtnTabClose");
+          Pressable(close) && !FindCommand("tap")->run(c, {close->path()}))
+        continue;
       asked = true;
       if (auto btn = FindTarget("BtnStart"); btn && btn->active_in_hierarchy()) {
         if (auto failed = FindCommand("tap")->run(c, {"BtnStart"})) return failed;
