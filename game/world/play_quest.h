@@ -6,9 +6,9 @@
 
 namespace GameManager {
 
-// The label for a game started with the stored model path startModel; an avatar without a label of
-// its own (the first student, a costume the shop does not list) gives none. Animals are named by the
-// player's model file, which knows the kind even where the path is spelt otherwise.
+// The label for a game started with the stored model path startModel; the first student, who has no
+// quest of her own, gives none. Animals are named by the player's model file ("Deer_male" is the
+// deer).
 std::string PlayQuestLabel(std::string_view startModel, bool isHuman, std::string_view prefabFileName);
 
 }  // namespace GameManager
