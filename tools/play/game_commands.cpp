@@ -97,13 +97,19 @@ Outcome Home(Context& c, const Args&) {
 }
 
 Outcome Start(Context& c, const Args& a) {
-  if (auto failed = Home(c, a); failed && engine::CurrentSceneName() != Main::kGameScene) return failed;
+  // In the game scene already, the home screen is no step on the way: waiting for it only times out.
+  if (engine::CurrentSceneName() != Main::kGameScene)
+    if (auto failed = Home(c, a)) return failed;
   double end = c.session.now() + kReachLimitSec;
   bool asked = false;
   while (c.session.now() < end) {
     if (PlayerWalks()) return {};
     if (TapThrough(c)) continue;
     if (!asked && InHome()) {
+      // A shop list left open covers the button bar; its close tab brings the bar back.
+      if (auto close = FindTarget("BtnTabClose");
+          Pressable(close) && !FindCommand("tap")->run(c, {close->path()}))
+        continue;
       asked = true;
       if (auto btn = FindTarget("BtnStart"); btn && btn->active_in_hierarchy()) {
         if (auto failed = FindCommand("tap")->run(c, {"BtnStart"})) return failed;
