@@ -1,10 +1,10 @@
 #include "engine/ui/web_view.h"
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
 #include <cstring>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
