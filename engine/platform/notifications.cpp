@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/platform/installed.h"
 #include "engine/platform/device.h"
@@ -34,6 +35,13 @@ bool SessionBusPresent() {
 
 void LogReminder(const Notification& n) { log::Info("reminder: {}: {}", n.title, n.text); }
 
+// An icon name of the app is a picture under the content's "Icons/"; without one the desktop shows its own.
+std::string IconFile(std::string_view icon) {
+  if (icon.empty()) return {};
+  const std::optional<std::filesystem::path> file = resources::Resolve("Icons/" + std::string(icon) + ".png");
+  return file ? file->string() : std::string();
+}
+
 }  // namespace
 
 // What the desktop could not show, handed back to the main thread (the log is not for other threads).
@@ -46,8 +54,9 @@ struct DesktopNotifications::Unshown {
 namespace {
 
 // The desktop call talks to the session bus and may take a while; a frame never waits for it.
-void ShowOnDesktop(Notification n, std::shared_ptr<DesktopNotifications::Unshown> unshown) {
-  std::thread([n = std::move(n), unshown = std::move(unshown)] {
+void ShowOnDesktop(Notification n, std::string icon_file,
+                   std::shared_ptr<DesktopNotifications::Unshown> unshown) {
+  std::thread([n = std::move(n), icon_file = std::move(icon_file), unshown = std::move(unshown)] {
     static std::mutex init_mutex;
     bool ready = false;
     {
@@ -57,7 +66,8 @@ void ShowOnDesktop(Notification n, std::shared_ptr<DesktopNotifications::Unshown
     GError* error = nullptr;
     bool shown = false;
     if (ready) {
-      NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
+      NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(),
+                                                         icon_file.empty() ? nullptr : icon_file.c_str());
       shown = notify_notification_show(note, &error);
       g_object_unref(G_OBJECT(note));
     }
@@ -161,7 +171,7 @@ void DesktopNotifications::CancelAll() {
 void DesktopNotifications::Deliver(const Notification& n) {
   Save();
   if (SessionBusPresent()) {
-    ShowOnDesktop(n, unshown_);
+    ShowOnDesktop(n, IconFile(n.icon), unshown_);
   } else {
     LogReminder(n);
   }

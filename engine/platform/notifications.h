@@ -23,7 +23,7 @@ struct Notification {
   std::string channel;
   std::string title;
   std::string text;
-  std::string icon;    // an icon name of the app
+  std::string icon;    // an icon name of the app: the picture "Icons/" + icon + ".png" of the content
   double fire_at = 0;  // Unix seconds
 };
 

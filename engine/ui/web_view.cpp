@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
@@ -71,6 +72,21 @@ bool HasScheme(std::string_view url) {
   for (char c : url.substr(0, colon))
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
   return true;
+}
+
+// As in a browser, the page's own background (the root's, else the body's) covers the whole view,
+// not only the height its text fills.
+std::optional<litehtml::web_color> CanvasColour(litehtml::document& doc) {
+  const litehtml::element::ptr root = doc.root();
+  if (!root) return std::nullopt;
+  auto colour = [](const litehtml::element::ptr& e) -> std::optional<litehtml::web_color> {
+    const litehtml::background* bg = e ? e->get_background(true) : nullptr;
+    if (bg && bg->m_color.alpha) return bg->m_color;
+    return std::nullopt;
+  };
+  if (auto c = colour(root)) return c;
+  if (auto c = colour(root->select_one("html"))) return c;
+  return colour(root->select_one("body"));
 }
 
 struct Font {
@@ -328,9 +344,14 @@ void WebView::Render(int width_px, float px_per_unit) {
   texture_ = {};
   if (!page_->doc) return;
   page_->doc->render(page_->width_units);
-  const int h = std::clamp(int(std::ceil(page_->doc->height() * px_per_unit)), 1, kMaxTextureHeightPx);
+  const float fill_units = std::max(float(page_->doc->height()), view_height_);
+  const int h = std::clamp(int(std::ceil(fill_units * px_per_unit)), 1, kMaxTextureHeightPx);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_px, h);
   cairo_t* cr = cairo_create(s);
+  if (auto c = CanvasColour(*page_->doc)) {
+    cairo_set_source_rgba(cr, c->red / 255.0, c->green / 255.0, c->blue / 255.0, c->alpha / 255.0);
+    cairo_paint(cr);
+  }
   cairo_scale(cr, px_per_unit, px_per_unit);
   page_->doc->draw(reinterpret_cast<litehtml::uint_ptr>(cr), 0, 0, nullptr);
   cairo_destroy(cr);

@@ -95,6 +95,8 @@ void Component::Init() {
   _Quest = Under("Quest");
   Hide(_Quest);
   _Seiseki = Under("UI_Seiseki/Seiseki");
+  // The home screen's quest button turns yellow when a quest clears here and white with its last reward.
+  Com::_BtnQuest = Under("Btns/BtnQuest");
   Sound::SndBGM("BGM_edit");
   if (auto cam = Under("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
   _TxtCoin = TextOf("Header/BtnCoinAdd/TxtCoin");

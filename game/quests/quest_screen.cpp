@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/home/edit_manager.h"
 #include "game/online/banner_manager.h"
 #include "game/online/reward_videos.h"
@@ -24,6 +25,7 @@
 #include "game/shell/scroll_list.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
+#include "game/shell/templates.h"
 #include "game/shell/utilities.h"
 
 namespace Quest {
@@ -300,8 +302,10 @@ std::string PerText(int okCount, int total, std::string_view dailyMission, bool 
 
 void UpdatePerTxt(float okCount) {
   std::string t = PerText(int(okCount), GetQuestCount(), Com::LoadLocal("dailyMissionStr", ""), Com::_isEn);
-  // The game's quest panel and the home screen's both hold one shown "TextQuestPer".
-  Com::SetTxt("TextQuestPer", t);
+  if (Main::_isGame) return Com::SetTxt("TextQuestPer", t);
+  // The home screen shows its quest panel only after the list is built: look inside the hidden panel.
+  if (auto m = Com::FindChild(EditManager::_Quest, "TextQuestPer"))
+    if (auto label = m->GetInChildren<engine::ui::Text>(true)) label->set_text(t);
 }
 
 void showQuestRewardTxt() {

@@ -37,6 +37,34 @@ TEST_F(Web, KanaWrapsAndLinksReportTheirAddress) {
   EXPECT_EQ(links.size(), 1u) << "text that is no link";
 }
 
+TEST_F(Web, AShortPageKeepsItsBackgroundDownToTheViewsFoot) {
+  struct Case {
+    const char* html;
+    bool filled;
+  };
+  const Case cases[] = {{"<html><body style='background-color:#015D3E'><p>1</p></body></html>", true},
+                        {"<html style='background-color:#015D3E'><body><p>1</p></body></html>", true},
+                        {"<html><body><p>1</p></body></html>", false}};
+  for (const Case& c : cases) {
+    DestroyAllObjects();
+    Ref<Object> o = Box(MakeCanvas("Canvas"), "WebView", {0, 0}, {300, 400});
+    o->Add<WebView>()->SetHtml(c.html, "http://example.invalid/");
+    DrawList list = BuildDrawList();
+    ASSERT_EQ(list.quads.size(), 1u) << c.html;
+    const Pixels& p = *list.pixels[0];
+    // The quad covers the whole view, and its last row is the page's green, not the card behind.
+    EXPECT_FLOAT_EQ(list.quads[0].rect.h, 400 * kScale) << c.html;
+    const uint8_t* foot = &p.rgba[size_t((p.height - 1) * p.width) * 4];
+    if (c.filled) {
+      EXPECT_EQ(foot[0], 0x01) << c.html;
+      EXPECT_EQ(foot[1], 0x5D) << c.html;
+      EXPECT_EQ(foot[3], 255) << c.html;
+    } else {
+      EXPECT_EQ(foot[3], 0) << "no background of its own: the card shows through";
+    }
+  }
+}
+
 TEST_F(Web, PlatformViewIsDrawnAndItsLinksSendMessages) {
   InstallDrawnWebView();
   std::unique_ptr<platform::WebView> web = platform::CreateWebView();

@@ -20,6 +20,8 @@ void AddCampus(std::vector<Recipe>& table);  // tools/bake/campus
 void AddPanels(std::vector<Recipe>& table);
 // Wings and the armband, worn over any character, and their shop pictures.
 void AddEquipment(std::vector<Recipe>& table);
+// The game's own icon, which its reminders carry.
+void AddAppIcon(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -32,6 +34,7 @@ inline std::vector<Recipe> All() {
   AddCampus(table);
   AddEquipment(table);
   AddPanels(table);
+  AddAppIcon(table);
   return table;
 }
 
