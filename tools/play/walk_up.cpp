@@ -1,11 +1,12 @@
 // Walking up to things and letting go of them, as a player does.
 //   walkup NAME  stands just clear of the nearest object of that name (whatever its size: a bus as
 //                well as a chair), on the side the player came from, faces it, and walks into it with
-//                the stick until it touches a new candidate for fusion or a new row of floating
-//                buttons opens, at most 2 s. Unlike "touch",
+//                the stick until it touches the thing (it becomes the candidate for fusion, or opens
+//                a new row of floating buttons), at most 2 s. Unlike "touch",
 //                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
 //   letgo        presses the throw button until nothing is carried, stepping back from a touch menu
-//                that hides it and waiting out a notice over it, then lets the last throw land.
+//                that hides it and waiting out a notice over it, then waits for what it threw to
+//                come to rest.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/physics/rigidbody.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/placement.h"
@@ -23,7 +25,8 @@
 namespace play {
 namespace {
 
-constexpr float kClearance = 0.6f;  // metres between the thing's bounds and the player's root
+constexpr float kClearance = 1.5f;  // metres between the thing's bounds and the player's root: a touch
+                                    // going on ends before the walk gets there
 constexpr double kWalkLimitSec = 2;
 
 engine::Ref<engine::Object> Nearest(const std::string& name, engine::Vec3 at) {
@@ -56,9 +59,11 @@ Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
   Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
   const auto menu = Com::_addBtn;
   const float candidateSince = Player::_lastGetNearTime;
-  // It has arrived once it touches a new candidate for fusion or a new row of buttons opens.
-  auto arrived = [menu, candidateSince] {
-    return Player::_lastGetNearTime != candidateSince || (Com::_addBtn && Com::_addBtn != menu);
+  // It has arrived once the thing becomes the candidate for fusion, or, for a thing that is none (an
+  // instrument), once a new row of buttons opens; a student running into it on the way is passed.
+  auto arrived = [menu, candidateSince, target] {
+    if (Player::_lastGetNearTime != candidateSince) return Player::_preGetItem == target;
+    return Com::_addBtn && Com::_addBtn != menu;
   };
   Player::_stick = {true, {0, 1}};
   c.session.AdvanceUntil(arrived, kWalkLimitSec);
@@ -68,15 +73,25 @@ Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
 }
 
 constexpr double kLetGoLimitSec = 15;  // ten throws, and a first-use notice may cover the button
-constexpr double kFlightLimitSec = 1.5;
+constexpr double kLandLimitSec = 8;
+constexpr float kRestSpeed = 0.3f;  // m/s
 
 size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
 
 bool MenuOpen() { return Com::_addBtn || Com::_addBtn1; }
 
 // A touch menu hides the throw button, as long as the player stands at the thing: it steps back.
+bool AtRest(const std::vector<engine::Ref<engine::Object>>& things) {
+  for (auto& m : things) {
+    auto body = m ? m->GetInChildren<engine::Rigidbody>(true) : engine::Ref<engine::Rigidbody>{};
+    if (body && glm::length(body->velocity()) > kRestSpeed) return false;
+  }
+  return true;
+}
+
 Outcome LetGo(Context& c, const std::vector<std::string>&) {
   const Command* tap = FindCommand("tap");
+  const auto thrown = Player::_this ? Player::_this->_rideList : std::vector<engine::Ref<engine::Object>>{};
   Outcome tapped;
   c.session.AdvanceUntil(
       [&] {
@@ -87,8 +102,8 @@ Outcome LetGo(Context& c, const std::vector<std::string>&) {
       },
       kLetGoLimitSec);
   Player::WalkEnd();
-  // A thrown thing offers no fusion while it flies.
-  c.session.AdvanceUntil([] { return !Player::_throwItem; }, kFlightLimitSec);
+  // A thrown thing offers no fusion while it flies, and a vehicle slides on a while after landing.
+  c.session.AdvanceUntil([&thrown] { return !Player::_throwItem && AtRest(thrown); }, kLandLimitSec);
   if (CarriedCount() == 0) return {};
   return fmt::format("expected to let go of everything, {} still carried ({})", CarriedCount(),
                      tapped.value_or("the throw button worked"));
