@@ -187,7 +187,11 @@ void checkLoofTopGentuki() {
 engine::Ref<engine::Object> AddTank(float x, float y, float z) {
   ++_tankCount;
   auto tank = Com::AddChild("Prefab/TankSensya", {}, "TankSensya" + std::to_string(_tankCount));
-  if (tank) tank->set_local_position({x, y, z});
+  if (!tank) return tank;
+  tank->set_local_position({x, y, z});
+  // The template keeps its touch menu for the rental of the campus's own tank; a placed tank needs no
+  // oil and is fused like any vehicle.
+  tank->set_tag("Untagged");
   return tank;
 }
 

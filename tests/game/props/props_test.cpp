@@ -151,6 +151,8 @@ TEST_F(PropsTest, CardboardBoxesAndTanks) {
   EXPECT_EQ(a->name(), "TankSensya" + std::to_string(before + 1));
   EXPECT_EQ(b->name(), "TankSensya" + std::to_string(before + 2));
   EXPECT_EQ(b->position(), Vec3(4, 5, 6));
+  // Only the campus's own tank waits for its rental; a placed one offers its touch menu.
+  EXPECT_NE(b->tag(), "NotFusion");
 }
 
 TEST(RoofJump, OnlyAJumpOnTheScooterWithoutAWarpCounts) {
