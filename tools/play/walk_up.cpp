@@ -2,7 +2,8 @@
 //   walkup NAME  stands just clear of the nearest object of that name (whatever its size: a bus as
 //                well as a chair), on the side the player came from, faces it, and walks into it with
 //                the stick until it touches the thing (it becomes the candidate for fusion, or opens
-//                a new row of floating buttons), at most 2 s. Unlike "touch",
+//                a new row of floating buttons), at most 2 s; when no menu is open then, it tries
+//                again, three times at most. Unlike "touch",
 //                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
 //   letgo        presses the throw button until nothing is carried, stepping back from a touch menu
 //                that hides it and waiting out a notice over it, then waits for what it threw to
@@ -28,6 +29,7 @@ namespace {
 constexpr float kClearance = 1.5f;  // metres between the thing's bounds and the player's root: a touch
                                     // going on ends before the walk gets there
 constexpr double kWalkLimitSec = 2;
+constexpr int kWalkTries = 3;
 
 engine::Ref<engine::Object> Nearest(const std::string& name, engine::Vec3 at) {
   engine::Ref<engine::Object> nearest;
@@ -47,13 +49,10 @@ float ReachOut(const engine::Ref<engine::Object>& m, engine::Vec3 away) {
                   az > 0 ? hz / az : std::numeric_limits<float>::infinity());
 }
 
-Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
-  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
-  engine::Vec3 at = Player::_t->position();
-  auto target = Nearest(a[0], at);
-  if (!target) return fmt::format("expected something called {} to walk up to, there is none", a[0]);
+// One walk from just clear of the thing into it; true once it has arrived.
+bool WalkInto(Context& c, const engine::Ref<engine::Object>& target, engine::Vec3 from) {
   engine::Vec3 centre = target->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - centre.x, 0, at.z - centre.z));
+  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(from.x - centre.x, 0, from.z - centre.z));
   if (away == engine::Vec3(0)) away = {0, 0, -1};
   Player::_this->Warp(centre + away * (ReachOut(target, away) + kClearance) + engine::Vec3(0, 0.1f, 0));
   Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
@@ -66,9 +65,21 @@ Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
     return Com::_addBtn && Com::_addBtn != menu;
   };
   Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil(arrived, kWalkLimitSec);
+  bool there = c.session.AdvanceUntil(arrived, kWalkLimitSec);
   Player::WalkEnd();
   c.session.Frame();
+  return there;
+}
+
+Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
+  const engine::Vec3 from = Player::_t->position();
+  auto target = Nearest(a[0], from);
+  if (!target) return fmt::format("expected something called {} to walk up to, there is none", a[0]);
+  // Something else bumping into the player on arrival (a student, a chair) closes the thing's menu:
+  // the player steps back and walks in again.
+  for (int i = 0; i < kWalkTries && target; ++i)
+    if (WalkInto(c, target, from) && Com::_addBtn) break;
   return {};
 }
 
