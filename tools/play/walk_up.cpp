@@ -3,7 +3,7 @@
 //                well as a chair), on the side the player came from, faces it, and walks into it with
 //                the stick until it touches the thing (it becomes the candidate for fusion, or opens
 //                a new row of floating buttons), at most 2 s; when no menu is open then, it tries
-//                again, three times at most. Unlike "touch",
+//                again, three times at most; then it lets a notice over the screen fade. Unlike "touch",
 //                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
 //   letgo        presses the throw button until nothing is carried, stepping back from a touch menu
 //                that hides it and waiting out a notice over it, then waits for what it threw to
@@ -30,6 +30,7 @@ constexpr float kClearance = 1.5f;  // metres between the thing's bounds and the
                                     // going on ends before the walk gets there
 constexpr double kWalkLimitSec = 2;
 constexpr int kWalkTries = 3;
+constexpr double kNoticeLimitSec = 8;
 
 engine::Ref<engine::Object> Nearest(const std::string& name, engine::Vec3 at) {
   engine::Ref<engine::Object> nearest;
@@ -80,6 +81,8 @@ Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
   // the player steps back and walks in again.
   for (int i = 0; i < kWalkTries && target; ++i)
     if (WalkInto(c, target, from) && Com::_addBtn) break;
+  // A notice fading over the screen (the snack break's, a first use's) covers the menu a moment.
+  c.session.AdvanceUntil([] { return !engine::Find("/DialogFade(Clone)"); }, kNoticeLimitSec);
   return {};
 }
 
