@@ -36,6 +36,10 @@ constexpr float kLaunchOffset = 0.8f;
 constexpr float kLaunchSpeedFactor = 16;
 constexpr float kNpcLaunchOffsetShare = 0.5f;  // of the offset, for a character's own cube
 constexpr float kPlayerCubeSize = 1, kNpcCubeSize = 0.7f;
+// A kicked desk or chair flies off the way the blow went: freed alone it would only settle where it
+// stood, since the cube has passed through it by the time it may move.
+constexpr float kDeskKickSpeed = 5;  // m/s along the blow
+constexpr float kDeskKickLift = 3;   // m/s upward
 
 constexpr std::array<const char*, 4> kHumanAttackStates = {"punch", "attack", "punch2", "kick2"};
 
@@ -81,6 +85,15 @@ void LaunchCube(engine::Ref<engine::Object> chara, engine::Ref<engine::Object> f
   if (body) body->set_velocity(offset * kLaunchSpeedFactor);
 }
 
+void KickAway(engine::Rigidbody& desk, const engine::Contact& c) {
+  auto cube = c.own_collider ? c.own_collider->object() : engine::Ref<engine::Object>{};
+  auto cubeBody = cube ? cube->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{};
+  engine::Vec3 blow = cubeBody ? cubeBody->velocity() : -c.normal;
+  blow.y = 0;
+  blow = engine::SafeNormalize(blow);
+  desk.set_velocity(blow * kDeskKickSpeed + engine::Vec3(0, kDeskKickLift, 0));
+}
+
 // Knocks over a desk or chair the attack cube touches.
 void HitDesk(const engine::Contact& c, const engine::Ref<Chara>& attacker) {
   if (!c.other || !c.other_collider.As<engine::BoxCollider>() || !Com::isDeskChair(c.other->name())) return;
@@ -88,6 +101,7 @@ void HitDesk(const engine::Contact& c, const engine::Ref<Chara>& attacker) {
   auto body = c.other->Get<engine::Rigidbody>();
   if (!body) return;
   body->set_constraints(engine::kFreezeNone);
+  KickAway(*body, c);
   Sound::SndSE("SE_desk");
   if (attacker && attacker->_isPlayer) Quest::SaveQuestData("attackDesk", 0);
 }

@@ -56,6 +56,7 @@ class Player : public Chara {
 
   // ---- Movement (player_move.cpp)
   void Move(float deltaTime);
+  void BerserkSpin();
   static void Jump(bool isForce);
   // Puts the player at a world position.
   void Warp(engine::Vec3 pos);
@@ -126,6 +127,8 @@ class Player : public Chara {
   // m is the character's model; the character halts only when m itself was touched (isStop).
   static void ShowCharaMenu(engine::Ref<NPC> npc, engine::Ref<engine::Object> m, bool isStop = true);
   static void ShowLadderMenu(engine::Ref<engine::Object> m);
+  // A ladder holds still while its menu is open; walking off it lets it go again.
+  static void LetGoOfLadder(engine::Ref<engine::Object> m);
   static void ShowDrumBtn(engine::Ref<engine::Object> m);
   static void ShowPianoBtn(engine::Ref<engine::Object> m);
 
@@ -146,6 +149,7 @@ class Player : public Chara {
   bool _isOkTankOil = false;
   int _carDamageCount = 0;
   bool _isBerserk = false;
+  float _mass = 0;  // the body's own mass, while the berserk spin makes it heavier
   engine::Ref<engine::Object> _nowHitObj, _Hasigo;
   engine::Ref<NPC> _hitNPC;
   std::map<std::string, std::function<void()>> _checkHitMap;

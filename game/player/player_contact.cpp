@@ -178,13 +178,15 @@ void WatchDistance(ObjectRef m, int deleteCount) {
       [m, deleteCount] {
         if (!m || !Player::_t) return;
         if (glm::length(Player::_t->position() - m->position()) > kWalkedOffDistance) {
+          Player::LetGoOfLadder(m);
           if (Com::_DeleteAddBtnCount != deleteCount) return;
           if (Player::_preGetItem == m) Player::ResetSMR_pre(m, false);
           Player::_preGetItem = nullptr;
           Com::DeleteAddBtn();
           return;
         }
-        if (Player::_preGetItem == m) WatchDistance(m, deleteCount);
+        if (Player::_preGetItem == m) return WatchDistance(m, deleteCount);
+        Player::LetGoOfLadder(m);
       },
       kWatchSec);
 }
@@ -281,7 +283,9 @@ void Player::OnContactEnd(const engine::Contact& c) {
   }
   if (n == "Hasigo") {
     EndHasigo();
-    Com::DeleteAddBtn();
+    // The walk that opened the ladder's menu knocks the ladder a hand's width off the player, which
+    // ends the contact at once: its menu then goes once the player walks off, as any candidate's.
+    if (m != _preGetItem) Com::DeleteAddBtn();
   } else if (n == "TapiokaStore" || n == "TapiocaPenguin") {
     GameManager::EndTapiokaStore();
   }

@@ -1,5 +1,8 @@
 // Movement at every physics step, the dash, the jump and the teleport.
+#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/tween/tween.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/sound.h"
@@ -15,6 +18,10 @@ constexpr float kFlyingJumpSec = 2;
 constexpr float kJumpFade = 0.3f;
 constexpr float kJumpEndSoundSec = 0.6f;
 constexpr int kJumpFrames = 40;
+constexpr int kSpinEverySteps = 3;
+constexpr float kSpinMassFactor = 10;
+constexpr float kSpinTurnSec = 0.1f;
+constexpr int kSpinAngles = 360;  // whole degrees 0 to 359
 
 void ShowDash(bool show) {
   auto gm = GameManager::_this;
@@ -33,6 +40,32 @@ bool Player::IsFlying() const { return _isTucano; }
 void Player::OnStep() {
   ++_updateCount;
   Move(float(engine::time::FixedDelta()));
+  BerserkSpin();
+}
+
+// The rag doll's "eternal spin": every third step the avatar turns wildly and weighs ten times as
+// much, so it knocks loose what it meets; a student avatar spins only on every other use of the
+// button (on the others it is a rubber doll).
+void Player::BerserkSpin() {
+  bool student = _isHuman && !_isFrogMan && !_isHumalLowPoly;
+  bool spin =
+      _isRagDoll && _updateCount % kSpinEverySteps == 0 && !(student && GameManager::_ragDollCount % 2 == 1);
+  auto body = _t ? _t->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{};
+  if (!spin) {
+    if (_isBerserk && _mass > 0 && body) body->set_mass(_mass);
+    _isBerserk = false;
+    return;
+  }
+  if (!_isBerserk) {
+    checkBerserkQuest({});
+    _isBerserk = true;
+    if (body) {
+      _mass = body->mass();
+      body->set_mass(_mass * kSpinMassFactor);
+    }
+  }
+  auto angle = [] { return float(engine::random::Int(0, kSpinAngles)); };
+  if (_fbx) engine::RotateLocal(_fbx, {angle(), angle(), angle()}, kSpinTurnSec);
 }
 
 void Player::Move(float deltaTime) {

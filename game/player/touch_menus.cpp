@@ -1,5 +1,6 @@
 // The rows of floating buttons that a touch opens: fuse or resize a thing, greet or move together
 // with a character, climb or extend a ladder, play the drums or the piano.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -44,6 +45,10 @@ bool CanFuseMore() {
   return Player::_this && int(Player::_this->_rideList.size()) < Player::_this->_maxRideCount;
 }
 bool CarriesAnything() { return Player::_this && !Player::_this->_rideList.empty(); }
+bool IsCarriedNow(const ObjectRef& m) {
+  return Player::_this && std::find(Player::_this->_rideList.begin(), Player::_this->_rideList.end(), m) !=
+                              Player::_this->_rideList.end();
+}
 
 // The motion cycle of "motion together": each press runs the next entry, whoever is touched.
 using Motion = void (*)();
@@ -169,6 +174,21 @@ void ClimbLadder(ObjectRef m) {
   engine::Move(mover, goal, kLadderClimbSec, arrive);
 }
 
+// The walk that opened the menu would go on shoving the ladder, into the wall it leans on, until the
+// player touches the wall, and that contact closes the menu. Held still, it stops the player.
+struct HeldLadder {
+  engine::Ref<engine::Rigidbody> body;
+  uint32_t constraints = engine::kFreezeNone;
+};
+HeldLadder _heldLadder;
+
+void HoldLadder(engine::Ref<engine::Rigidbody> body) {
+  if (!body || body == _heldLadder.body) return;
+  if (_heldLadder.body) _heldLadder.body->set_constraints(_heldLadder.constraints);
+  _heldLadder = {body, body->constraints()};
+  body->set_constraints(engine::kFreezeAll);
+}
+
 void SitAt(engine::Vec3 seat) {
   if (!Player::_t) return;
   Player::_anime_force_label = "sitdown";
@@ -234,6 +254,7 @@ void Player::ShowLadderMenu(engine::Ref<engine::Object> m) {
   auto own = _t ? _t->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{};
   auto ladder = m->Get<engine::Rigidbody>();
   StopBoth(own, ladder);
+  HoldLadder(ladder);
   if (own) own->set_drag(kLadderHoldDrag);
   // The walk would push the ladder on and out of reach, which closes its menu: the player stops.
   WalkEnd();
@@ -258,6 +279,14 @@ void Player::ShowLadderMenu(engine::Ref<engine::Object> m) {
         ClimbLadder(m);
       },
       false);
+}
+
+void Player::LetGoOfLadder(engine::Ref<engine::Object> m) {
+  auto body = m ? m->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{};
+  if (!body || body != _heldLadder.body) return;
+  // Fused meanwhile, it hangs frozen under the player until the throw frees it.
+  if (!IsCarriedNow(m)) body->set_constraints(_heldLadder.constraints);
+  _heldLadder = {};
 }
 
 void Player::ShowDrumBtn(engine::Ref<engine::Object> m) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "game/hud/warp.h"
 #include "game/player/player.h"
@@ -109,14 +110,17 @@ void InitTouchiSink(std::string name) {
     engine::log::Warn("the campus has no \"{}\"", name);
     return;
   }
-  const float startY = m->local_position().y;
-  const auto parent = m->parent();
+  // World heights: once thrown, the vehicle hangs under the game's root instead of where it was parked,
+  // and it must still come back when it sinks (or it falls for ever).
+  const float startY = m->position().y;
   Com::SetInterval(
-      [m, startY, parent] {
-        // A ridden vehicle hangs under the avatar, where its local height means something else.
-        if (!m || m->parent() != parent) return;
-        auto p = m->local_position();
-        if (p.y < startY - kSinkTolerance) m->set_local_position({p.x, startY + kSinkLift, p.z});
+      [m, startY] {
+        // A ridden vehicle hangs under the avatar and goes where the player goes.
+        if (!m || IsCarried(m)) return;
+        auto p = m->position();
+        if (p.y >= startY - kSinkTolerance) return;
+        m->set_position({p.x, startY + kSinkLift, p.z});
+        if (auto body = m->Get<engine::Rigidbody>()) body->set_velocity(engine::Vec3(0));
       },
       kSinkCheckSec, true);
   HitTest::Add(name, [name] { Quest::SaveQuestData("touch" + name); });
@@ -187,7 +191,11 @@ void checkLoofTopGentuki() {
 engine::Ref<engine::Object> AddTank(float x, float y, float z) {
   ++_tankCount;
   auto tank = Com::AddChild("Prefab/TankSensya", {}, "TankSensya" + std::to_string(_tankCount));
-  if (tank) tank->set_local_position({x, y, z});
+  if (!tank) return tank;
+  tank->set_local_position({x, y, z});
+  // The template keeps its touch menu for the rental of the campus's own tank; a placed tank needs no
+  // oil and is fused like any vehicle.
+  tank->set_tag("Untagged");
   return tank;
 }
 

@@ -156,6 +156,8 @@ void RelabelGameScene() {
   SetUnder(gameBtn, "BtnThrow/BtnThrowTxt", Say("投げる", "投掷"));
   SetUnder(gameBtn, "BtnFormation/BtnFormationTxt", Say("ならび方", "队形"));
   SetUnder(gameBtn, "BtnVirus/BtnVirusTxt", Say("<size=18>バーサク</size>", "<size=16>狂暴</size>"));
+  for (auto pair : {"BtnYouTube/BtnYouTubeText", "BtnShare/BtnShareText"})
+    SwitchPair(GameManager::_GameOver, pair);
 }
 
 void RelabelHomeScene() {

@@ -329,4 +329,35 @@ TEST_F(FusionTest, ThrownThingFliesWhereTheRootFaces) {
   EXPECT_GT(ball->position().x, 1.0f);
 }
 
+TEST_F(FusionTest, TheBerserkSpinWeighsTenfoldEveryThirdStepAndCountsTheVehicle) {
+  auto body = Player::_t->Add<engine::Rigidbody>();
+  body->set_mass(2);
+  auto& pl = *Player::_this;
+  pl._rideList = {Thing("SchoolDesk"), Thing("TankSensya")};  // the spin is the last fused one's
+  pl._isRagDoll = true;
+  struct Case {
+    const char* what;
+    bool student;
+    int ragDollUses;
+    bool spins;
+  } cases[] = {
+      {"an animal avatar spins whenever it is a rag doll", false, 1, true},
+      {"a student avatar is a rubber doll on an odd use of the button", true, 1, false},
+      {"and spins on an even one", true, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store().Delete("quest_Berserk_tankCount");
+    pl._isHuman = c.student;
+    GameManager::_ragDollCount = c.ragDollUses;
+    pl._updateCount = 2;  // the next step is the third
+    pl.OnStep();
+    EXPECT_FLOAT_EQ(body->mass(), c.spins ? 20 : 2);
+    EXPECT_EQ(store().GetInt("quest_Berserk_tankCount", 0), c.spins ? 1 : 0);
+    pl.OnStep();
+    EXPECT_FLOAT_EQ(body->mass(), 2);
+    EXPECT_FALSE(pl._isBerserk);
+  }
+}
+
 }  // namespace

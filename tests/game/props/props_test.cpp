@@ -112,6 +112,12 @@ TEST_F(PropsTest, ASunkVehicleComesBackButARiddenOneIsLeftAlone) {
   bus->set_local_position({0, -2.5f, 0});
   Seconds(1);
   EXPECT_FLOAT_EQ(bus->local_position().y, -2.5f);
+  // Thrown, it hangs under another parent, and falling through the ground it still comes back.
+  auto root = engine::CreateObject("GameRoot");
+  bus->SetParent(root, false);
+  bus->set_position({3, -50, 40});
+  Seconds(1);
+  EXPECT_FLOAT_EQ(bus->position().y, -1.3f + 1);
 }
 
 TEST_F(PropsTest, TheCarDrivesItsLoopAndWaitsWhileCarried) {
@@ -151,6 +157,8 @@ TEST_F(PropsTest, CardboardBoxesAndTanks) {
   EXPECT_EQ(a->name(), "TankSensya" + std::to_string(before + 1));
   EXPECT_EQ(b->name(), "TankSensya" + std::to_string(before + 2));
   EXPECT_EQ(b->position(), Vec3(4, 5, 6));
+  // Only the campus's own tank waits for its rental; a placed one offers its touch menu.
+  EXPECT_NE(b->tag(), "NotFusion");
 }
 
 TEST(RoofJump, OnlyAJumpOnTheScooterWithoutAWarpCounts) {

@@ -13,7 +13,7 @@ namespace bake::campus {
 
 namespace {
 
-constexpr const char* kPropVersion = "props 1";
+constexpr const char* kPropVersion = "props 2";
 
 void B(Mesh& m, vec3 lo, vec3 hi, uint32_t colour, float bottom = 0.92f) {
   AddBox(m, lo, hi, {.colour = colour, .bottom = bottom});
@@ -395,7 +395,8 @@ std::vector<PropRecipe> MakeRecipes() {
   const CarShape pato{1.8f, 1.3f, 4.4f, 0.25f, -1.3f, 0.9f, 1.26f, 0xfffaf0, 0xfffaf0, 0x464258};
   const CarShape normal{1.8f, 1.32f, 4.3f, 0.22f, -1.2f, 1.0f, 1.28f, 0x6ca8e8, 0xe8f4fc, 0xfffaf0};
   const CarShape bus{2.4f, 2.8f, 8.0f, 0.4f, -3.9f, 3.9f, 2.75f, 0xf8c840, 0xf8d860, 0x5c86b4};
-  const CarShape ambulance{2.1f, 2.5f, 5.8f, 0.35f, -2.8f, 2.6f, 2.45f, 0xfffaf0, 0xfffaf0, 0xe04850};
+  // The ambulance's cabin clears the avatar's hair: the driver sits 0.9 above its floor.
+  const CarShape ambulance{2.1f, 2.5f, 5.8f, 0.35f, -2.8f, 2.6f, 2.57f, 0xfffaf0, 0xfffaf0, 0xe04850};
   auto body = [&](const std::string& name, const CarShape& c, float lift, std::function<void(Mesh&)> extra) {
     r.push_back({name, "Prefab/Models/" + name, kPropVersion,
                  [c, lift, extra] {
@@ -417,7 +418,7 @@ std::vector<PropRecipe> MakeRecipes() {
       B(m, {-1.21f, 1.6f, -3.4f + k * 1.15f}, {1.21f, 2.4f, -2.5f + k * 1.15f}, 0x8cc8ec, 1);
   });
   body("AmbulanceBody", ambulance, 0, [](Mesh& m) {
-    B(m, {-0.3f, 2.46f, 0.4f}, {0.3f, 2.6f, 0.7f}, 0xf04848);
+    B(m, {-0.3f, 2.58f, 0.4f}, {0.3f, 2.72f, 0.7f}, 0xf04848);
     for (float x : {-1.06f, 1.055f}) {
       B(m, {x, 1.3f, -1.0f}, {x + 0.005f, 1.9f, -0.8f}, 0xe04850, 1);
       B(m, {x, 1.5f, -1.2f}, {x + 0.005f, 1.7f, -0.6f}, 0xe04850, 1);
@@ -489,7 +490,7 @@ std::vector<PropRecipe> MakeRecipes() {
   vehicle("NormalCar", {1.8f, 1.32f, 4.3f}, {0, 0.29f, 0}, 12, FourWheels(0.8f, 1.3f, 0.34f, -0.373f),
           "CarWheel");
   vehicle("SchoolBus", {2.4f, 2.8f, 8.0f}, {0, 1.4f, 0}, 30, FourWheels(1.0f, 2.8f, 0.5f, 0), "BigWheel");
-  vehicle("Ambulance", {2.1f, 2.5f, 5.8f}, {0, 1.25f, 0}, 20, FourWheels(0.9f, 1.9f, 0.4f, 0), "BigWheel");
+  vehicle("Ambulance", {2.1f, 2.62f, 5.8f}, {0, 1.31f, 0}, 20, FourWheels(0.9f, 1.9f, 0.4f, 0), "BigWheel");
   vehicle("TankSensya", {2.6f, 1.6f, 5.0f}, {0, 0.8f, 0}, 60,
           {{"Wheel_Left_Font", {-1.05f, 0.35f, 1.8f}},
            {"Wheel_Right_Front", {1.05f, 0.35f, 1.8f}},

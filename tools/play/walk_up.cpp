@@ -1,0 +1,133 @@
+// Walking up to things and letting go of them, as a player does.
+//   walkup NAME  stands just clear of the nearest object of that name (whatever its size: a bus as
+//                well as a chair), on the side the player came from, faces it, and walks into it with
+//                the stick until it touches the thing (it becomes the candidate for fusion, or opens
+//                a new row of floating buttons), at most 2 s; when no menu is open then, it tries
+//                again, three times at most; then it lets a notice over the screen fade. Unlike "touch",
+//                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
+//   letgo        presses the throw button until nothing is carried, stepping back from a touch menu
+//                that hides it and waiting out a notice over it, then waits for what it threw to
+//                come to rest.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/rigidbody.h"
+#include "game/player/player.h"
+#include "game/shell/com.h"
+#include "game/shell/placement.h"
+#include "tools/play/commands.h"
+
+namespace play {
+namespace {
+
+constexpr float kClearance = 1.5f;  // metres between the thing's bounds and the player's root: a touch
+                                    // going on ends before the walk gets there
+constexpr double kWalkLimitSec = 2;
+constexpr int kWalkTries = 3;
+constexpr double kNoticeLimitSec = 8;
+
+engine::Ref<engine::Object> Nearest(const std::string& name, engine::Vec3 at) {
+  engine::Ref<engine::Object> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  for (auto& o : engine::FindAll(name)) {
+    float d = glm::length(o->position() - at);
+    if (d < best) best = d, nearest = o;
+  }
+  return nearest;
+}
+
+// From the centre of the thing's bounds along the way out, where its bounds end.
+float ReachOut(const engine::Ref<engine::Object>& m, engine::Vec3 away) {
+  float hx = Com::GetW(m) / 2, hz = Com::GetZ(m) / 2;
+  float ax = std::abs(away.x), az = std::abs(away.z);
+  return std::min(ax > 0 ? hx / ax : std::numeric_limits<float>::infinity(),
+                  az > 0 ? hz / az : std::numeric_limits<float>::infinity());
+}
+
+// One walk from just clear of the thing into it; true once it has arrived.
+bool WalkInto(Context& c, const engine::Ref<engine::Object>& target, engine::Vec3 from) {
+  engine::Vec3 centre = target->position();
+  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(from.x - centre.x, 0, from.z - centre.z));
+  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  Player::_this->Warp(centre + away * (ReachOut(target, away) + kClearance) + engine::Vec3(0, 0.1f, 0));
+  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  const auto menu = Com::_addBtn;
+  const float candidateSince = Player::_lastGetNearTime;
+  // It has arrived once the thing becomes the candidate for fusion, or, for a thing that is none (an
+  // instrument), once a new row of buttons opens; a student running into it on the way is passed.
+  auto arrived = [menu, candidateSince, target] {
+    if (Player::_lastGetNearTime != candidateSince) return Player::_preGetItem == target;
+    return Com::_addBtn && Com::_addBtn != menu;
+  };
+  Player::_stick = {true, {0, 1}};
+  bool there = c.session.AdvanceUntil(arrived, kWalkLimitSec);
+  Player::WalkEnd();
+  c.session.Frame();
+  return there;
+}
+
+Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
+  const engine::Vec3 from = Player::_t->position();
+  auto target = Nearest(a[0], from);
+  if (!target) return fmt::format("expected something called {} to walk up to, there is none", a[0]);
+  // Something else bumping into the player on arrival (a student, a chair) closes the thing's menu:
+  // the player steps back and walks in again.
+  for (int i = 0; i < kWalkTries && target; ++i)
+    if (WalkInto(c, target, from) && Com::_addBtn) break;
+  // A notice fading over the screen (the snack break's, a first use's) covers the menu a moment.
+  c.session.AdvanceUntil([] { return !engine::Find("/DialogFade(Clone)"); }, kNoticeLimitSec);
+  return {};
+}
+
+constexpr double kLetGoLimitSec = 15;  // ten throws, and a first-use notice may cover the button
+constexpr double kLandLimitSec = 8;
+constexpr float kRestSpeed = 0.3f;  // m/s
+
+size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
+
+bool MenuOpen() { return Com::_addBtn || Com::_addBtn1; }
+
+// A touch menu hides the throw button, as long as the player stands at the thing: it steps back.
+bool AtRest(const std::vector<engine::Ref<engine::Object>>& things) {
+  for (auto& m : things) {
+    auto body = m ? m->GetInChildren<engine::Rigidbody>(true) : engine::Ref<engine::Rigidbody>{};
+    if (body && glm::length(body->velocity()) > kRestSpeed) return false;
+  }
+  return true;
+}
+
+Outcome LetGo(Context& c, const std::vector<std::string>&) {
+  const Command* tap = FindCommand("tap");
+  const auto thrown = Player::_this ? Player::_this->_rideList : std::vector<engine::Ref<engine::Object>>{};
+  Outcome tapped;
+  c.session.AdvanceUntil(
+      [&] {
+        if (CarriedCount() == 0) return true;
+        if (!(tapped = tap->run(c, {"text:投げる"}))) return false;
+        Player::_stick = {MenuOpen(), {0, -1}};
+        return false;
+      },
+      kLetGoLimitSec);
+  Player::WalkEnd();
+  // A thrown thing offers no fusion while it flies, and a vehicle slides on a while after landing.
+  c.session.AdvanceUntil([&thrown] { return !Player::_throwItem && AtRest(thrown); }, kLandLimitSec);
+  if (CarriedCount() == 0) return {};
+  return fmt::format("expected to let go of everything, {} still carried ({})", CarriedCount(),
+                     tapped.value_or("the throw button worked"));
+}
+
+const bool kRegistered = [] {
+  AddCommand({"walkup", 1, 1, WalkUp});
+  AddCommand({"letgo", 0, 0, LetGo});
+  return true;
+}();
+
+}  // namespace
+}  // namespace play
