@@ -124,6 +124,11 @@ int RunLines(const play::Script& script, size_t first, play::Context& context) {
     play::Outcome outcome;
     try {
       outcome = play::FindCommand(line.command)->run(context, line.args);
+      // Inside a row, a line that a dialog of the game's own got in the way of is tried once more
+      // after answering it, as a player would.
+      if (outcome && in_row && line.command != "quest" && line.command != "quests" &&
+          play::AnswerOpenDialogs(context))
+        outcome = play::FindCommand(line.command)->run(context, line.args);
     } catch (const play::BadScript& e) {
       Report(line, e.what());
       return kBadScript;

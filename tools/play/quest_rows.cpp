@@ -44,18 +44,11 @@ Outcome CloseRow(Context& c) {
   return {};
 }
 
-// The game opens dialogs of its own accord (the snack break, a login bonus): a player answers them
-// before going on, so a row does not start under one.
-void AnswerOpenDialogs(Context& c) {
-  for (int i = 0; i < kMaxDialogsAnswered && TapThrough(c); ++i) {
-  }
-}
-
 Outcome OpenRow(Context& c, const Args& a) {
   if (table_closed) throw BadScript("quest after quests");
   if (!CatalogueRow(a[0])) throw BadScript(fmt::format("no quest \"{}\" in the catalogue", a[0]));
   Outcome previous = CloseRow(c);
-  AnswerOpenDialogs(c);
+  AnswerOpenDialogs(c);  // a row does not start under one
   open_row = Row{a[0], c.session.errors_seen()};
   return previous;
 }
@@ -98,6 +91,12 @@ const bool kRegistered = [] {
 }  // namespace
 
 bool InQuestRow() { return open_row.has_value(); }
+
+bool AnswerOpenDialogs(Context& c) {
+  int answered = 0;
+  while (answered < kMaxDialogsAnswered && TapThrough(c)) ++answered;
+  return answered > 0;
+}
 
 bool IsQuestRecordKey(const std::string& key) {
   constexpr std::string_view kPrefix = "quest_", kSuffix = "Count";
