@@ -92,7 +92,9 @@ Outcome Home(Context& c, const Args&) {
 }
 
 Outcome Start(Context& c, const Args& a) {
-  if (auto failed = Home(c, a); failed && engine::CurrentSceneName() != Main::kGameScene) return failed;
+  // Already at school, there is no home screen to wait for: only the dialogs to tap through.
+  if (engine::CurrentSceneName() != Main::kGameScene)
+    if (auto failed = Home(c, a)) return failed;
   double end = c.session.now() + kReachLimitSec;
   bool asked = false;
   while (c.session.now() < end) {
