@@ -30,8 +30,10 @@ const QuestData* FindRow(std::string_view label) {
 void Announce(const std::string& msg) {
   if (Com::_BtnQuest)
     if (auto btn = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(btn, kRewardWaiting);
-  Com::AddAnimeTxt(ClearedText(msg, _endQuestCount, GetQuestCount(), Com::_isEn), kNoticeOutline, kNoticeSec,
-                   0, true, false, kNoticeStartY, kNoticeAlpha, false);
+  // The count, not the cache: a rebuild of the catalogue since the clear (the game's set-up rebuilds
+  // it for the language right after recording the school day) left the cache empty.
+  Com::AddAnimeTxt(ClearedText(msg, GetEndQuestCount(), GetQuestCount(), Com::_isEn), kNoticeOutline,
+                   kNoticeSec, 0, true, false, kNoticeStartY, kNoticeAlpha, false);
   Sound::SndSE("SE_fanfare", 1, false);
 }
 
