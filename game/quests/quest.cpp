@@ -30,8 +30,8 @@ const QuestData* FindRow(std::string_view label) {
 void Announce(const std::string& msg) {
   if (Com::_BtnQuest)
     if (auto btn = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(btn, kRewardWaiting);
-  // The count, not the cache: a rebuild of the catalogue since the clear (the game's set-up rebuilds
-  // it for the language right after recording the school day) left the cache empty.
+  // Counted now, not taken as it stood: a catalogue rebuilt during the delay starts its count afresh,
+  // and the notice would say 0 cleared.
   Com::AddAnimeTxt(ClearedText(msg, GetEndQuestCount(), GetQuestCount(), Com::_isEn), kNoticeOutline,
                    kNoticeSec, 0, true, false, kNoticeStartY, kNoticeAlpha, false);
   Sound::SndSE("SE_fanfare", 1, false);
