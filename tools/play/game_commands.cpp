@@ -97,7 +97,7 @@ Outcome Home(Context& c, const Args&) {
 }
 
 Outcome Start(Context& c, const Args& a) {
-  // Already at school, there is no home screen to wait for: only the dialogs to tap through.
+  // In the game scene already, the home screen is no step on the way: waiting for it only times out.
   if (engine::CurrentSceneName() != Main::kGameScene)
     if (auto failed = Home(c, a)) return failed;
   double end = c.session.now() + kReachLimitSec;
@@ -106,6 +106,10 @@ Outcome Start(Context& c, const Args& a) {
     if (PlayerWalks()) return {};
     if (TapThrough(c)) continue;
     if (!asked && InHome()) {
+      // A shop list left open covers the button bar; its close tab brings the bar back.
+      if (auto close = FindTarget("BtnTabClose");
+          Pressable(close) && !FindCommand("tap")->run(c, {close->path()}))
+        continue;
       asked = true;
       if (auto btn = FindTarget("BtnStart"); btn && btn->active_in_hierarchy()) {
         if (auto failed = FindCommand("tap")->run(c, {"BtnStart"})) return failed;
