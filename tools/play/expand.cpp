@@ -80,13 +80,34 @@ Script ReadIncluded(const Line& line, int depth) {
 // Expands lines [begin, end) into out; a for's body runs to its matching end.
 void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::vector<Line>& out);
 
+// "retry N CHECK" alone on its line opens a block of steps, closed by "end" as a for is.
+bool IsRetryBlock(const Line& line) { return line.command == "retry" && line.args.size() == 2; }
+
 size_t MatchingEnd(const std::vector<Line>& lines, size_t for_at) {
   int open = 0;
   for (size_t i = for_at; i < lines.size(); ++i) {
-    if (lines[i].command == "for") open++;
+    if (lines[i].command == "for" || IsRetryBlock(lines[i])) open++;
     if (lines[i].command == "end" && --open == 0) return i;
   }
-  Fail(lines[for_at], "for has no end");
+  Fail(lines[for_at], fmt::format("{} has no end", lines[for_at].command));
+}
+
+// A line as one word list again, every argument quoted, for the retry that plays it.
+std::string CommandText(const Line& line) {
+  std::string text = line.command;
+  for (const auto& arg : line.args) {
+    text += " \"";
+    for (char c : arg) {
+      if (c == '\n') {
+        text += "\\n";
+        continue;
+      }
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  return text;
 }
 
 void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::vector<Line>& out) {
@@ -113,6 +134,15 @@ void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::v
           for (auto& b : copy) b = Instantiate(b, vars[v], words[w + v]);
         ExpandLines(copy, lists, depth, out);
       }
+      i = end;
+    } else if (IsRetryBlock(line)) {
+      // The block's lines become the retry's steps, expanded as they stand.
+      size_t end = MatchingEnd(lines, i);
+      std::vector<Line> body(lines.begin() + long(i) + 1, lines.begin() + long(end)), steps;
+      ExpandLines(body, lists, depth, steps);
+      Line retry = line;
+      for (const auto& step : steps) retry.args.push_back(CommandText(step));
+      out.push_back(std::move(retry));
       i = end;
     } else if (line.command == "end") {
       Fail(line, "end without for");

@@ -119,7 +119,12 @@ Outcome Start(Context& c, const Args& a) {
     }
     c.session.Advance(kTapPauseSec);
   }
-  return fmt::format("expected the player to walk within {} s, it could not", kReachLimitSec);
+  auto stuck = BlockingButton();
+  return fmt::format("expected the player to walk within {} s, it could not (waiting at {})", kReachLimitSec,
+                     stuck                       ? stuck->path()
+                     : GameManager::_isUI        ? "a full-screen panel"
+                     : engine::Find("/OpBanner") ? "the opening banner"
+                                                 : "the player's set-up");
 }
 
 Outcome Goto(Context& c, const Args& a) {

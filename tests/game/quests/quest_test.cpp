@@ -134,6 +134,16 @@ TEST_F(QuestTest, FirstRecordOfAListedLabelAnnouncesOnce) {
   EXPECT_EQ(Com::LoadLocalInt("endQuestCount", 0), 2) << "the stored count follows recounts only";
 }
 
+TEST_F(QuestTest, RebuildBeforeTheAnnouncementKeepsItsCount) {
+  // The game's set-up records the school day, then rebuilds the catalogue for the language.
+  Quest::SaveQuestData("openQuest");
+  Quest::UpdateQuestData();
+  Frames(2);
+  std::vector<std::string> shown = Notices();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], Quest::ClearedText("クエストを開く", 2, 410, false));
+}
+
 TEST_F(QuestTest, RebuildCountsRowsClearedByRule) {
   EXPECT_EQ(Quest::GetEndQuestCount(), 1);  // firstPlay
   // School days are counted elsewhere; their rows clear by rule, without a recording.

@@ -56,6 +56,21 @@ TEST(ExpandTest, IncludeReadsBesideTheIncludingFileAndKeepsItsLineNumbers) {
   EXPECT_EQ(lines[1].source, (dir / "rows.play").string());
 }
 
+TEST(ExpandTest, RetryBlockHandsItsExpandedLinesToRetryAsQuotedSteps) {
+  auto expanded = Expand(Parse(
+      "for d x\nretry 3 \"cleared {d}\"\ntap \"text:a \\\"b\\\"\\n\"\nfor n 1 2\nwait {n}\nend\nend\nend\n"));
+  ASSERT_TRUE(std::holds_alternative<Script>(expanded));
+  const auto& lines = std::get<Script>(expanded).lines;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].command, "retry");
+  ASSERT_EQ(lines[0].args.size(), 5u);
+  EXPECT_EQ(lines[0].args[1], "cleared x");
+  // Each step splits back into the words it was written with, quotes and line breaks included.
+  const std::vector<std::vector<std::string>> steps = {
+      {"tap", "text:a \"b\"\n"}, {"wait", "1"}, {"wait", "2"}};
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(SplitWords(lines[0].args[i + 2]), steps[i]) << i;
+}
+
 TEST(ExpandTest, BadFormsNameTheirLine) {
   struct Case {
     const char* text;
@@ -63,7 +78,8 @@ TEST(ExpandTest, BadFormsNameTheirLine) {
   };
   for (auto c : {Case{"wait 1\nfor k a\nwait 1\n", 2}, Case{"end\n", 1}, Case{"for k @none\nend\n", 1},
                  Case{"include /no/such/file.play\n", 1}, Case{"for k\nend\n", 1},
-                 Case{"wait 1\nfor k,n a 1 b\nend\n", 2}, Case{"for k, a b\nend\n", 1}}) {
+                 Case{"wait 1\nfor k,n a 1 b\nend\n", 2}, Case{"for k, a b\nend\n", 1},
+                 Case{"wait 1\nretry 2 \"cleared x\"\nwait 1\n", 2}}) {
     auto expanded = Expand(Parse(c.text));
     ASSERT_TRUE(std::holds_alternative<ScriptError>(expanded)) << c.text;
     EXPECT_EQ(std::get<ScriptError>(expanded).line, c.line) << c.text;
