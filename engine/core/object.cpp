@@ -499,6 +499,8 @@ void DestroyAllObjects() {
   FlushDestroyed();
 }
 
+size_t ComponentCount() { return W().all_components.size(); }
+
 size_t LiveObjectCount() {
   size_t n = 0;
   for (auto& [slot, o] : W().owned)

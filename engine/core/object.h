@@ -200,5 +200,7 @@ void FlushDestroyed();
 // Destroys every object (a scene change); templates and other assets survive.
 void DestroyAllObjects();
 size_t LiveObjectCount();
+// Components attached and not yet freed.
+size_t ComponentCount();
 
 }  // namespace engine
