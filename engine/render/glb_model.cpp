@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -179,26 +180,31 @@ void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) 
   }
 }
 
-Texture ImageTexture(const tinygltf::Model& m, int texture_index) {
+// Pictures of one file, by image: the primitives of a model mostly share one, and each copy would be
+// paid for on the CPU until drawn and again on the GPU.
+using PictureCache = std::map<int, Texture>;
+
+Texture ImageTexture(const tinygltf::Model& m, int texture_index, PictureCache& pictures) {
   if (texture_index < 0 || texture_index >= int(m.textures.size())) return {};
   int source = m.textures[texture_index].source;
   if (source < 0 || source >= int(m.images.size())) return {};
+  if (auto it = pictures.find(source); it != pictures.end()) return it->second;
   const auto& img = m.images[source];
   if (img.width <= 0 || img.height <= 0 || img.bits != 8) return {};
   std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
   for (size_t i = 0; i < size_t(img.width) * img.height; i++)
     for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
-  return Texture::FromPixels(img.width, img.height, rgba.data());
+  return pictures[source] = Texture::FromPixels(img.width, img.height, rgba.data());
 }
 
-Material ReadMaterial(const tinygltf::Model& m, int index) {
+Material ReadMaterial(const tinygltf::Model& m, int index, PictureCache& pictures) {
   Material mat;
   if (index < 0 || index >= int(m.materials.size())) return mat;
   const auto& g = m.materials[index];
   mat.name = g.name.empty() ? fmt::format("material{}", index) : g.name;
   auto& f = g.pbrMetallicRoughness.baseColorFactor;
   if (f.size() == 4) mat.color = Color(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
-  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index);
+  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index, pictures);
   return mat;
 }
 
@@ -208,7 +214,7 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
 }
 
 // All primitives of a glTF mesh become one mesh with a range each.
-MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
+MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCache& pictures) {
   MeshDesc d;
   d.mesh = std::make_shared<Mesh>();
   Mesh& out = *d.mesh;
@@ -246,7 +252,7 @@ MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
     for (uint32_t i : ReadIndices(m, p.indices, n))
       if (i < n) out.indices.push_back(uint32_t(base + i));
     out.indices.resize(first + (out.indices.size() - first) / 3 * 3);
-    d.materials.push_back(ReadMaterial(m, p.material));
+    d.materials.push_back(ReadMaterial(m, p.material, pictures));
     if (d.materials.back().name.empty())
       d.materials.back().name = fmt::format("material{}", d.materials.size() - 1);
     out.submeshes.push_back({first, uint32_t(out.indices.size()) - first, int(d.materials.size() - 1)});
@@ -274,7 +280,8 @@ std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::s
     return nullptr;
   }
   auto d = std::make_shared<GlbData>();
-  for (auto& g : m.meshes) d->meshes.push_back(ReadMesh(m, g));
+  PictureCache pictures;
+  for (auto& g : m.meshes) d->meshes.push_back(ReadMesh(m, g, pictures));
   for (auto& s : m.skins) {
     SkinDesc k{.joints = s.joints};
     int n = 0;
