@@ -184,6 +184,11 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
   _fbx->set_local_position(pos);
   _fbx->set_local_scale(scale);
   _fbx->set_local_rotation(rot);
+  // An animal model brings the box its wild kin collide with; on the player it would push away what
+  // the player's own box should touch (a chest, a prop), so only the player's box stays.
+  for (auto holder : {_fbx, _fbx->Find("Cube")})
+    if (holder)
+      for (auto& box : holder->GetAll<engine::BoxCollider>()) box->set_enabled(false);
   _anime = Motion::SetPlayerMotion(_fbx, path.substr(path.rfind('/') + 1));
   if (_isHuman || _isFrogMan)
     for (const char* state : kHumanStates)
@@ -278,6 +283,8 @@ void Player::Init() {
   if (Com::_this) Com::_this->_isHuman = _isHuman;
   _fbxName = path.substr(path.rfind('/') + 1);
   _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
+  // The model's file name names the avatar to the play quests and the equipment's table.
+  InitChara(_fbxName);
   _humanID = _fbxName.substr(0, 3);
   LoadAvatar(path);
   setShader_silhouette(_m, false, false, false, _isHuman);

@@ -248,6 +248,7 @@ void Component::Init() {
   InitZihanki2();
   if (Com::Storage().Has("savePos")) Com::SetTimeout([] { Com::ResumeTemp(); }, kResumeTempSec);
   InitInterval();
+  checkPlayQuest();
 }
 
 void Component::AddTapiokaDrink() {

@@ -64,6 +64,8 @@ class Component : public engine::Component {
   void PreInit();
   // Second phase, from the opening panel's OK: play begins.
   void Init();
+  // Records the quest of the avatar being played (play_quest.cpp); the last step of Init.
+  void checkPlayQuest();
   // The tapioca cup in the player's hand.
   void AddTapiokaDrink();
   // Swaps the avatar's model in place (avatar_swap.cpp); m none hangs it under the player.

@@ -57,8 +57,11 @@ std::optional<engine::render::PixelRect> ScreenRect(engine::Object& o) {
       float shift = 0;
       if (r.y < v.y) shift = r.y - v.y;
       if (r.y + r.h > v.y + v.h) shift = r.y + r.h - (v.y + v.h);
+      // The scroll counts in the scroll view's own units; a row may be scaled down inside it.
+      auto own = scroll->object()->Get<engine::ui::RectTransform>();
+      float px_per_unit = own ? own->px_per_unit() : rect->px_per_unit();
       if (shift != 0) {
-        scroll->set_scroll(scroll->scroll() + shift / std::max(rect->px_per_unit(), 1e-3f));
+        scroll->set_scroll(scroll->scroll() + shift / std::max(px_per_unit, 1e-3f));
         engine::ui::UpdateUi();
       }
     }

@@ -50,6 +50,17 @@ std::vector<std::string> Words(const Line& line, size_t from, const Lists& lists
   return words;
 }
 
+// "key,cell" names two variables: the for's words then come in pairs, a table row each.
+std::vector<std::string> Names(const std::string& vars) {
+  std::vector<std::string> out;
+  for (size_t from = 0;;) {
+    size_t comma = vars.find(',', from);
+    out.push_back(vars.substr(from, comma - from));
+    if (comma == std::string::npos) return out;
+    from = comma + 1;
+  }
+}
+
 Script ReadIncluded(const Line& line, int depth) {
   if (depth >= kMaxIncludeDepth) Fail(line, "includes nest too deep");
   if (line.args.size() != 1) Fail(line, "include takes one file");
@@ -90,9 +101,16 @@ void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::v
       if (line.args.size() < 2) Fail(line, "for takes a name and its words");
       size_t end = MatchingEnd(lines, i);
       std::vector<Line> body(lines.begin() + long(i) + 1, lines.begin() + long(end));
-      for (const auto& word : Words(line, 1, lists)) {
-        std::vector<Line> copy;
-        for (const auto& b : body) copy.push_back(Instantiate(b, line.args[0], word));
+      const std::vector<std::string> vars = Names(line.args[0]);
+      for (const auto& v : vars)
+        if (v.empty()) Fail(line, fmt::format("for {}: a name is empty", line.args[0]));
+      const std::vector<std::string> words = Words(line, 1, lists);
+      if (words.size() % vars.size() != 0)
+        Fail(line, fmt::format("for {} takes its words in groups of {}", line.args[0], vars.size()));
+      for (size_t w = 0; w < words.size(); w += vars.size()) {
+        std::vector<Line> copy = body;
+        for (size_t v = 0; v < vars.size(); ++v)
+          for (auto& b : copy) b = Instantiate(b, vars[v], words[w + v]);
         ExpandLines(copy, lists, depth, out);
       }
       i = end;

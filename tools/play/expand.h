@@ -2,6 +2,7 @@
 // (relative to the including file), "list NAME WORD..." names a list of words, and
 // "for VAR WORD..." ... "end" repeats its lines once a word, writing the word for "{VAR}" in their
 // arguments; "@NAME" among a for's words stands for the list. So a family of quests is one row.
+// "for A,B WORD..." takes the words in pairs (or groups of as many names), one for each name.
 #pragma once
 
 #include <variant>

@@ -19,6 +19,7 @@
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
 
 namespace play {
@@ -61,6 +62,8 @@ engine::Ref<engine::Object> BlockingButton() {
   return all.empty() ? engine::Ref<engine::Object>{} : all.front();
 }
 
+}  // namespace
+
 // Taps one blocking button through the real hit test, the first that nothing covers (a dialog may
 // wait under an advert); false when there is none.
 bool TapThrough(Context& c) {
@@ -73,6 +76,8 @@ bool TapThrough(Context& c) {
   }
   return false;
 }
+
+namespace {
 
 bool InHome() { return engine::CurrentSceneName() == Main::kHomeScene && Main::_Main && Main::_EditRoot; }
 bool PlayerWalks() {
@@ -92,13 +97,19 @@ Outcome Home(Context& c, const Args&) {
 }
 
 Outcome Start(Context& c, const Args& a) {
-  if (auto failed = Home(c, a); failed && engine::CurrentSceneName() != Main::kGameScene) return failed;
+  // In the game scene already, the home screen is no step on the way: waiting for it only times out.
+  if (engine::CurrentSceneName() != Main::kGameScene)
+    if (auto failed = Home(c, a)) return failed;
   double end = c.session.now() + kReachLimitSec;
   bool asked = false;
   while (c.session.now() < end) {
     if (PlayerWalks()) return {};
     if (TapThrough(c)) continue;
     if (!asked && InHome()) {
+      // A shop list left open covers the button bar; its close tab brings the bar back.
+      if (auto close = FindTarget("BtnTabClose");
+          Pressable(close) && !FindCommand("tap")->run(c, {close->path()}))
+        continue;
       asked = true;
       if (auto btn = FindTarget("BtnStart"); btn && btn->active_in_hierarchy()) {
         if (auto failed = FindCommand("tap")->run(c, {"BtnStart"})) return failed;

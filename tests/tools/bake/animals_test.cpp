@@ -71,6 +71,7 @@ mat4 LocalMatrix(const tinygltf::Node& n) {
   if (n.rotation.size() == 4)
     m = m * glm::mat4_cast(
                 quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
+  if (n.scale.size() == 3) m = glm::scale(m, vec3(n.scale[0], n.scale[1], n.scale[2]));
   return m;
 }
 
@@ -215,8 +216,14 @@ TEST(Animals, WingsLandOnTheBack) {
         EXPECT_LT(std::abs(at.z), kind->length / 2) << kind->name;
         const mat3 want = glm::mat3_cast(student);
         for (int axis = 0; axis < 3; axis++)
-          EXPECT_NEAR(glm::dot(vec3(wings[axis]), want[axis]), 1, 1e-3f)
+          EXPECT_NEAR(glm::dot(glm::normalize(vec3(wings[axis])), want[axis]), 1, 1e-3f)
               << kind->name << ": wings turned wrong";
+        // Their size against a student's (whose scale is 0.4), over the body's: neither a chick
+        // under a rabbit's wings nor an elephant with a bird's.
+        const float size = glm::length(vec3(wings[0])) * kind->wing_scale / 0.4f;
+        const float fit = size / ((kind->back + kind->length) / 2);
+        EXPECT_GT(fit, 0.3f) << kind->name << ": wings too small for the body";
+        EXPECT_LT(fit, 1.5f) << kind->name << ": wings too large for the body";
         checked++;
       }
     }

@@ -36,6 +36,13 @@ TEST(ExpandTest, NestedForsSubstituteBothNames) {
   EXPECT_EQ(Shown(std::get<Script>(expanded)), (std::vector<std::string>{"wait 1x", "wait 2x"}));
 }
 
+TEST(ExpandTest, ForWithTwoNamesTakesItsWordsInPairs) {
+  auto expanded = Expand(Parse("list rows a 1 b 2\nfor k,n @rows\nquest play_{k}\ntap Cell@{n}\nend\n"));
+  ASSERT_TRUE(std::holds_alternative<Script>(expanded));
+  EXPECT_EQ(Shown(std::get<Script>(expanded)),
+            (std::vector<std::string>{"quest play_a", "tap Cell@1", "quest play_b", "tap Cell@2"}));
+}
+
 TEST(ExpandTest, IncludeReadsBesideTheIncludingFileAndKeepsItsLineNumbers) {
   auto dir = std::filesystem::temp_directory_path() / "expand_test";
   std::filesystem::create_directories(dir);
@@ -55,7 +62,8 @@ TEST(ExpandTest, BadFormsNameTheirLine) {
     int line;
   };
   for (auto c : {Case{"wait 1\nfor k a\nwait 1\n", 2}, Case{"end\n", 1}, Case{"for k @none\nend\n", 1},
-                 Case{"include /no/such/file.play\n", 1}, Case{"for k\nend\n", 1}}) {
+                 Case{"include /no/such/file.play\n", 1}, Case{"for k\nend\n", 1},
+                 Case{"wait 1\nfor k,n a 1 b\nend\n", 2}, Case{"for k, a b\nend\n", 1}}) {
     auto expanded = Expand(Parse(c.text));
     ASSERT_TRUE(std::holds_alternative<ScriptError>(expanded)) << c.text;
     EXPECT_EQ(std::get<ScriptError>(expanded).line, c.line) << c.text;

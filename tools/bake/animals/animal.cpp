@@ -27,7 +27,8 @@ NodeChain WingChain(const Kind& kind, vec3 back) {
   // The wings take the node's pose times the offset; the node undoes the kind's turn and gives the
   // students' one, so the same wings stand the same way on every back.
   chain.rotation = Euler(kStudentWingEuler) * glm::inverse(Euler(kind.wing_euler));
-  chain.position = back - chain.rotation * kind.wing_position;
+  chain.scale = kind.wing_fit;
+  chain.position = back + kind.wing_lift - chain.rotation * (kind.wing_position * kind.wing_fit);
   return chain;
 }
 

@@ -19,6 +19,11 @@ struct Kind {
   // The empty nodes the game hangs the wings on, and the offset it puts them at from the last one.
   std::string chain;
   vec3 wing_position{0}, wing_euler{0};
+  float wing_scale = 0.4f;  // the game's scale for the wings on this kind
+  // The chain node's own scale, so that the wings suit the body: the game's scale alone draws them as
+  // wide as a rabbit on a chick and as small as a bird's on an elephant.
+  float wing_fit = 1;
+  vec3 wing_lift{0};  // metres from the measured back to where the wings look best (an upright body)
   Body body;
   // Clip name endings where a kind's motion is not called by the usual one.
   std::string run = "_run", damage = "_damage", dead = "_die";

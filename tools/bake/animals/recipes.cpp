@@ -14,7 +14,7 @@ namespace bake::recipes {
 namespace {
 
 // Change whenever the animals' code changes what they make.
-constexpr const char* kVersion = "animals 7";
+constexpr const char* kVersion = "animals 9";
 
 }  // namespace
 

@@ -265,6 +265,7 @@ void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
           const quat turn = undo * chain.rotation;
           n.translation = {local.x, local.y, local.z};
           n.rotation = {turn.x, turn.y, turn.z, turn.w};
+          if (chain.scale != 1) n.scale = {chain.scale, chain.scale, chain.scale};
         }
         found = b.Node(n);
         b.NodeAt(parent).children.push_back(found);

@@ -50,7 +50,7 @@ void Model::Finish() {
   for (auto& l : lods) l.Optimize();
 }
 
-Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
+std::vector<mat4> PosedSkin(const Model& m, const Clip* clip, float time) {
   const Skeleton& sk = *m.skeleton;
   std::vector<quat> rotations(sk.Size(), quat(1, 0, 0, 0));
   vec3 offset(0);
@@ -66,7 +66,11 @@ Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
         offset = glm::mix(t.translations[k], t.translations[k + 1], f) - sk.RestTranslation(j);
     }
   }
-  const auto skin = sk.SkinMatrices(rotations, offset);
+  return sk.SkinMatrices(rotations, offset);
+}
+
+Mesh Posed(const Model& m, int lod, const Clip* clip, float time) {
+  const auto skin = PosedSkin(m, clip, time);
   Mesh out = m.lods[lod];
   for (auto& v : out.vertices) v = Skinned(v, skin);
   return out;

@@ -42,6 +42,7 @@ struct NodeChain {
   vec3 position{0};           // of the last node, in the root's space (nodes before it may be placed by
                               // chains of their own that end there)
   quat rotation{1, 0, 0, 0};  // of the last node, in the root's space
+  float scale = 1;            // of the last node: what hangs from it grows or shrinks with it
 };
 
 struct Model {
@@ -76,6 +77,8 @@ struct Model {
 // A LOD of a skinned model posed by a clip at `time` seconds (the rest pose when clip is null), for
 // previews and icons.
 Mesh Posed(const Model& model, int lod, const Clip* clip, float time);
+// The skinning matrices of that pose, a joint each: modelled place to posed place.
+std::vector<mat4> PosedSkin(const Model& model, const Clip* clip, float time);
 const Clip* FindClip(const Model& model, const std::string& name);
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 // origin at the point they hang from) and then turned and scaled into the frame that the game's own
 // offset gives them, so that they sit right on every wearer whose chain node is placed for it.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -27,6 +28,7 @@ namespace bake::recipes {
 namespace {
 
 constexpr const char* kVersion = "equipment 8";
+constexpr const char* kSheetVersion = "worn sheet 5";
 constexpr int kIconSize = 256;
 
 // The turn and scale the game gives a worn piece on a student; other wearers' nodes make up the
@@ -210,82 +212,131 @@ struct Hanging {
   vec3 scale;
 };
 
-Mesh HungOn(const Model& wearer, const Model& piece, const Hanging& h) {
+// The piece in the model's modelled frame: under the chain's last node, at its offset, turn and scale.
+mat4 HangingFrame(const Model& wearer, const Hanging& h) {
   for (const NodeChain& c : wearer.chains) {
     if (c.names.empty() || c.names.back() != h.node) continue;
-    const mat4 node = glm::translate(mat4(1), c.position) * mat4(glm::mat3_cast(c.rotation));
-    const mat4 local = glm::translate(mat4(1), h.offset) * mat4(glm::mat3_cast(Euler(h.euler))) *
-                       glm::scale(mat4(1), h.scale);
-    Mesh out;
-    out.Append(piece.lods[0], node * local);
-    return out;
+    const mat4 node = glm::translate(mat4(1), c.position) * mat4(glm::mat3_cast(c.rotation)) *
+                      glm::scale(mat4(1), vec3(c.scale));
+    return node * glm::translate(mat4(1), h.offset) * mat4(glm::mat3_cast(Euler(h.euler))) *
+           glm::scale(mat4(1), h.scale);
   }
   throw std::invalid_argument("the wearer has no node " + h.node);
 }
 
-// Wings and armband on students, costumes and animals, from behind and from the front, as the
-// game's offsets put them.
+// The joint the game pins a piece to: the one weighing most on the skin vertex nearest to it.
+int PinJoint(const Model& wearer, vec3 at) {
+  float best = std::numeric_limits<float>::max();
+  int joint = 0;
+  for (const Vertex& v : wearer.lods[0].vertices) {
+    const float d = glm::distance(v.position, at);
+    if (d >= best) continue;
+    int heaviest = 0;
+    for (int k = 1; k < 4; k++)
+      if (v.weights[k] > v.weights[heaviest]) heaviest = k;
+    best = d;
+    joint = v.joints[heaviest];
+  }
+  return joint;
+}
+
+// The piece worn by the posed wearer: hung as modelled, then moved with the joint it is pinned to.
+Mesh HungOn(const Model& wearer, const std::vector<mat4>& skin, const Model& piece, const Hanging& h) {
+  const mat4 frame = HangingFrame(wearer, h);
+  const int joint = PinJoint(wearer, vec3(frame[3]));
+  Mesh out;
+  out.Append(piece.lods[0], skin.at(size_t(joint)) * frame);
+  return out;
+}
+
+// Where the game hangs the wings and the armband on each kind of wearer.
+const Hanging kStudentBack{"Spine2", {-0.062f, 0.203f, -0.039f}, kWingEuler, vec3(kWingScale)};
+const Hanging kStudentArm{"LeftArm", {-0.1f, -0.017f, -0.017f}, kArmbandEuler, vec3(kArmbandScale)};
+const Hanging kFrogArm{
+    "LeftArm", {0.005f, 0.131f, -0.017f}, {-180.48f, -471.03f, 359.218f}, {1.83f, 1.83f, 1.950322f}};
+const Hanging kCostumeBack{
+    "Spine1_M", {-0.304f, -0.053f, 0.062f}, {-41.359f, 173.056f, -92.827f}, vec3(0.4f)};
+const Hanging kCostumeArm{
+    "Shoulder_L", {0.073f, -0.003f, 0.006f}, {-117.382f, -354.519f, -273.623f}, {1.83f, 1.83f, 1.950322f}};
+const Hanging kAstronautArm{"Shoulder_L",
+                            {0.07646388f, 0.001474055f, 0.01385698f},
+                            {-118.243f, -9.140015f, 102.491f},
+                            {2.224182f, 2.224182f, 2.370421f}};
+
+struct Wearer {
+  std::string name;
+  Model model;
+  Hanging back;
+  std::optional<Hanging> arm;  // animals wear no armband
+};
+
+// Every kind the shop lets a player be: the four students, the six costumes, the animals.
+std::vector<Wearer> Wearers() {
+  std::vector<Wearer> out;
+  for (const char* file : {"f02_blazer_000_l", "m01_blazer_000_l", "f01_blazer_000_l", "f05_blazer_000_l"}) {
+    const std::string f = file;
+    out.push_back(
+        {f, students::StudentModel(students::StudentByMark(f.substr(0, 3)), f), kStudentBack, kStudentArm});
+  }
+  for (const students::Costume& c : students::Costumes()) {
+    if (c.file == "man-frogman_rig")
+      out.push_back({c.file, students::CostumeModel(c), kStudentBack, kFrogArm});
+    for (const char* playable : {"man-soldier_Rig", "man-police_Rig", "man-doctor_Rig", "man-clown_Rig"})
+      if (c.file == playable) out.push_back({c.file, students::CostumeModel(c), kCostumeBack, kCostumeArm});
+    if (c.file == "man-astronaut_Rig")
+      out.push_back({c.file, students::CostumeModel(c), kCostumeBack, kAstronautArm});
+  }
+  for (const animals::Kind& k : animals::Kinds()) {
+    if (k.icon.empty() || k.chain.empty()) continue;  // nobody plays it
+    const std::string last = k.chain.substr(k.chain.rfind('/') + 1);
+    out.push_back({k.name,
+                   animals::AnimalModel(k),
+                   {last, k.wing_position, k.wing_euler, vec3(k.wing_scale)},
+                   std::nullopt});
+  }
+  return out;
+}
+
+// Wings and armband on every playable kind, as the game's offsets put them: a pair of cells each,
+// from behind and above (where the player's camera sees them) and from the front.
 Bytes WornSheet() {
   const Model wings =
       WornModel([](int lod) { return WornWings(kWings[0].colours, lod); }, kWingEuler, kWingScale);
   const Model band =
       WornModel([](int lod) { return WornArmband(kBand, kBadge, lod); }, kArmbandEuler, kArmbandScale);
-  struct Wearer {
-    Model model;
-    Hanging back;
-    std::optional<Hanging> arm;
-  };
-  std::vector<Wearer> wearers;
-  const Hanging student_back{"Spine2", {-0.062f, 0.203f, -0.039f}, kWingEuler, vec3(kWingScale)};
-  const Hanging student_arm{"LeftArm", {-0.1f, -0.017f, -0.017f}, kArmbandEuler, vec3(kArmbandScale)};
-  for (const char* file : {"f02_blazer_000_l", "m01_blazer_000_l"})
-    wearers.push_back({students::StudentModel(students::StudentByMark(std::string(file).substr(0, 3)), file),
-                       student_back, student_arm});
-  for (const students::Costume& c : students::Costumes()) {
-    if (c.file == "man-frogman_rig")
-      wearers.push_back({students::CostumeModel(c),
-                         {"Spine2", {-0.062f, 0.203f, -0.039f}, kWingEuler, vec3(kWingScale)},
-                         Hanging{"LeftArm",
-                                 {0.005f, 0.131f, -0.017f},
-                                 {-180.48f, -471.03f, 359.218f},
-                                 {1.83f, 1.83f, 1.950322f}}});
-    if (c.file == "man-police_Rig")
-      wearers.push_back({students::CostumeModel(c),
-                         {"Spine1_M", {-0.304f, -0.053f, 0.062f}, {-41.359f, 173.056f, -92.827f}, vec3(0.4f)},
-                         Hanging{"Shoulder_L",
-                                 {0.073f, -0.003f, 0.006f},
-                                 {-117.382f, -354.519f, -273.623f},
-                                 {1.83f, 1.83f, 1.950322f}}});
-  }
-  // The game's wing scale for these kinds.
-  const std::pair<const char*, float> kinds[] = {
-      {"bear", 0.4f}, {"penguin", 0.15f}, {"chick", 0.152f}, {"horse", 0.5f}};
-  for (const auto& [kind, scale] : kinds) {
-    const animals::Kind& k = *animals::FindKind(kind);
-    Model m = animals::AnimalModel(k);
-    const std::string last = k.chain.substr(k.chain.rfind('/') + 1);
-    wearers.push_back({std::move(m), {last, k.wing_position, k.wing_euler, vec3(scale)}, std::nullopt});
-  }
-  constexpr int kCell = 300;
-  Picture pic(kCell * int(wearers.size()), kCell * 2);
+  const std::vector<Wearer> wearers = Wearers();
+  constexpr int kCell = 240, kPairsPerLine = 4;
+  const int lines = (int(wearers.size()) + kPairsPerLine - 1) / kPairsPerLine;
+  Picture pic(kCell * 2 * kPairsPerLine, kCell * lines);
   cairo_rectangle(pic.Cairo(), 0, 0, pic.Width(), pic.Height());
   Fill(pic.Cairo(), 0xdcecf8);
   for (size_t i = 0; i < wearers.size(); i++) {
     const Wearer& w = wearers[i];
-    Mesh all = Posed(w.model, 0, nullptr, 0);
-    all.Append(HungOn(w.model, wings, w.back));
-    if (w.arm) all.Append(HungOn(w.model, band, *w.arm));
+    // Standing as in play (the arms down), each piece following the joint the game pins it to.
+    const Clip* idle = nullptr;
+    for (const Clip& c : w.model.clips)
+      if (c.name.ends_with("idle")) idle = &c;
+    const std::vector<mat4> skin = PosedSkin(w.model, idle, 0);
+    Mesh all = Posed(w.model, 0, idle, 0);
+    all.Append(HungOn(w.model, skin, wings, w.back));
+    if (w.arm) all.Append(HungOn(w.model, skin, band, *w.arm));
     const std::optional<Picture> face =
         w.model.texture_png ? std::optional<Picture>(Picture::FromPng(*w.model.texture_png)) : std::nullopt;
     const Bounds b = all.ComputeBounds();
     const vec3 centre = (b.lo + b.hi) * 0.5f;
     const float size = std::max(b.hi.y - b.lo.y, std::max(b.hi.x - b.lo.x, b.hi.z - b.lo.z));
-    for (int row = 0; row < 2; row++) {
-      const float yaw = row == 0 ? 200 : -30;
-      const View view{vec3(centre.x, centre.y + size * 0.3f, centre.z + size * 2.6f), centre, 26};
-      const Viewport vp{int(i) * kCell, row * kCell, kCell, kCell};
-      DrawPreview(pic, Turned(all, yaw), view, face ? &*face : nullptr, vp);
+    const int x = int(i % kPairsPerLine) * 2 * kCell, y = int(i / kPairsPerLine) * kCell;
+    for (int side = 0; side < 2; side++) {
+      const float yaw = side == 0 ? 200 : -30;
+      const float rise = side == 0 ? 0.9f : 0.3f;
+      const View view{vec3(centre.x, centre.y + size * rise, centre.z + size * 2.6f), centre, 26};
+      DrawPreview(pic, Turned(all, yaw), view, face ? &*face : nullptr, {x + side * kCell, y, kCell, kCell});
     }
+    cairo_t* c = pic.Cairo();
+    SetColour(c, 0x303048);
+    cairo_set_font_size(c, 13);
+    cairo_move_to(c, x + 6, y + 16);
+    cairo_show_text(c, w.name.c_str());
   }
   return pic.Png();
 }
@@ -326,7 +377,7 @@ void AddEquipment(std::vector<Recipe>& table) {
                                  kArmbandView, kArmbandYaw);
                    }});
   table.push_back(
-      {"previews/equipment.png", kVersion, {}, [](const RecipeInputs&) { return WornSheet(); }, true});
+      {"previews/equipment.png", kSheetVersion, {}, [](const RecipeInputs&) { return WornSheet(); }, true});
 }
 
 }  // namespace bake::recipes
