@@ -269,8 +269,6 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
   return Ref<Clip>(raw);
 }
 
-size_t LoadedClipCount() { return S().clips.size(); }
-
 Ref<Clip> MakeClip(std::string name, std::vector<int16_t> samples, int channels, int rate) {
   auto clip = std::make_unique<Clip>(name, name, std::move(samples), std::clamp(channels, 1, 2), rate);
   Clip* raw = clip.get();

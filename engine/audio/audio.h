@@ -52,8 +52,6 @@ class Clip : public Entity {
 // "sound/door_open.ogg", without regard to case; cached by path. A missing or unreadable file gives
 // null, one message and a missing-content report.
 Ref<Clip> LoadClip(std::string_view resource_path);
-// Sound files read so far; they stay for the whole process.
-size_t LoadedClipCount();
 // A clip made in code (tests, generated tones). Mono or stereo, interleaved.
 Ref<Clip> MakeClip(std::string name, std::vector<int16_t> samples, int channels, int rate);
 // Writes Ogg Vorbis; false with a reason on failure.

@@ -985,8 +985,7 @@ size_t TouchingPairCount() { return W().pairs.size(); }
 
 BodyCounts CountBodies() {
   auto& w = W();
-  return {w.colliders.size(), w.bodies.size(), w.statics.size(),
-          w.body_recs.size(), w.relays.size(), size_t(w.world.getNumCollisionObjects())};
+  return {w.colliders.size(), w.bodies.size(), size_t(w.world.getNumCollisionObjects())};
 }
 
 }  // namespace engine::physics

@@ -43,7 +43,7 @@ size_t TouchingPairCount();
 
 // What the world holds now, for checks that nothing piles up.
 struct BodyCounts {
-  size_t colliders, bodies, statics, body_records, relays, bullet_objects;
+  size_t colliders, bodies, in_world;  // in_world: what the physics library itself holds
 };
 BodyCounts CountBodies();
 
