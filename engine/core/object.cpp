@@ -25,6 +25,9 @@ struct World {
   std::vector<Ref<Component>> pending_created;
   int batch_depth = 0;
   uint64_t transform_counter = 1;
+  // Bumped whenever an object is shown, hidden, re-parented or destroyed: what an object remembers of
+  // its ancestors holds until then.
+  uint64_t hierarchy_counter = 1;
   // Whether anything died since the last sweep: the sweep visits every object, so quiet frames skip it.
   bool dead_unswept = false;
   uint64_t component_list_epoch = 1;
@@ -125,16 +128,23 @@ void CompactComponentLists() {
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
 
+// Physics and culling ask this of thousands of objects a step: each object remembers its answer, and
+// its ancestors theirs, until the tree changes.
 bool Object::active_in_hierarchy() const {
-  for (const Object* o = this; o; o = o->parent_.get_or_null())
-    if (!o->active_) return false;
-  return alive();
+  uint64_t now = W().hierarchy_counter;
+  if (active_seen_at_ != now) {
+    const Object* p = parent_.get_or_null();
+    active_seen_ = active_ && (!p || p->active_in_hierarchy());
+    active_seen_at_ = now;
+  }
+  return active_seen_ && alive();
 }
 
 void Object::SetActive(bool active) {
   if (active_ == active) return;
   bool was = active_in_hierarchy();
   active_ = active;
+  W().hierarchy_counter++;
   PropagateActive(was);
 }
 
@@ -200,10 +210,15 @@ Mat4 Object::world_matrix() const {
   return m;
 }
 
+// Remembered until any transform anywhere changes, so siblings share their ancestors' walk.
 uint64_t Object::world_version() const {
-  uint64_t v = 0;
-  for (const Object* o = this; o; o = o->parent_.get_or_null()) v = std::max(v, o->transform_version_);
-  return v;
+  uint64_t now = W().transform_counter;
+  if (world_version_at_ != now) {
+    const Object* p = parent_.get_or_null();
+    world_version_ = std::max(transform_version_, p ? p->world_version() : 0);
+    world_version_at_ = now;
+  }
+  return world_version_;
 }
 
 Vec3 Object::position() const {
@@ -306,6 +321,7 @@ void Object::SetParent(Ref<Object> parent, bool keep_world) {
   else
     std::erase_if(W().roots, [&](const Ref<Object>& r) { return r.get_or_null() == this; });
   parent_ = parent;
+  W().hierarchy_counter++;
   if (np)
     np->children_.emplace_back(this);
   else
@@ -355,6 +371,7 @@ void Object::AttachComponent(std::unique_ptr<Component> c) {
 
 void Object::MarkDestroyed() {
   MarkDead();
+  W().hierarchy_counter++;
   if (Object* p = parent_.get_or_null())
     p->DetachChild(this);
   else
@@ -498,6 +515,8 @@ void DestroyAllObjects() {
   for (auto& r : Roots()) DestroyNow(r);
   FlushDestroyed();
 }
+
+size_t ComponentCount() { return W().all_components.size(); }
 
 size_t LiveObjectCount() {
   size_t n = 0;

@@ -156,6 +156,9 @@ class Object final : public Entity {
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1};
   uint64_t transform_version_ = 1;
+  // Answers remembered from the ancestors (see active_in_hierarchy and world_version).
+  mutable bool active_seen_ = false;
+  mutable uint64_t active_seen_at_ = 0, world_version_ = 0, world_version_at_ = 0;
   Ref<Object> parent_;
   std::vector<Ref<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -200,5 +203,7 @@ void FlushDestroyed();
 // Destroys every object (a scene change); templates and other assets survive.
 void DestroyAllObjects();
 size_t LiveObjectCount();
+// Components attached and not yet freed.
+size_t ComponentCount();
 
 }  // namespace engine

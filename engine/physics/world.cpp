@@ -983,4 +983,9 @@ void RemoveContactRelay(Ref<Object> watched, Ref<Component> listener) {
 
 size_t TouchingPairCount() { return W().pairs.size(); }
 
+BodyCounts CountBodies() {
+  auto& w = W();
+  return {w.colliders.size(), w.bodies.size(), size_t(w.world.getNumCollisionObjects())};
+}
+
 }  // namespace engine::physics

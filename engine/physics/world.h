@@ -41,4 +41,10 @@ void RemoveContactRelay(Ref<Object> watched, Ref<Component> listener);
 // Pairs touching now (begun and not yet ended), for checks and tools.
 size_t TouchingPairCount();
 
+// What the world holds now, for checks that nothing piles up.
+struct BodyCounts {
+  size_t colliders, bodies, in_world;  // in_world: what the physics library itself holds
+};
+BodyCounts CountBodies();
+
 }  // namespace engine::physics

@@ -2,7 +2,12 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -175,26 +180,31 @@ void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) 
   }
 }
 
-Texture ImageTexture(const tinygltf::Model& m, int texture_index) {
+// Pictures of one file, by image: the primitives of a model mostly share one, and each copy would be
+// paid for on the CPU until drawn and again on the GPU.
+using PictureCache = std::map<int, Texture>;
+
+Texture ImageTexture(const tinygltf::Model& m, int texture_index, PictureCache& pictures) {
   if (texture_index < 0 || texture_index >= int(m.textures.size())) return {};
   int source = m.textures[texture_index].source;
   if (source < 0 || source >= int(m.images.size())) return {};
+  if (auto it = pictures.find(source); it != pictures.end()) return it->second;
   const auto& img = m.images[source];
   if (img.width <= 0 || img.height <= 0 || img.bits != 8) return {};
   std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
   for (size_t i = 0; i < size_t(img.width) * img.height; i++)
     for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
-  return Texture::FromPixels(img.width, img.height, rgba.data());
+  return pictures[source] = Texture::FromPixels(img.width, img.height, rgba.data());
 }
 
-Material ReadMaterial(const tinygltf::Model& m, int index) {
+Material ReadMaterial(const tinygltf::Model& m, int index, PictureCache& pictures) {
   Material mat;
   if (index < 0 || index >= int(m.materials.size())) return mat;
   const auto& g = m.materials[index];
   mat.name = g.name.empty() ? fmt::format("material{}", index) : g.name;
   auto& f = g.pbrMetallicRoughness.baseColorFactor;
   if (f.size() == 4) mat.color = Color(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
-  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index);
+  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index, pictures);
   return mat;
 }
 
@@ -204,7 +214,7 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
 }
 
 // All primitives of a glTF mesh become one mesh with a range each.
-MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
+MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCache& pictures) {
   MeshDesc d;
   d.mesh = std::make_shared<Mesh>();
   Mesh& out = *d.mesh;
@@ -242,7 +252,7 @@ MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
     for (uint32_t i : ReadIndices(m, p.indices, n))
       if (i < n) out.indices.push_back(uint32_t(base + i));
     out.indices.resize(first + (out.indices.size() - first) / 3 * 3);
-    d.materials.push_back(ReadMaterial(m, p.material));
+    d.materials.push_back(ReadMaterial(m, p.material, pictures));
     if (d.materials.back().name.empty())
       d.materials.back().name = fmt::format("material{}", d.materials.size() - 1);
     out.submeshes.push_back({first, uint32_t(out.indices.size()) - first, int(d.materials.size() - 1)});
@@ -251,70 +261,109 @@ MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g) {
   return d;
 }
 
+// What a model file holds once read. Copies share its meshes and pictures.
+struct GlbData {
+  std::vector<NodeDesc> nodes;
+  std::vector<int> roots;
+  std::vector<MeshDesc> meshes;
+  std::vector<SkinDesc> skins;
+  bool characters() const { return !skins.empty(); }
+};
+using GlbDataPtr = std::shared_ptr<const GlbData>;
+
+std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
+  tinygltf::TinyGLTF loader;
+  tinygltf::Model m;
+  std::string err, warn;
+  if (!loader.LoadBinaryFromFile(&m, &err, &warn, file.string())) {
+    log::Error("{}: not a readable model: {}", path, err);
+    return nullptr;
+  }
+  auto d = std::make_shared<GlbData>();
+  PictureCache pictures;
+  for (auto& g : m.meshes) d->meshes.push_back(ReadMesh(m, g, pictures));
+  for (auto& s : m.skins) {
+    SkinDesc k{.joints = s.joints};
+    int n = 0;
+    auto ibm = ReadFloats(m, s.inverseBindMatrices, n);
+    for (size_t j = 0; j < s.joints.size(); j++) {
+      Mat4 b(1);
+      if (n == 16 && (j + 1) * 16 <= ibm.size())
+        for (int c = 0; c < 16; c++) b[c / 4][c % 4] = ibm[j * 16 + c];
+      k.inverse_bind.push_back(b);
+    }
+    d->skins.push_back(std::move(k));
+  }
+  for (size_t i = 0; i < m.nodes.size(); i++) {
+    const auto& g = m.nodes[i];
+    NodeDesc n;
+    n.name = g.name.empty() ? fmt::format("node{}", i) : g.name;
+    if (g.translation.size() == 3) n.translation = Vec3(g.translation[0], g.translation[1], g.translation[2]);
+    if (g.scale.size() == 3) n.scale = Vec3(g.scale[0], g.scale[1], g.scale[2]);
+    if (g.rotation.size() == 4)
+      n.rotation =
+          Quat(float(g.rotation[3]), float(g.rotation[0]), float(g.rotation[1]), float(g.rotation[2]));
+    if (g.matrix.size() == 16) log::Warn("{}: node {} uses a matrix; only TRS is read", path, n.name);
+    n.mesh = g.mesh < int(d->meshes.size()) ? g.mesh : -1;
+    n.skin = g.skin < int(d->skins.size()) ? g.skin : -1;
+    n.children = g.children;
+    ReadExtras(g.extras, n, path);
+    d->nodes.push_back(std::move(n));
+  }
+  int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
+  if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
+  return d;
+}
+
+// Character models change from game to game (every student outfit is a model of its own), so holding
+// each one ever read would grow the process by megabytes a trip. A character model stays read while a
+// copy of it lives and while it is among the last ones copied; after that it is read again on demand.
+// Scenery and props are held for the whole process, as every template is.
+constexpr size_t kRecentCharacterModels = 24;
+
+std::vector<GlbDataPtr>& RecentCharacterModels() {
+  static auto* recent = new std::vector<GlbDataPtr>;  // never freed: templates outlive every static
+  return *recent;
+}
+
+void MarkRecent(const GlbDataPtr& d) {
+  auto& recent = RecentCharacterModels();
+  std::erase(recent, d);
+  recent.insert(recent.begin(), d);
+  if (recent.size() > kRecentCharacterModels) recent.pop_back();
+}
+
 class GlbTemplate : public Template {
  public:
   GlbTemplate(std::string path, std::string name) : Template(std::move(path), std::move(name)) {}
 
   bool Read(const std::filesystem::path& file) {
-    tinygltf::TinyGLTF loader;
-    tinygltf::Model m;
-    std::string err, warn;
-    if (!loader.LoadBinaryFromFile(&m, &err, &warn, file.string())) {
-      log::Error("{}: not a readable model: {}", path(), err);
-      return false;
-    }
-    for (auto& g : m.meshes) meshes_.push_back(ReadMesh(m, g));
-    for (auto& s : m.skins) {
-      SkinDesc d{.joints = s.joints};
-      int n = 0;
-      auto ibm = ReadFloats(m, s.inverseBindMatrices, n);
-      for (size_t j = 0; j < s.joints.size(); j++) {
-        Mat4 b(1);
-        if (n == 16 && (j + 1) * 16 <= ibm.size())
-          for (int c = 0; c < 16; c++) b[c / 4][c % 4] = ibm[j * 16 + c];
-        d.inverse_bind.push_back(b);
-      }
-      skins_.push_back(std::move(d));
-    }
-    for (size_t i = 0; i < m.nodes.size(); i++) {
-      const auto& g = m.nodes[i];
-      NodeDesc n;
-      n.name = g.name.empty() ? fmt::format("node{}", i) : g.name;
-      if (g.translation.size() == 3)
-        n.translation = Vec3(g.translation[0], g.translation[1], g.translation[2]);
-      if (g.scale.size() == 3) n.scale = Vec3(g.scale[0], g.scale[1], g.scale[2]);
-      if (g.rotation.size() == 4)
-        n.rotation =
-            Quat(float(g.rotation[3]), float(g.rotation[0]), float(g.rotation[1]), float(g.rotation[2]));
-      if (g.matrix.size() == 16) log::Warn("{}: node {} uses a matrix; only TRS is read", path(), n.name);
-      n.mesh = g.mesh < int(meshes_.size()) ? g.mesh : -1;
-      n.skin = g.skin < int(skins_.size()) ? g.skin : -1;
-      n.children = g.children;
-      ReadExtras(g.extras, n, path());
-      nodes_.push_back(std::move(n));
-    }
-    int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
-    if (scene < int(m.scenes.size())) roots_ = m.scenes[scene].nodes;
+    file_ = file;
+    auto d = ReadGlb(file, path());
+    if (!d) return false;
+    Keep(d);
     return true;
   }
 
   Ref<Object> Instantiate(Ref<Object> parent) const override {
-    std::vector<Ref<Object>> made(nodes_.size());
+    GlbDataPtr d = Data();
+    if (!d) return {};
+    std::vector<Ref<Object>> made(d->nodes.size());
     Ref<Object> root;
-    if (roots_.size() == 1) {
-      root = Build(roots_[0], parent, made);
+    if (d->roots.size() == 1) {
+      root = Build(*d, d->roots[0], parent, made);
       root->set_name(name());
     } else {
       root = CreateObject(name(), parent);
-      for (int r : roots_) Build(r, root, made);
+      for (int r : d->roots) Build(*d, r, root, made);
     }
     Vec3 lo(1e9f), hi(-1e9f);
     bool skinned = false;
-    for (size_t i = 0; i < nodes_.size(); i++)
-      if (made[i] && nodes_[i].mesh >= 0) skinned |= AddRenderer(i, made, root, lo, hi);
-    for (size_t i = 0; i < nodes_.size(); i++)
-      if (made[i] && !nodes_[i].extras.empty()) {
-        Props extras = Props::Parse(nodes_[i].extras, path() + ": node " + nodes_[i].name);
+    for (size_t i = 0; i < d->nodes.size(); i++)
+      if (made[i] && d->nodes[i].mesh >= 0) skinned |= AddRenderer(d, i, made, root, lo, hi);
+    for (size_t i = 0; i < d->nodes.size(); i++)
+      if (made[i] && !d->nodes[i].extras.empty()) {
+        Props extras = Props::Parse(d->nodes[i].extras, path() + ": node " + d->nodes[i].name);
         for (auto& hook : Hooks()) hook(*made[i], extras);
       }
     // Characters get a soft shadow under their feet, as wide as their body.
@@ -326,20 +375,45 @@ class GlbTemplate : public Template {
   }
 
  private:
-  Ref<Object> Build(int index, Ref<Object> parent, std::vector<Ref<Object>>& made) const {
-    if (index < 0 || index >= int(nodes_.size()) || made[index]) return {};
-    const NodeDesc& n = nodes_[index];
+  void Keep(const std::shared_ptr<GlbData>& d) const {
+    weak_ = d;
+    if (d->characters())
+      MarkRecent(d);
+    else
+      held_ = d;
+  }
+
+  // The model's data, read again when every copy and the recent list have let it go.
+  GlbDataPtr Data() const {
+    if (GlbDataPtr d = weak_.lock()) {
+      if (d->characters()) MarkRecent(d);
+      return d;
+    }
+    auto d = ReadGlb(file_, path());
+    if (d) Keep(d);
+    return d;
+  }
+
+  static Ref<Object> Build(const GlbData& d, int index, Ref<Object> parent, std::vector<Ref<Object>>& made) {
+    if (index < 0 || index >= int(d.nodes.size()) || made[index]) return {};
+    const NodeDesc& n = d.nodes[index];
     Ref<Object> o = CreateObject(n.name, parent);
     o->set_local_position(n.translation);
     o->set_local_rotation(n.rotation);
     o->set_local_scale(n.scale);
     made[index] = o;
-    for (int c : n.children) Build(c, o, made);
+    for (int c : n.children) Build(d, c, o, made);
     return o;
   }
 
-  MeshPtr Lod(int mesh_index) const {
-    return mesh_index >= 0 && mesh_index < int(meshes_.size()) ? meshes_[mesh_index].mesh : nullptr;
+  // A mesh that keeps the whole model's data alive while a renderer holds it.
+  static MeshPtr Shared(const GlbDataPtr& d, const MeshPtr& mesh) {
+    return mesh ? MeshPtr(d, mesh.get()) : nullptr;
+  }
+
+  static MeshPtr Lod(const GlbDataPtr& d, int mesh_index) {
+    return mesh_index >= 0 && mesh_index < int(d->meshes.size()) ? Shared(d, d->meshes[mesh_index].mesh)
+                                                                 : nullptr;
   }
 
   static std::string RelativePath(const Object& from, const Object& to) {
@@ -348,15 +422,15 @@ class GlbTemplate : public Template {
   }
 
   // True for a skinned mesh; grows lo/hi by its bind-pose bounds.
-  bool AddRenderer(size_t i, const std::vector<Ref<Object>>& made, Ref<Object> root, Vec3& lo,
-                   Vec3& hi) const {
-    const NodeDesc& n = nodes_[i];
-    const MeshDesc& md = meshes_[n.mesh];
+  bool AddRenderer(const GlbDataPtr& d, size_t i, const std::vector<Ref<Object>>& made, Ref<Object> root,
+                   Vec3& lo, Vec3& hi) const {
+    const NodeDesc& n = d->nodes[i];
+    const MeshDesc& md = d->meshes[n.mesh];
     Ref<MeshRenderer> r;
     bool skinned = n.skin >= 0 && md.mesh->skinned();
     if (skinned) {
       auto s = made[i]->Add<SkinnedMeshRenderer>();
-      const SkinDesc& skin = skins_[n.skin];
+      const SkinDesc& skin = d->skins[n.skin];
       for (int j : skin.joints) {
         Ref<Object> bone = j >= 0 && j < int(made.size()) ? made[j] : Ref<Object>();
         s->bones.push_back(bone);
@@ -371,9 +445,9 @@ class GlbTemplate : public Template {
     } else {
       r = made[i]->Add<MeshRenderer>();
     }
-    r->mesh = md.mesh;
+    r->mesh = Shared(d, md.mesh);
     r->materials = md.materials;
-    r->lods = {Lod(n.lods[0]), Lod(n.lods[1])};
+    r->lods = {Lod(d, n.lods[0]), Lod(d, n.lods[1])};
     r->is_static = n.is_static && !skinned;
     r->chunk = n.chunk;
     r->lod_distances = n.has_lod_distances ? n.lod_distances
@@ -384,10 +458,9 @@ class GlbTemplate : public Template {
     return skinned;
   }
 
-  std::vector<NodeDesc> nodes_;
-  std::vector<int> roots_;
-  std::vector<MeshDesc> meshes_;
-  std::vector<SkinDesc> skins_;
+  std::filesystem::path file_;
+  mutable GlbDataPtr held_;  // scenery and props: for the whole process
+  mutable std::weak_ptr<const GlbData> weak_;
 };
 
 }  // namespace

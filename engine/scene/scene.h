@@ -59,6 +59,8 @@ void RegisterTemplateSource(std::string extension, TemplateSource source);
 // Finds "Prefab/Desk" as Prefab/Desk.json or Prefab/Desk.glb, ignoring case. Cached for the process.
 // A missing template gives null, one log line and a missing-content report.
 Ref<Template> LoadTemplate(std::string_view path);
+// Templates read so far; they stay for the whole process.
+size_t LoadedTemplateCount();
 Ref<Object> Instantiate(std::string_view template_path, Ref<Object> parent = {});
 // A copy of a live object tree, "Name(Clone)". Components built from content are copied from their
 // settings; components added by code are not. A root copy keeps the original's world pose.

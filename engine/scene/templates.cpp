@@ -115,4 +115,6 @@ Ref<Object> Instantiate(std::string_view template_path, Ref<Object> parent) {
   return t ? t->Instantiate(parent) : Ref<Object>();
 }
 
+size_t LoadedTemplateCount() { return T().loaded.size(); }
+
 }  // namespace engine

@@ -133,6 +133,7 @@ Timer Every(float seconds, std::function<void()> fn, TimerOptions options) {
 }
 
 void KillAllTimers() { State().entries.clear(); }
+size_t TimerCount() { return State().entries.size(); }
 
 void AdvanceTimers() {
   auto& s = State();

@@ -40,6 +40,8 @@ Timer After(float seconds, std::function<void()> fn, TimerOptions options = {});
 Timer After(Ref<Object> owner, float seconds, std::function<void()> fn, TimerOptions options = {});
 Timer Every(float seconds, std::function<void()> fn, TimerOptions options = {});
 void KillAllTimers();
+// Timers armed and not yet dead, for checks that nothing piles up.
+size_t TimerCount();
 // For the frame loop.
 void AdvanceTimers();
 

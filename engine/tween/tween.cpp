@@ -313,6 +313,8 @@ void KillTweens(Ref<Object> target) {
   std::erase_if(State().entries, [&](const auto& kv) { return kv.second.target == target; });
 }
 
+size_t TweenCount() { return State().entries.size(); }
+
 void AdvanceTweens() {
   auto& s = State();
   ++s.pass;

@@ -71,6 +71,8 @@ Tween PunchScale(Ref<Object> target, Vec3 punch, float seconds, int vibrato = 10
 Tween Value(Ref<Object> target, std::string property, std::function<Vec4()> get,
             std::function<void(Vec4)> set, Vec4 to, float seconds, TweenOptions options = {});
 void KillTweens(Ref<Object> target);
+// Tweens not yet dead, for checks that nothing piles up.
+size_t TweenCount();
 // For the frame loop.
 void AdvanceTweens();
 // Registers timers, then tweens, in Phase::TimersTweens. Call once after the frame loop's hooks

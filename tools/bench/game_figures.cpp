@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "engine/core/loop.h"
+#include "engine/core/object.h"
+#include "engine/physics/world.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/timer.h"
+#include "engine/tween/tween.h"
 #include "engine/render/renderer.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/frames.h"
@@ -117,6 +122,33 @@ void Print(const std::string& name, double value, const char* format = "{:.2f}")
   std::printf("%s=%s\n", name.c_str(), fmt::format(fmt::runtime(format), value).c_str());
 }
 
+// What the game holds, to tell what piles up trip after trip when memory grows.
+struct Counts {
+  double objects = 0, components = 0, timers = 0, tweens = 0, bodies = 0, colliders = 0, templates = 0;
+};
+
+Counts Count() {
+  auto physics = engine::physics::CountBodies();
+  return {
+      double(engine::LiveObjectCount()),    double(engine::ComponentCount()), double(engine::TimerCount()),
+      double(engine::TweenCount()),         double(physics.bodies),           double(physics.colliders),
+      double(engine::LoadedTemplateCount())};
+}
+
+// The change from one count to the next, per trip (the population varies, so a few either way is noise).
+void PrintCountsPerTrip(const Counts& from, const Counts& to, int trips) {
+  auto per_trip = [&](const char* name, double Counts::*field) {
+    Print(fmt::format("{}_per_trip", name), (to.*field - from.*field) / trips, "{:.1f}");
+  };
+  per_trip("objects", &Counts::objects);
+  per_trip("components", &Counts::components);
+  per_trip("timers", &Counts::timers);
+  per_trip("tweens", &Counts::tweens);
+  per_trip("bodies", &Counts::bodies);
+  per_trip("colliders", &Counts::colliders);
+  per_trip("templates", &Counts::templates);
+}
+
 }  // namespace
 
 void PrintGameFigures(Clock::time_point launch) {
@@ -145,12 +177,14 @@ void PrintGameFigures(Clock::time_point launch) {
   worst_hitch = std::max(worst_hitch, d.QuestListHitch());
 
   double counted_from = 0;
+  Counts counts_from;
   for (int trip = 1; trip <= kTrips; ++trip) {
     d.TripHomeAndBack();
-    if (trip == kFirstCountedTrip) counted_from = ResidentMib();
+    if (trip == kFirstCountedTrip) counted_from = ResidentMib(), counts_from = Count();
   }
   double growth = counted_from > 0 ? (ResidentMib() - counted_from) / counted_from * 100 : 0;
   Print("growth_percent", growth, "{:.1f}");
+  PrintCountsPerTrip(counts_from, Count(), kTrips - kFirstCountedTrip);
   Print("worst_hitch_ms", std::max(worst_hitch, d.ClothesListHitch()));
   d.Goto(kPlaces[0]);
   d.Advance(kSettleSec);

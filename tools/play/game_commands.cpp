@@ -207,9 +207,10 @@ Outcome Print(Context& c, const Args& a) {
     for (auto& npc : GameManager::_allNPCList) {
       if (!npc || !npc->_m || !npc->_isAttackMode) continue;
       engine::Vec3 p = npc->_m->position();
-      c.out.push_back(fmt::format("fighter name={} x={} z={} yaw={} hp={} as={} attacks={}", npc->_m->name(),
-                                  Num(p.x), Num(p.z), Num(npc->_m->euler().y), npc->_hp, npc->_attackerType,
-                                  npc->_attackCount));
+      auto* animal = dynamic_cast<NPCAnimal*>(npc.get());
+      c.out.push_back(fmt::format("fighter name={} x={} z={} yaw={} hp={} as={} attacks={} kind={}",
+                                  npc->_m->name(), Num(p.x), Num(p.z), Num(npc->_m->euler().y), npc->_hp,
+                                  npc->_attackerType, npc->_attackCount, animal ? animal->_kind : "human"));
     }
     return {};
   }

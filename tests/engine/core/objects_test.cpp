@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/guard.h"
 #include "engine/core/loop.h"
@@ -93,6 +95,50 @@ TEST_F(ObjectsTest, ReparentingKeepsWorldPoseAndScale) {
   EXPECT_NEAR(std::abs(glm::dot(b->rotation(), wr)), 1, 1e-5);
   EXPECT_NEAR(b->lossy_scale().x, 1, 1e-5);
   EXPECT_NEAR(b->local_scale().x, 0.5f, 1e-5);
+}
+
+// Objects remember whether they are shown and their ancestors' transform version: every change to the
+// tree above them must be seen at once.
+TEST_F(ObjectsTest, ShownStateAndWorldVersionFollowEveryChangeAbove) {
+  auto root = CreateObject("Root"), mid = CreateObject("Mid", root), leaf = CreateObject("Leaf", mid);
+  auto other = CreateObject("Other");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool shown, moved;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}, true, false},
+      {"the root hides", [&] { root->SetActive(false); }, false, false},
+      {"the root shows again", [&] { root->SetActive(true); }, true, false},
+      {"the root moves",
+       [&] {
+         root->set_local_position({1, 0, 0});
+       },
+       true, true},
+      {"another object moves",
+       [&] {
+         other->set_local_position({0, 1, 0});
+       },
+       true, false},
+      {"under a hidden parent", [&] { other->SetActive(false), mid->SetParent(other); }, false, true},
+      {"back under the root", [&] { mid->SetParent(root); }, true, true},
+      {"the middle hides", [&] { mid->SetActive(false); }, false, false},
+      {"the middle shows, the root hides", [&] { mid->SetActive(true), root->SetActive(false); }, false,
+       false},
+      {"the root shows and turns",
+       [&] {
+         root->SetActive(true), root->set_local_euler({0, 90, 0});
+       },
+       true, true},
+  };
+  for (const Step& s : steps) {
+    uint64_t before = leaf->world_version();
+    leaf->active_in_hierarchy();  // asked before the change, so that it is remembered
+    s.change();
+    EXPECT_EQ(leaf->active_in_hierarchy(), s.shown) << s.what;
+    EXPECT_EQ(leaf->world_version() != before, s.moved) << s.what;
+  }
 }
 
 TEST_F(ObjectsTest, ZeroScaleGivesNoNaN) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
@@ -154,6 +155,43 @@ TEST_F(GlbModel, ContentFindsModelsAsTemplates) {
   ASSERT_TRUE(copy);
   EXPECT_NE(copy->name().find("Chick"), std::string::npos);
   EXPECT_TRUE(copy->GetInChildren<SkinnedMeshRenderer>());
+}
+
+// Character models differ from game to game: a cache of every one ever read would grow without end.
+TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
+  auto dir = WriteModel();
+  constexpr int kOthers = 40;  // more character models than are kept for a quick return
+  for (int i = 0; i < kOthers; i++)
+    std::filesystem::copy_file(dir / "Model" / "Chick.glb", dir / "Model" / fmt::format("Other{}.glb", i),
+                               std::filesystem::copy_options::overwrite_existing);
+  resources::SetRoot(dir);
+  auto chick = LoadGlb("Model/Chick.glb", "Chick");
+  ASSERT_TRUE(chick);
+  auto first = chick->Instantiate();
+  std::weak_ptr<Mesh> body = first->Find("Body")->Get<SkinnedMeshRenderer>()->mesh;
+  auto copy_others = [&] {
+    for (int i = 0; i < kOthers; i++) {
+      auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
+      ASSERT_TRUE(other);
+      DestroyNow(other->Instantiate());
+    }
+    FlushDestroyed();
+  };
+  copy_others();
+  auto second = chick->Instantiate();
+  EXPECT_EQ(second->Find("Body")->Get<SkinnedMeshRenderer>()->mesh, body.lock())
+      << "while a copy lives its model is not read twice";
+  DestroyNow(first);
+  DestroyNow(second);
+  FlushDestroyed();
+  copy_others();
+  EXPECT_TRUE(body.expired()) << "an unused character model is let go";
+  auto again = chick->Instantiate();
+  ASSERT_TRUE(again);
+  auto renderer = again->Find("Body")->Get<SkinnedMeshRenderer>();
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(renderer->mesh->albedo.at(1), Vec4(0, 1, 0, 1)) << "read again as it was";
+  EXPECT_EQ(renderer->bones.size(), 2u);
 }
 
 TEST_F(GlbModel, MissingOrBrokenFilesGiveNull) {
