@@ -173,12 +173,9 @@ void Chara::SetClothColor(engine::Ref<engine::Object> fbx, float r, float g, flo
 void Chara::AddDeskHitTest(engine::Ref<engine::Object> attackCube) {
   if (!attackCube) return;
   engine::Ref<Chara> self(this);
-  auto hit = [self](const engine::Contact& c) { HitDesk(c, self); };
-  // Every attack asks again; one relay a cube keeps one hit from knocking twice.
-  if (auto relay = attackCube->Get<HitTest>())
-    relay->_callBack = hit;
-  else
-    Com::AddHitTest(attackCube, hit);
+  // A relay of its own: the beast master attacks with an animal, whose model already carries the
+  // animal's contact relay, and that one must keep reporting. Every attack makes a fresh cube.
+  Com::AddHitTest(attackCube, [self](const engine::Contact& c) { HitDesk(c, self); });
 }
 
 engine::Color Chara::SetHairColor(engine::Ref<engine::Object> fbx, bool /*isPlayer*/, engine::Color color,

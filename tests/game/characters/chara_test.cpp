@@ -8,6 +8,7 @@
 #include "game/shell/templates.h"
 #include "game/characters/chara.h"
 #include "game/npc/npc.h"
+#include "game/shell/hit_test.h"
 #include "game/shell/stored_settings.h"
 #include "tests/game/characters/chara_fixture.h"
 
@@ -88,17 +89,21 @@ TEST_F(CharaBaseTest, TheCubeHidesAtItsEndUnlessTheBeastMasterAttacks) {
 }
 
 // A desk hit frees the desk and counts for the player only; a desk without a body is left alone.
+// An attacker that is itself a character (the beast master's animal) keeps its own contact relay.
 TEST_F(CharaBaseTest, DeskHitsFreeDesksThatHaveABody) {
   struct Case {
-    bool player, body;
+    bool player, body, cubeHasRelay;
     int count;
   };
-  const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+  const Case cases[] = {
+      {true, true, false, 1}, {false, true, false, 0}, {true, false, false, 0}, {false, true, true, 0}};
   for (const auto& c : cases) {
     store().Delete("quest_attackDeskCount");
     auto chara = engine::CreateObject("chara")->Add<Chara>();
     chara->_isPlayer = c.player;
     auto cube = engine::CreateObject("Attack_Player");
+    int ownContacts = 0;
+    if (c.cubeHasRelay) Com::AddHitTest(cube, [&ownContacts](const engine::Contact&) { ++ownContacts; });
     chara->AddDeskHitTest(cube);
     auto desk = engine::CreateObject("SchoolDesk 3");
     engine::Contact contact;
@@ -111,6 +116,7 @@ TEST_F(CharaBaseTest, DeskHitsFreeDesksThatHaveABody) {
     }
     for (auto& comp : cube->components()) comp->OnContactBegin(contact);
     EXPECT_EQ(Com::LoadLocalInt("quest_attackDeskCount", 0), c.count);
+    EXPECT_EQ(ownContacts, c.cubeHasRelay ? 1 : 0);
     if (c.body) {
       EXPECT_EQ(body->constraints(), engine::kFreezeNone);
     }
