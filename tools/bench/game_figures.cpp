@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/loop.h"
+#include "engine/scene/scene.h"
+#include "game/shell/main.h"
 #include "engine/render/renderer.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/frames.h"
@@ -49,6 +51,7 @@ class Driver {
     context_.out.clear();
     if (outcome) {
       std::fprintf(stderr, "zelmorix-bench: %s: %s\n", command.c_str(), outcome->c_str());
+      PrintShownTexts();
       std::exit(1);
     }
   }
@@ -75,6 +78,23 @@ class Driver {
     action();
     session_.SetFrameRunner(nullptr);
     return std::max(worst, WorstOfNext(kHitchFrames));
+  }
+  // From the home screen into the campus; returns the milliseconds of loading work in it: the
+  // frames from the home screen going away until the opening panel is answered, and the one that
+  // answers it (the characters appear and the campus is drawn for the first time). The frames in
+  // which the player looks at the advert gate or plays afterwards are no part of it.
+  double StartTimingLoad() {
+    enum class Stage { kHome, kLoading, kDone } stage = Stage::kHome;
+    double loading_ms = 0;
+    session_.SetFrameRunner([&](const std::function<void()>& frame) {
+      if (stage == Stage::kHome && LoadingBegun()) stage = Stage::kLoading;
+      if (stage != Stage::kLoading) return frame();
+      loading_ms += TimedFrame(frame);
+      if (engine::CurrentSceneName() == Main::kGameScene && !engine::Find("/OpBanner")) stage = Stage::kDone;
+    });
+    Run("start");
+    session_.SetFrameRunner(nullptr);
+    return loading_ms;
   }
   void GoHome() {
     Run("tap", {"BtnRetire"});
@@ -109,6 +129,20 @@ class Driver {
   }
 
  private:
+  // The home screen is hidden the frame before the game scene is asked for.
+  static bool LoadingBegun() {
+    if (engine::CurrentSceneName() == Main::kGameScene) return true;
+    return engine::CurrentSceneName() == Main::kHomeScene && Main::_EditRoot &&
+           !Main::_EditRoot->active_self();
+  }
+
+  // What stood on the screen when a command failed, so that the reason can be found.
+  void PrintShownTexts() {
+    if (const play::Command* text = play::FindCommand("print")) text->run(context_, {"text"});
+    for (const std::string& line : context_.out) std::fprintf(stderr, "%s\n", line.c_str());
+    context_.out.clear();
+  }
+
   play::Session session_;
   play::Context context_;
 };
@@ -128,9 +162,7 @@ void PrintGameFigures(Clock::time_point launch) {
   Print("launch_ms", Ms(Clock::now() - launch), "{:.0f}");
   Print("home_ms", d.MedianMs());
 
-  auto load_start = Clock::now();
-  d.Run("start");
-  Print("load_game_ms", Ms(Clock::now() - load_start), "{:.0f}");
+  Print("load_game_ms", d.StartTimingLoad(), "{:.0f}");
 
   double worst_hitch = 0;
   for (const Place& p : kPlaces) {
