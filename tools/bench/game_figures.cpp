@@ -170,9 +170,11 @@ void PrintGameFigures(Clock::time_point launch) {
     worst_hitch = std::max(worst_hitch, d.WorstOfNext(kHitchFrames));
     d.Advance(kSettleSec);
     Print(fmt::format("{}_ms", p.name), d.MedianMs());
-    if (p.counts_triangles)
-      Print(fmt::format("{}_triangles", p.name), double(engine::render::LastFrameStats().triangles),
-            "{:.0f}");
+    if (p.counts_triangles) {
+      const auto& stats = engine::render::LastFrameStats();
+      Print(fmt::format("{}_triangles", p.name), double(stats.triangles), "{:.0f}");
+      Print(fmt::format("{}_scenery_triangles", p.name), double(stats.scenery_triangles), "{:.0f}");
+    }
   }
   worst_hitch = std::max(worst_hitch, d.QuestListHitch());
 

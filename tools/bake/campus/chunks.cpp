@@ -88,8 +88,9 @@ std::string CampusTemplateJson(const World& world) {
   using nlohmann::json;
   json school{{"name", "School"}, {"children", json::array()}};
   for (const auto& [key, chunk] : world.Chunks())
-    school["children"].push_back(
-        {{"name", fmt::format("Chunk {} {}", key.first, key.second)}, {"template", ChunkPath(key)}});
+    school["children"].push_back({{"name", fmt::format("Chunk {} {}", key.first, key.second)},
+                                  {"template", ChunkPath(key)},
+                                  {"layer", kSceneryLayer}});
   // Named objects: those with a parent go under it, at a position relative to it (parents are unturned).
   std::map<std::string, const Placement*> by_name;
   for (const Placement& p : world.Placements()) by_name.emplace(p.name, &p);
