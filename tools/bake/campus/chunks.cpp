@@ -104,6 +104,7 @@ std::string CampusTemplateJson(const World& world) {
     node["position"] = Vec(at);
     if (p.yaw != 0) node["euler"] = Vec({0, p.yaw, 0});
     if (p.scale != vec3(1)) node["scale"] = Vec(p.scale);
+    if (p.layer != 0) node["layer"] = p.layer;
     if (!p.components.empty()) node["components"] = json::parse(p.components);
     node["children"] = json::array();
     nodes[p.name + "#" + std::to_string(order.size())] = node;
