@@ -10,6 +10,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/scene/scene.h"
+#include "game/hud/warp.h"
 #include "game/shell/main.h"
 #include "engine/render/renderer.h"
 #include "tools/bench/crowd.h"
@@ -26,6 +27,7 @@ constexpr double kSettleSec = 1.5;         // lets a place's characters appear b
 constexpr int kHitchFrames = 30;           // frames watched after a warp for the longest one
 constexpr int kTrips = 10;                 // home and back; growth is read from the 2nd to the last
 constexpr int kFirstCountedTrip = 2;
+constexpr int kWarpViewFrames = 5;  // the camera settles behind the player before its scenery is counted
 
 // Where a frame of play is timed; the coordinates are warp targets of the campus.
 struct Place {
@@ -57,6 +59,10 @@ class Driver {
   }
   void Frame() { session_.Frame(); }
   void Advance(double sec) { session_.Advance(sec); }
+  void Goto(engine::Vec3 at, float yaw) {
+    Run("goto",
+        {fmt::format("{}", at.x), fmt::format("{}", at.y), fmt::format("{}", at.z), fmt::format("{}", yaw)});
+  }
   void Goto(const Place& p) {
     Run("goto",
         {fmt::format("{}", p.x), fmt::format("{}", p.y), fmt::format("{}", p.z), fmt::format("{}", p.yaw)});
@@ -151,6 +157,24 @@ void Print(const std::string& name, double value, const char* format = "{:.2f}")
   std::printf("%s=%s\n", name.c_str(), fmt::format(fmt::runtime(format), value).c_str());
 }
 
+// The most scenery triangles drawn from any destination of the warp panel, looking the way a warp
+// there faces; the destination is told on stderr.
+void PrintWarpSceneryFigure(Driver& d) {
+  int64_t most = 0;
+  std::string where;
+  for (const Warp::WarpButton& button : Warp::Buttons()) {
+    auto target = Warp::FindTarget(button.key);
+    if (!target) continue;
+    d.Goto(target->pos, target->yaw.value_or(0));
+    for (int i = 0; i < kWarpViewFrames; ++i) d.Frame();
+    int64_t drawn = engine::render::LastFrameStats().scenery_triangles;
+    if (drawn > most) most = drawn, where = button.key;
+  }
+  Print("warp_scenery_triangles", double(most), "{:.0f}");
+  std::fprintf(stderr, "zelmorix-bench: the most scenery is seen from the warp destination %s\n",
+               where.c_str());
+}
+
 }  // namespace
 
 void PrintGameFigures(Clock::time_point launch) {
@@ -189,6 +213,7 @@ void PrintGameFigures(Clock::time_point launch) {
   d.Goto(kPlaces[0]);
   d.Advance(kSettleSec);
   PrintCrowdFigures([&d] { d.Frame(); });
+  PrintWarpSceneryFigure(d);
 }
 
 }  // namespace bench
