@@ -27,6 +27,8 @@ constexpr double kSettleSec = 1.5;         // lets a place's characters appear b
 constexpr int kHitchFrames = 30;           // frames watched after a warp for the longest one
 constexpr int kTrips = 10;                 // home and back; growth is read from the 2nd to the last
 constexpr int kFirstCountedTrip = 2;
+constexpr int kMaxDialogs = 5;  // notices that may have piled up during a round of play
+constexpr double kTapPauseSec = 0.3;
 constexpr int kWarpViewFrames = 5;  // the camera settles behind the player before its scenery is counted
 
 // Where a frame of play is timed; the coordinates are warp targets of the campus.
@@ -102,7 +104,18 @@ class Driver {
     session_.SetFrameRunner(nullptr);
     return loading_ms;
   }
+  // Answers the notices that play left open (a daily mission done on the way, say), so that the
+  // next tap reaches the game screen's buttons.
+  void DismissDialogs() {
+    const play::Command* tap = play::FindCommand("tap");
+    for (int i = 0; i < kMaxDialogs && engine::Find("BtnOK"); ++i) {
+      if (tap->run(context_, {"BtnOK"})) break;
+      context_.out.clear();
+      Advance(kTapPauseSec);
+    }
+  }
   void GoHome() {
+    DismissDialogs();
     Run("tap", {"BtnRetire"});
     Run("tap", {"BtnOK"});
     Run("until", {"BtnStart"});
@@ -113,6 +126,7 @@ class Driver {
   }
   // In the game: the quest screen, closed again.
   double QuestListHitch() {
+    DismissDialogs();
     double worst = WorstDuring([this] {
       Run("tap", {"BtnQuest"});
       Run("until", {"ScrollQuest"});
