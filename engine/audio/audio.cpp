@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -47,6 +48,12 @@ struct MusicTrack {
   float rate = 0;  // level per second
 };
 
+// A decode's outcome, made off the main thread: the clip, or why there is none.
+struct Decoded {
+  std::unique_ptr<Clip> clip;
+  std::string error;
+};
+
 struct State {
   Output output = Output::Silent;
   ALCdevice* device = nullptr;
@@ -64,6 +71,8 @@ struct State {
 
   std::vector<std::unique_ptr<Clip>> clips;
   std::unordered_map<std::string, Clip*> by_path;  // lower-cased resource path
+  // Clips being decoded on a worker thread, by lower-cased resource path.
+  std::unordered_map<std::string, std::future<Decoded>> decoding;
 
   std::vector<Voice> one_shots;
   size_t next_one_shot = 0;
@@ -250,16 +259,22 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
   auto& s = S();
   std::string key = Lower(resource_path);
   if (auto it = s.by_path.find(key); it != s.by_path.end()) return Ref<Clip>(it->second);
-  auto file = resources::Resolve(resource_path);
-  if (!file) {
-    log::Error("sound {} does not exist", resource_path);
-    resources::ReportMissing(resource_path);
-    return {};
+  Decoded decoded;
+  if (auto pending = s.decoding.find(key); pending != s.decoding.end()) {
+    decoded = pending->second.get();
+    s.decoding.erase(pending);
+  } else {
+    auto file = resources::Resolve(resource_path);
+    if (!file) {
+      log::Error("sound {} does not exist", resource_path);
+      resources::ReportMissing(resource_path);
+      return {};
+    }
+    decoded.clip = Decode(*file, std::string(resource_path), &decoded.error);
   }
-  std::string error;
-  auto clip = Decode(*file, std::string(resource_path), &error);
+  auto& clip = decoded.clip;
   if (!clip) {
-    log::Error("sound {} cannot be read: {}", resource_path, error);
+    log::Error("sound {} cannot be read: {}", resource_path, decoded.error);
     resources::ReportMissing(resource_path);
     return {};
   }
@@ -267,6 +282,19 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
   s.clips.push_back(std::move(clip));
   s.by_path.emplace(key, raw);
   return Ref<Clip>(raw);
+}
+
+void PrefetchClip(std::string_view resource_path) {
+  auto& s = S();
+  std::string key = Lower(resource_path);
+  if (s.by_path.contains(key) || s.decoding.contains(key)) return;
+  auto file = resources::Resolve(resource_path);
+  if (!file) return;  // LoadClip tells of it when it is asked for
+  s.decoding.emplace(key, std::async(std::launch::async, [file = *file, path = std::string(resource_path)] {
+                       Decoded d;
+                       d.clip = Decode(file, path, &d.error);
+                       return d;
+                     }));
 }
 
 Ref<Clip> MakeClip(std::string name, std::vector<int16_t> samples, int channels, int rate) {

@@ -52,6 +52,9 @@ class Clip : public Entity {
 // "sound/door_open.ogg", without regard to case; cached by path. A missing or unreadable file gives
 // null, one message and a missing-content report.
 Ref<Clip> LoadClip(std::string_view resource_path);
+// Starts decoding a clip on a worker thread, so that a later LoadClip of it waits less or not at all
+// (a long piece of music takes a tenth of a second). Does nothing for one loaded or missing.
+void PrefetchClip(std::string_view resource_path);
 // A clip made in code (tests, generated tones). Mono or stereo, interleaved.
 Ref<Clip> MakeClip(std::string name, std::vector<int16_t> samples, int channels, int rate);
 // Writes Ogg Vorbis; false with a reason on failure.

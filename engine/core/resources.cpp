@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -12,9 +14,17 @@ namespace engine::resources {
 namespace fs = std::filesystem;
 namespace {
 
+// A content folder's entries, read once: a case-blind look-up used to read the whole folder again, and
+// the campus folder holds hundreds of files that each template's look-up walked.
+struct Listing {
+  std::unordered_set<std::string> names;
+  std::unordered_map<std::string, std::string> first_by_lower;  // the first in sorted order
+};
+
 struct State {
   fs::path root;
   std::unordered_map<std::string, std::optional<fs::path>> cache;
+  std::unordered_map<std::string, Listing> listings;  // by folder
   size_t missing = 0;
 };
 
@@ -33,18 +43,30 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+const Listing& ListingOf(const fs::path& dir) {
+  auto [it, fresh] = S().listings.try_emplace(dir.string());
+  if (!fresh) return it->second;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto entry = fs::directory_iterator(dir, ec); !ec && entry != fs::directory_iterator();
+       entry.increment(ec))
+    names.push_back(entry->path().filename().string());
+  std::sort(names.begin(), names.end());  // deterministic when two differ only in case
+  for (std::string& name : names) {
+    it->second.first_by_lower.emplace(Lower(name), name);
+    it->second.names.insert(std::move(name));
+  }
+  return it->second;
+}
+
 // One path element, exact first, else the first directory entry equal without regard to case.
 std::optional<fs::path> Step(const fs::path& dir, std::string_view element) {
-  fs::path exact = dir / fs::path(std::string(element));
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
-  std::string want = Lower(element);
-  std::vector<fs::path> matches;
-  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (Lower(it->path().filename().string()) == want) matches.push_back(it->path());
-  if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());  // deterministic when two differ only in case
-  return matches.front();
+  const Listing& listing = ListingOf(dir);
+  std::string name(element);
+  if (listing.names.contains(name)) return dir / name;
+  auto it = listing.first_by_lower.find(Lower(element));
+  if (it == listing.first_by_lower.end()) return std::nullopt;
+  return dir / it->second;
 }
 
 }  // namespace
@@ -52,6 +74,7 @@ std::optional<fs::path> Step(const fs::path& dir, std::string_view element) {
 void SetRoot(fs::path root) {
   S().root = std::move(root);
   S().cache.clear();
+  S().listings.clear();
 }
 
 const fs::path& Root() { return S().root; }

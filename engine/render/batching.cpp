@@ -60,21 +60,33 @@ Key KeyOf(const MeshRenderer& r, const Material& m) {
           r.cast_shadow};
 }
 
+// Which merged vertex each vertex of the range's mesh became; kUnused for those not met yet. Kept
+// between calls: a tree-based map here made the first campus frame wait a tenth of a second.
+constexpr uint32_t kUnused = ~0u;
+std::vector<uint32_t> remap;
+
+uint32_t MergedVertex(Mesh& out, const Mesh& in, uint32_t i, const Mat4& m, const Mat3& nm) {
+  uint32_t& merged = remap[i];
+  if (merged != kUnused) return merged;
+  merged = uint32_t(out.positions.size());
+  out.positions.push_back(Vec3(m * Vec4(in.positions[i], 1)));
+  out.normals.push_back(SafeNormalize(nm * (i < in.normals.size() ? in.normals[i] : Vec3(0, 1, 0))));
+  Vec4 a = i < in.albedo.size() ? in.albedo[i] : Vec4(1);
+  out.albedo.push_back(a);
+  out.shade.push_back(i < in.shade.size() ? in.shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec());
+  out.uvs.push_back(i < in.uvs.size() ? in.uvs[i] : Vec2(0));
+  return merged;
+}
+
 void Append(Mesh& out, const Mesh& in, const SubMesh& range, const Mat4& m) {
   Mat3 nm = glm::transpose(glm::inverse(Mat3(m)));
-  std::map<uint32_t, uint32_t> remap;  // only the vertices this range uses
-  for (uint32_t k = range.first; k < range.first + range.count && k < in.indices.size(); k++) {
-    uint32_t i = in.indices[k];
-    auto [it, fresh] = remap.emplace(i, uint32_t(out.positions.size()));
-    if (fresh) {
-      out.positions.push_back(Vec3(m * Vec4(in.positions[i], 1)));
-      out.normals.push_back(SafeNormalize(nm * (i < in.normals.size() ? in.normals[i] : Vec3(0, 1, 0))));
-      Vec4 a = i < in.albedo.size() ? in.albedo[i] : Vec4(1);
-      out.albedo.push_back(a);
-      out.shade.push_back(i < in.shade.size() ? in.shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec());
-      out.uvs.push_back(i < in.uvs.size() ? in.uvs[i] : Vec2(0));
-    }
-    out.indices.push_back(it->second);
+  remap.assign(in.positions.size(), kUnused);  // only the vertices this range uses are copied
+  size_t end = std::min<size_t>(size_t(range.first) + range.count, in.indices.size());
+  for (size_t k = range.first; k + 3 <= end; k += 3) {
+    const uint32_t* tri = &in.indices[k];
+    // A triangle naming a vertex the mesh does not have is left out whole.
+    if (std::max({tri[0], tri[1], tri[2]}) >= in.positions.size()) continue;
+    for (int c = 0; c < 3; c++) out.indices.push_back(MergedVertex(out, in, tri[c], m, nm));
   }
 }
 

@@ -64,11 +64,12 @@ bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye
   r.CullBounds(lo, hi);
   Vec3 center = (lo + hi) * 0.5f;
   r.camera_distance = glm::distance(center, eye);
+  // Limits count to the nearest point of the box: a chunk of scenery stays while any of it is near.
+  float nearest = glm::distance(glm::clamp(eye, lo, hi), eye);
   int layer = r.owner().layer();
   float limit = layer >= 0 && layer < kLayerCount ? layer_distances[layer] : 0.f;
-  if (limit > 0 && r.camera_distance > limit) return false;
-  // Beyond the far plane: nearest point of the box further than it.
-  if (glm::distance(glm::clamp(eye, lo, hi), eye) > cam.far_plane) return false;
+  if (limit > 0 && nearest > limit) return false;
+  if (nearest > cam.far_plane) return false;
   if (!frustum.Touches(lo, hi)) return false;
   if (auto room = RoomOf(r.owner()); room && !room->Contains(eye)) return false;
   return true;

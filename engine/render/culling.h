@@ -9,7 +9,8 @@ namespace engine::render {
 
 constexpr int kLayerCount = 32;
 
-// Renderers on this layer further than metres from the camera are culled; 0 removes the limit.
+// Renderers on this layer whose bounds lie wholly further than metres from the camera are culled; 0
+// removes the limit.
 void SetLayerCullDistance(int layer, float metres);
 float LayerCullDistance(int layer);
 

@@ -63,6 +63,7 @@ std::vector<uint8_t> ReadPixels(int& width, int& height);
 struct FrameStats {
   int draw_calls = 0;
   int64_t triangles = 0;
+  int64_t scenery_triangles = 0;  // of those, the scenery batches' (the shadow map's not counted)
   int visible_renderers = 0;
   int culled_renderers = 0;
   int batches = 0;

@@ -300,6 +300,7 @@ void DrawBatch(const Batch& b, const View& v) {
   SetMaterial(b.material);
   DrawRange(*b.lods[lod], {0, b.index_counts[lod], 0});
   MutableStats().batches++;
+  MutableStats().scenery_triangles += b.index_counts[lod] / 3;
 }
 
 void DrawBatches(const View& v) {

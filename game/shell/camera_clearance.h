@@ -23,8 +23,9 @@ class CameraClearance : public engine::Component {
   void OnDestroy() override;
 
   engine::Ref<engine::Object> ignore_;
-  float radius = 0.2f;      // metres kept between the camera and a wall
-  uint32_t layerMask = 1u;  // the campus stands on the default layer
+  float radius = 0.2f;  // metres kept between the camera and a wall
+  // The campus stands on the default layer, its chunks of scenery on the far one (drawn to 200 m).
+  uint32_t layerMask = (1u << 0) | (1u << 15);
   // Pulled closer than this to the pivot, the camera would look into the body's hair: it hides.
   float hideWithin = 0.9f;
   static constexpr float kReturnMetresPerSec = 4;

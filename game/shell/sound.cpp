@@ -279,6 +279,8 @@ void InitSound() {
 
   _isInit = true;
   for (auto& src : _audioSources) src = AddSource(_Obj_SE_normal);
+  // The campus's music starts as the opening panel is answered; decoded there, it held up that frame.
+  engine::audio::PrefetchClip(MusicPath(kGameTrack));
 
   if (auto script = engine::Find("Script"); script)
     if (auto pre = script->Get<Predata>()) {

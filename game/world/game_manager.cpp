@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/culling.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
@@ -51,6 +52,21 @@ std::string Weekday() {
   std::tm local{};
   localtime_r(&now, &local);
   return kWeekdays[local.tm_wday % 7];
+}
+
+// Metres from the camera beyond which a layer's renderers are not drawn: small things go first, then
+// characters, then the middle-sized props; the far layer keeps what must show from across the campus.
+constexpr float kDefaultCullM = 80;
+struct LayerCull {
+  int layer;
+  float metres;
+};
+constexpr LayerCull kLayerCulls[] = {{15, 200}, {29, 10}, {30, 30}, {31, 25}};
+
+void SetLayerCullDistances() {
+  for (int layer = 0; layer < engine::render::kLayerCount; ++layer)
+    engine::render::SetLayerCullDistance(layer, kDefaultCullM);
+  for (const LayerCull& c : kLayerCulls) engine::render::SetLayerCullDistance(c.layer, c.metres);
 }
 
 engine::Ref<engine::Object> ChildOf(engine::Ref<engine::Object> parent, std::string_view path) {
@@ -200,6 +216,7 @@ void Component::PreInit() {
   Hide(Com::_Setting);
   Hide(_Seiseki);
   Com::UpdateUiRate();
+  SetLayerCullDistances();
   InitAkiba();
 }
 

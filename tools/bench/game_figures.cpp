@@ -14,6 +14,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/timer.h"
 #include "engine/tween/tween.h"
+#include "game/hud/warp.h"
+#include "game/shell/main.h"
 #include "engine/render/renderer.h"
 #include "tools/bench/crowd.h"
 #include "tools/bench/frames.h"
@@ -29,6 +31,9 @@ constexpr double kSettleSec = 1.5;         // lets a place's characters appear b
 constexpr int kHitchFrames = 30;           // frames watched after a warp for the longest one
 constexpr int kTrips = 10;                 // home and back; growth is read from the 2nd to the last
 constexpr int kFirstCountedTrip = 2;
+constexpr int kMaxDialogs = 5;  // notices that may have piled up during a round of play
+constexpr double kTapPauseSec = 0.3;
+constexpr int kWarpViewFrames = 5;  // the camera settles behind the player before its scenery is counted
 
 // Where a frame of play is timed; the coordinates are warp targets of the campus.
 struct Place {
@@ -54,11 +59,16 @@ class Driver {
     context_.out.clear();
     if (outcome) {
       std::fprintf(stderr, "zelmorix-bench: %s: %s\n", command.c_str(), outcome->c_str());
+      PrintShownTexts();
       std::exit(1);
     }
   }
   void Frame() { session_.Frame(); }
   void Advance(double sec) { session_.Advance(sec); }
+  void Goto(engine::Vec3 at, float yaw) {
+    Run("goto",
+        {fmt::format("{}", at.x), fmt::format("{}", at.y), fmt::format("{}", at.z), fmt::format("{}", yaw)});
+  }
   void Goto(const Place& p) {
     Run("goto",
         {fmt::format("{}", p.x), fmt::format("{}", p.y), fmt::format("{}", p.z), fmt::format("{}", p.yaw)});
@@ -81,7 +91,35 @@ class Driver {
     session_.SetFrameRunner(nullptr);
     return std::max(worst, WorstOfNext(kHitchFrames));
   }
+  // From the home screen into the campus; returns the milliseconds of loading work in it: the
+  // frames from the home screen going away until the opening panel is answered, and the one that
+  // answers it (the characters appear and the campus is drawn for the first time). The frames in
+  // which the player looks at the advert gate or plays afterwards are no part of it.
+  double StartTimingLoad() {
+    enum class Stage { kHome, kLoading, kDone } stage = Stage::kHome;
+    double loading_ms = 0;
+    session_.SetFrameRunner([&](const std::function<void()>& frame) {
+      if (stage == Stage::kHome && LoadingBegun()) stage = Stage::kLoading;
+      if (stage != Stage::kLoading) return frame();
+      loading_ms += TimedFrame(frame);
+      if (engine::CurrentSceneName() == Main::kGameScene && !engine::Find("/OpBanner")) stage = Stage::kDone;
+    });
+    Run("start");
+    session_.SetFrameRunner(nullptr);
+    return loading_ms;
+  }
+  // Answers the notices that play left open (a daily mission done on the way, say), so that the
+  // next tap reaches the game screen's buttons.
+  void DismissDialogs() {
+    const play::Command* tap = play::FindCommand("tap");
+    for (int i = 0; i < kMaxDialogs && engine::Find("BtnOK"); ++i) {
+      if (tap->run(context_, {"BtnOK"})) break;
+      context_.out.clear();
+      Advance(kTapPauseSec);
+    }
+  }
   void GoHome() {
+    DismissDialogs();
     Run("tap", {"BtnRetire"});
     Run("tap", {"BtnOK"});
     Run("until", {"BtnStart"});
@@ -92,6 +130,7 @@ class Driver {
   }
   // In the game: the quest screen, closed again.
   double QuestListHitch() {
+    DismissDialogs();
     double worst = WorstDuring([this] {
       Run("tap", {"BtnQuest"});
       Run("until", {"ScrollQuest"});
@@ -114,6 +153,20 @@ class Driver {
   }
 
  private:
+  // The home screen is hidden the frame before the game scene is asked for.
+  static bool LoadingBegun() {
+    if (engine::CurrentSceneName() == Main::kGameScene) return true;
+    return engine::CurrentSceneName() == Main::kHomeScene && Main::_EditRoot &&
+           !Main::_EditRoot->active_self();
+  }
+
+  // What stood on the screen when a command failed, so that the reason can be found.
+  void PrintShownTexts() {
+    if (const play::Command* text = play::FindCommand("print")) text->run(context_, {"text"});
+    for (const std::string& line : context_.out) std::fprintf(stderr, "%s\n", line.c_str());
+    context_.out.clear();
+  }
+
   play::Session session_;
   play::Context context_;
 };
@@ -149,6 +202,24 @@ void PrintCountsPerTrip(const Counts& from, const Counts& to, int trips) {
   per_trip("templates", &Counts::templates);
 }
 
+// The most scenery triangles drawn from any destination of the warp panel, looking the way a warp
+// there faces; the destination is told on stderr.
+void PrintWarpSceneryFigure(Driver& d) {
+  int64_t most = 0;
+  std::string where;
+  for (const Warp::WarpButton& button : Warp::Buttons()) {
+    auto target = Warp::FindTarget(button.key);
+    if (!target) continue;
+    d.Goto(target->pos, target->yaw.value_or(0));
+    for (int i = 0; i < kWarpViewFrames; ++i) d.Frame();
+    int64_t drawn = engine::render::LastFrameStats().scenery_triangles;
+    if (drawn > most) most = drawn, where = button.key;
+  }
+  Print("warp_scenery_triangles", double(most), "{:.0f}");
+  std::fprintf(stderr, "zelmorix-bench: the most scenery is seen from the warp destination %s\n",
+               where.c_str());
+}
+
 }  // namespace
 
 void PrintGameFigures(Clock::time_point launch) {
@@ -160,9 +231,7 @@ void PrintGameFigures(Clock::time_point launch) {
   Print("launch_ms", Ms(Clock::now() - launch), "{:.0f}");
   Print("home_ms", d.MedianMs());
 
-  auto load_start = Clock::now();
-  d.Run("start");
-  Print("load_game_ms", Ms(Clock::now() - load_start), "{:.0f}");
+  Print("load_game_ms", d.StartTimingLoad(), "{:.0f}");
 
   double worst_hitch = 0;
   for (const Place& p : kPlaces) {
@@ -170,9 +239,11 @@ void PrintGameFigures(Clock::time_point launch) {
     worst_hitch = std::max(worst_hitch, d.WorstOfNext(kHitchFrames));
     d.Advance(kSettleSec);
     Print(fmt::format("{}_ms", p.name), d.MedianMs());
-    if (p.counts_triangles)
-      Print(fmt::format("{}_triangles", p.name), double(engine::render::LastFrameStats().triangles),
-            "{:.0f}");
+    if (p.counts_triangles) {
+      const auto& stats = engine::render::LastFrameStats();
+      Print(fmt::format("{}_triangles", p.name), double(stats.triangles), "{:.0f}");
+      Print(fmt::format("{}_scenery_triangles", p.name), double(stats.scenery_triangles), "{:.0f}");
+    }
   }
   worst_hitch = std::max(worst_hitch, d.QuestListHitch());
 
@@ -189,6 +260,7 @@ void PrintGameFigures(Clock::time_point launch) {
   d.Goto(kPlaces[0]);
   d.Advance(kSettleSec);
   PrintCrowdFigures([&d] { d.Frame(); });
+  PrintWarpSceneryFigure(d);
 }
 
 }  // namespace bench

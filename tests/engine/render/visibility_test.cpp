@@ -43,6 +43,8 @@ TEST_F(Visibility, CullsByFrustumFarPlaneAndLayerDistance) {
       {"off to the side", {40, 0, 5}, 0, 0, 0.3f, 1000, false},
       {"past its layer's distance", {0, 0, 30}, 9, 20, 0.3f, 1000, false},
       {"within its layer's distance", {0, 0, 15}, 9, 20, 0.3f, 1000, true},
+      // A chunk of scenery stays while its near side is close, wherever its centre lies.
+      {"straddles its layer's distance", {0, 0, 20.4f}, 9, 20, 0.3f, 1000, true},
       {"near plane beyond the far one", {0, 0, 10}, 0, 0, 100, 50, false},
       {"near plane equal to the far one", {0, 0, 10}, 0, 0, 50, 50, false},
   };

@@ -88,8 +88,9 @@ std::string CampusTemplateJson(const World& world) {
   using nlohmann::json;
   json school{{"name", "School"}, {"children", json::array()}};
   for (const auto& [key, chunk] : world.Chunks())
-    school["children"].push_back(
-        {{"name", fmt::format("Chunk {} {}", key.first, key.second)}, {"template", ChunkPath(key)}});
+    school["children"].push_back({{"name", fmt::format("Chunk {} {}", key.first, key.second)},
+                                  {"template", ChunkPath(key)},
+                                  {"layer", kSceneryLayer}});
   // Named objects: those with a parent go under it, at a position relative to it (parents are unturned).
   std::map<std::string, const Placement*> by_name;
   for (const Placement& p : world.Placements()) by_name.emplace(p.name, &p);
@@ -103,6 +104,7 @@ std::string CampusTemplateJson(const World& world) {
     node["position"] = Vec(at);
     if (p.yaw != 0) node["euler"] = Vec({0, p.yaw, 0});
     if (p.scale != vec3(1)) node["scale"] = Vec(p.scale);
+    if (p.layer != 0) node["layer"] = p.layer;
     if (!p.components.empty()) node["components"] = json::parse(p.components);
     node["children"] = json::array();
     nodes[p.name + "#" + std::to_string(order.size())] = node;

@@ -14,6 +14,9 @@ namespace bake::campus {
 // Distances at which a chunk drops to LOD 1 and 2, metres from the camera to the chunk.
 constexpr float kLod1Distance = 30;
 constexpr float kLod2Distance = 80;
+// The layer of the chunks: the game culls most layers at 80 m, this one only at 200 m, so buildings
+// across the campus still stand on the horizon.
+constexpr int kSceneryLayer = 15;
 
 // The campus, built once per process (recipes run on several threads).
 const World& Campus();

@@ -42,7 +42,15 @@ constexpr std::pair<int, int> kTeacherDesks[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4},
 constexpr float kTeacherDeskZ[] = {-1.038f, 10.962f, 28.962f, 42.962f, 54.962f};
 constexpr float kDais = 0.15f;
 
+// Loose furniture is on the game's layer of small things, as the pieces the game adds itself: drawn
+// only near the camera, and faded rather than pushing the camera when it comes between.
+constexpr int kSmallObjLayer = 29;
+
 void Furniture(World& w) {
+  const auto small = [&w](Placement p) {
+    p.layer = kSmallObjLayer;
+    w.Add(std::move(p));
+  };
   for (const RoomFurniture& r : kFurniture) {
     const float feet = kFeet[r.floor - 1];
     const std::string parent = fmt::format("SchoolDeskChair{}_{}", r.floor, r.room);
@@ -51,13 +59,13 @@ void Furniture(World& w) {
       if (r.kind == Kind::kPairs || r.kind == Kind::kChairs) {
         for (float x : kColumns3) {
           const vec3 at{x, feet, r.first_z + row * kRowStep3};
-          w.Add({"SchoolChair", "Prefab/SchoolChair", at, 0, parent});
-          if (r.kind == Kind::kPairs) w.Add({"SchoolDesk", "Prefab/SchoolDesk", at, 0, parent});
+          small({"SchoolChair", "Prefab/SchoolChair", at, 0, parent});
+          if (r.kind == Kind::kPairs) small({"SchoolDesk", "Prefab/SchoolDesk", at, 0, parent});
         }
       } else {
         const bool boys = r.kind == Kind::kBagsM;
         for (float x : kColumns4)
-          w.Add({boys ? "SchoolBag_M" : "SchoolBag_F",
+          small({boys ? "SchoolBag_M" : "SchoolBag_F",
                  boys ? "Prefab/SchoolBag_M" : "Prefab/SchoolBag_F",
                  {x, 1.788366f, r.first_z + row * kRowStep4},
                  0,
@@ -66,23 +74,23 @@ void Furniture(World& w) {
     }
   }
   for (auto [floor, room] : kTeacherDesks)
-    w.Add({fmt::format("TeacherDesk{}_{}", floor, room),
+    small({fmt::format("TeacherDesk{}_{}", floor, room),
            "Prefab/TeacherDesk",
            {0.2f, kFeet[floor - 1] + kDais, kTeacherDeskZ[room - 1]},
            180});
   // Tyres in 3-1 and balls in 3-3 fall from above the desks' height onto the floor.
   for (int row = 0; row < 4; row++)
     for (float x : kColumns4)
-      w.Add({"SmallTire", "Prefab/SmallTire", {x, kDropHeight, -2.0f + row * kRowStep4}});
+      small({"SmallTire", "Prefab/SmallTire", {x, kDropHeight, -2.0f + row * kRowStep4}});
   for (int row = 0; row < 5; row++)
     for (float x : kColumns4)
-      w.Add({"SuccerBall", "Prefab/SuccerBall", {x, kDropHeight, 28.0f + row * kRowStep4}});
+      small({"SuccerBall", "Prefab/SuccerBall", {x, kDropHeight, 28.0f + row * kRowStep4}});
   // The warehouse's heap of desks and chairs, loose, in a stable muddle.
   w.Add({"SoukoP", "", {-4, kFeet[0], 75}});
   for (int k = 0; k < 20; k++) {
     const float x = -6.6f + 5.2f * Hash01(k, 1), z = 72.0f + 7.6f * Hash01(k, 2), yaw = 360 * Hash01(k, 3);
-    w.Add({"SchoolChair", "Prefab/SchoolChair", {x, kFeet[0], z}, yaw, "SoukoP"});
-    w.Add({"SchoolDesk", "Prefab/SchoolDesk", {x, kFeet[0], z}, yaw, "SoukoP"});
+    small({"SchoolChair", "Prefab/SchoolChair", {x, kFeet[0], z}, yaw, "SoukoP"});
+    small({"SchoolDesk", "Prefab/SchoolDesk", {x, kFeet[0], z}, yaw, "SoukoP"});
   }
 }
 

@@ -46,6 +46,7 @@ struct Placement {
   std::string parent;      // name of a placement this one hangs under (its position stays world)
   std::string components;  // JSON array text, "" for none
   vec3 scale{1};
+  int layer = 0;  // the render and physics layer of its root
 };
 
 // What a surface lets through: clear ones (the pool's water) are blended over what lies behind them.
