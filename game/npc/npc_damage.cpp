@@ -7,8 +7,8 @@
 #include "engine/ui/slider.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
+#include "game/npc/player_view.h"
 #include "game/npc/roster.h"
-#include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/anime_txt.h"
 #include "game/shell/com.h"
@@ -115,7 +115,8 @@ void NPC::SetDamage(int atkPow) {
   if (!_isDead) {
     if (_isAnimal) Quest::SaveQuestData("defeat_" + _prefabFileName, 0);
     Com::AddAnimeTxt("<color=#FF8800>" + _charaName + " " +
-                     (Com::_isEn ? " is knock down!" : "を倒しました！") + "</color>");
+                         (Com::_isEn ? " is knock down!" : "を倒しました！") + "</color>",
+                     0.16f, 4, 0, true, false, 0, 0.7f, false);
     int n = Com::AddLocal("winCount", 1);
     for (int mark : kWinMarks)
       if (n == mark) Quest::SaveQuestData("defeat_" + std::to_string(n), 0);
@@ -141,7 +142,8 @@ void NPC::SetDamage(int atkPow) {
 }
 
 void NPC::AttackNPC(engine::Ref<engine::Object> m, int charaNo, engine::Ref<engine::Animator> anime) {
-  if (!m || m == Player::_getItem) return;
+  // Held or in flight, the character is the player's: it attacks no one.
+  if (!m || PlayerView::Holds(m)) return;
   _attackCount++;
   if (_isYandere && _attackCount % 10 == 0) {
     engine::Vec3 f = m->forward();

@@ -79,6 +79,23 @@ std::string NPCHuman::GetRandomHumanPrefab() {
   return list[static_cast<size_t>(engine::random::Int(0, static_cast<int>(list.size())))];
 }
 
+namespace {
+
+// A student's blows take turns (Chara::Attack): each one needs its clip, or the blow shows no motion.
+void AddFightingClips(engine::Animator& anime) {
+  auto gm = GameManager::_this;
+  if (!gm) return;
+  const std::pair<engine::Ref<engine::Clip>, const char*> clips[] = {{gm->_anime_punch, "punch"},
+                                                                     {gm->_anime_punch2, "punch2"},
+                                                                     {gm->_anime_kick2, "kick2"},
+                                                                     {gm->_anime_syouryuu, "syouryuu"},
+                                                                     {gm->_anime_hadou, "hadou"}};
+  for (const auto& [clip, state] : clips)
+    if (clip) anime.AddClip(clip, state);
+}
+
+}  // namespace
+
 void NPCHuman::InitCommon(engine::Ref<engine::Object>, std::string_view p, bool isRandom) {
   _isMale = Has(p, "m01_") || (Has(p, "man-") && !Has(p, "woman-"));
   _isHuman = true;
@@ -100,6 +117,7 @@ void NPCHuman::InitCommon(engine::Ref<engine::Object>, std::string_view p, bool 
   if (_anime) {
     for (size_t i = 0; i < Com::_animationClipArray.size(); i++)
       _anime->AddClip(Com::_animationClipArray[i], "Anime" + std::to_string(i + 1));
+    AddFightingClips(*_anime);
   }
   Move();
 }

@@ -165,7 +165,8 @@ void NPC::TurnToPlayer(const TickView& v) {
 
 // Frozen until touched, held by the player, or switched off: it stands (or does nothing) this tick.
 bool NPC::TickStill() {
-  bool held = Player::_t && _m->parent() == Player::_t;
+  auto parent = _m->parent();
+  bool held = parent && (parent == Player::_t || parent == Player::_RightHand);
   if (_isFreezUntilTouch || held) {
     if (_foverNameText) _foverNameText->set_enabled(false);
     Play(Forced("idle"), 0.3f);
@@ -259,6 +260,8 @@ void NPC::NextAction(TickState& s, float d) {
     self->_nextActionSec = self->_isYandere   ? t + 0.25f
                            : self->_isMouzyuu ? t + engine::random::Float(0.7f, 1)
                                               : t + 1 + engine::random::Float(0, 4);
+    // After the blow it may stand or walk again, as after any other action.
+    if (self->tickState_) self->tickState_->moveType = DrawMoveType();
     self->ChangeSpeed();
   });
 }

@@ -15,6 +15,8 @@
 #include "game/characters/data.h"
 #include "game/characters/motion.h"
 #include "game/hud/btn.h"
+#include "game/npc/animal_manager.h"
+#include "game/npc/npc.h"
 #include "game/player/player.h"
 #include "game/props/furniture.h"
 #include "game/props/vehicles.h"
@@ -140,10 +142,13 @@ void Component::PreInit() {
   Hide(_CameraBase);
   _isYandereMode = false;
   Sound::SndSE("SE_cyaimu");
+  // Blows of the last game's characters have no owner here.
+  NPC::_attackCubeList.clear();
   Quest::UpdateQuestData();
   _Joystick2 = engine::Find("Joystick2");
   Com::SetSchoolLight(kSchoolLight);
   Com::_Setting = Com::FindHide("Setting");
+  NPCHuman::InitStatic();
   int day = Com::AddLocal("inGameDate", 1);
   Quest::SaveQuestData("gotoSchool" + Weekday());
   _life = day == 1 ? 1 : 0;
@@ -206,6 +211,8 @@ void Component::PreInit() {
   Hide(_GameOver);
   InitSchoolDeskChair();
   Lang::UpdateLang();
+  // The animal clips are read afresh from this scene, not added to the last game's.
+  AnimalManager::InitData(false);
   Loader::LoadCharaMotionData();
   Loader::LoadAnimalMotionData();
   LoadFightingClips();

@@ -219,6 +219,28 @@ TEST_F(NamedTest, BubbleAndNameStandOverTheHead) {
   EXPECT_NEAR(glm::distance(bubble->position(), bear->_m->position() + bear->offset_fukidasi), 0, 1e-3f);
 }
 
+TEST_F(NamedTest, EveryBlowOfAStudentHasItsMotion) {
+  std::vector<std::unique_ptr<engine::Clip>> owned;
+  auto clip = [&owned](const char* name) {
+    owned.push_back(std::make_unique<engine::Clip>());
+    owned.back()->name = name;
+    return engine::Ref<engine::Clip>(owned.back().get());
+  };
+  auto& gm = *GameManager::_this;
+  gm._anime_punch = clip("punch_21");
+  gm._anime_punch2 = clip("punch_22");
+  gm._anime_kick2 = clip("kick_24");
+  gm._anime_syouryuu = clip("special_20");
+  gm._anime_hadou = clip("special_21");
+  auto student = NPCManager::AddHuman("Students/Vaz/Models/f02_uniform_00_l", false, engine::Vec3(0),
+                                      "Fighter", true, true, "");
+  ASSERT_TRUE(student && student->_anime);
+  for (const char* state : {"punch", "punch2", "kick2", "syouryuu", "hadou"})
+    EXPECT_TRUE(student->_anime->State(state)) << state;
+  GameManager::RemoveAllChara();
+  Frames(1);
+}
+
 TEST_F(NamedTest, HugPartnerIsTheNearestCalmHumanWithinFiveMetres) {
   GameManager::_player = Player::_t;
   auto human = [](const char* name, float x) {

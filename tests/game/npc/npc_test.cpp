@@ -154,6 +154,21 @@ TEST_F(NpcTest, TicksAndAttacksEndWithTheirModel) {
   Seconds(3);  // the attack's own timers find nothing to touch
 }
 
+TEST_F(NpcTest, ACharacterHeldOrInFlightAttacksNoOne) {
+  auto bear = Animal("bear", engine::Vec3(1, 0, 0));
+  ASSERT_TRUE(bear);
+  Player::_throwItem = bear->_m;
+  bear->AttackNPC(bear->_m, bear->_no, bear->_anime);
+  EXPECT_TRUE(NPC::_attackCubeList.empty()) << "thrown";
+  Player::_throwItem = {};
+  Player::_getItem = bear->_m;
+  bear->AttackNPC(bear->_m, bear->_no, bear->_anime);
+  EXPECT_TRUE(NPC::_attackCubeList.empty()) << "held";
+  Player::_getItem = {};
+  bear->AttackNPC(bear->_m, bear->_no, bear->_anime);
+  EXPECT_EQ(NPC::_attackCubeList.size(), 1u) << "let go";
+}
+
 TEST_F(NpcTest, PausedCharactersStartNoTurn) {
   auto bear = Animal("bear", engine::Vec3(1, 0, 0));
   ASSERT_TRUE(bear);
