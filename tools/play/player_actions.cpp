@@ -1,0 +1,173 @@
+// What a player does to line up a touch, a throw or a shot, and to fetch what it needs from the menu:
+//
+//   add ENTRY           opens the menu's add panel, presses the entry BtnAdd_ENTRY ("rabbit", "desk")
+//                       and closes the panel again; the entry appears beside the player for 10 coins.
+//   face TARGET [GAP]   stands the player GAP metres (default 0.3) in front of the nearest TARGET's
+//                       body, on the side where the player is, facing its centre. TARGET is a name as
+//                       for touch, or animal:KEY for the nearest animal of that kind that is not
+//                       carried, alive if one is, KEY as the add panel and the quests write it
+//                       ("deer", "wildboar").
+//   fight TARGET [SEC]  faces it from 1 m and presses the attack button until it falls: punches, or
+//                       tapioca shots while the player has some; fails when it still stands after SEC
+//                       seconds (default 20).
+//   unload              presses the throw button until nothing is carried.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "game/npc/npc.h"
+#include "game/npc/roster.h"
+#include "game/player/player.h"
+#include "game/world/game_manager.h"
+#include "tools/play/commands.h"
+
+namespace play {
+namespace {
+
+using Args = std::vector<std::string>;
+constexpr std::string_view kAnimalPrefix = "animal:";
+constexpr float kDefaultGap = 0.3f;       // metres between the player's body and the thing's
+constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
+constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
+constexpr double kThrowButtonSec = 2;     // the throw button comes back within a frame or two
+constexpr size_t kMostCarried = 10;
+constexpr float kFightGap = 1;  // metres: a punch reaches, a shot cannot fly past
+constexpr double kFightSec = 20;
+constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
+
+float Distance(const engine::Ref<engine::Object>& o, engine::Vec3 at) {
+  return glm::length(o->position() - at);
+}
+
+// The nearest animal of the kind that the player does not carry; one alive before any fallen one.
+engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 at) {
+  engine::Ref<NPC> best;
+  auto before = [&](const NPC& a, const NPC& b) {
+    if (a._isDead != b._isDead) return !a._isDead;
+    return Distance(a._m, at) < Distance(b._m, at);
+  };
+  for (auto& npc : GameManager::_allNPCList) {
+    if (!npc || !npc->_m || !npc->_isAnimal || npc->_isPlayerHand || npc->_questKey != key) continue;
+    if (npc->_m->active_in_hierarchy() && (!best || before(*npc, *best))) best = npc;
+  }
+  return best ? best->_m : engine::Ref<engine::Object>{};
+}
+
+engine::Ref<engine::Object> NearestNamed(const std::string& name, engine::Vec3 at) {
+  engine::Ref<engine::Object> best;
+  for (auto& o : engine::FindAll(name))
+    if (!best || Distance(o, at) < Distance(best, at)) best = o;
+  return best;
+}
+
+// How far the body reaches from its centre towards a horizontal direction: its first box, turned and
+// scaled with it; nothing for a thing without one.
+float Reach(const engine::Ref<engine::Object>& o, engine::Vec3 direction) {
+  auto box = o->Get<engine::BoxCollider>();
+  if (!box) box = o->GetInChildren<engine::BoxCollider>(false);
+  if (!box) return 0;
+  engine::Vec3 half = box->size() * box->object()->lossy_scale() * 0.5f;
+  engine::Vec3 local = glm::inverse(box->object()->rotation()) * direction;
+  float reach = std::numeric_limits<float>::infinity();
+  if (std::abs(local.x) > 1e-4f) reach = std::min(reach, half.x / std::abs(local.x));
+  if (std::abs(local.z) > 1e-4f) reach = std::min(reach, half.z / std::abs(local.z));
+  return std::isfinite(reach) ? reach : 0;
+}
+
+engine::Ref<engine::Object> FindFaced(const std::string& target) {
+  engine::Vec3 at = Player::_t->position();
+  if (target.starts_with(kAnimalPrefix)) return NearestAnimal(target.substr(kAnimalPrefix.size()), at);
+  return NearestNamed(target, at);
+}
+
+void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap) {
+  engine::Vec3 at = Player::_t->position(), centre = target->position();
+  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - centre.x, 0, at.z - centre.z));
+  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  float off = Reach(target, away) + kPlayerHalfWidth + gap;
+  Player::_this->Warp(engine::Vec3(centre.x, at.y, centre.z) + away * off + engine::Vec3(0, kStandLift, 0));
+  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  c.session.Frame();
+}
+
+Outcome Face(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to stand somewhere, there is none";
+  auto target = FindFaced(a[0]);
+  if (!target) return fmt::format("expected {} to face, there is none", a[0]);
+  StandBefore(c, target, a.size() == 2 ? float(Number(a[1])) : kDefaultGap);
+  return {};
+}
+
+bool Fallen(const engine::Ref<NPC>& npc) { return !npc || npc->_isDead; }
+
+Outcome Fight(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to fight, there is none";
+  auto target = FindFaced(a[0]);
+  auto npc = target ? GameManager::FindNPC(target) : engine::Ref<NPC>{};
+  if (!npc) return fmt::format("expected a character {} to fight, there is none", a[0]);
+  auto tap = FindCommand("tap");
+  double end = c.session.now() + (a.size() == 2 ? Number(a[1]) : kFightSec);
+  while (!Fallen(npc) && c.session.now() < end && !Player::_isDead) {
+    if (npc->_m) StandBefore(c, npc->_m, kFightGap);
+    Outcome failed;
+    double shown_by = c.session.now() + kAttackButtonSec;
+    while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) c.session.Frame();
+    if (failed) return fmt::format("expected to attack {}, {}", a[0], *failed);
+  }
+  if (Fallen(npc)) return {};
+  if (Player::_isDead) return fmt::format("expected to defeat {}, the player fell first", a[0]);
+  return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0],
+                     a.size() == 2 ? a[1] : fmt::format("{}", kFightSec), npc->_hp);
+}
+
+size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
+
+// The throw button, once it shows again; false when it did not come back in time.
+bool TapThrow(Context& c, Outcome& failed) {
+  auto tap = FindCommand("tap");
+  double end = c.session.now() + kThrowButtonSec;
+  while (c.session.now() < end) {
+    if (!(failed = tap->run(c, {"text:投げる"}))) return true;
+    c.session.Frame();
+  }
+  return false;
+}
+
+Outcome Unload(Context& c, const Args&) {
+  for (size_t i = 0; i <= kMostCarried && CarriedCount() > 0; ++i) {
+    size_t before = CarriedCount();
+    Outcome failed;
+    if (!TapThrow(c, failed)) return fmt::format("expected to throw what is carried, {}", *failed);
+    if (CarriedCount() >= before)
+      return fmt::format("expected a throw to let go of one of {}, it did not", before);
+  }
+  if (CarriedCount() > 0) return fmt::format("expected the hands empty, {} still carried", CarriedCount());
+  return {};
+}
+
+// The add panel is reached through the menu's bar; both close again behind the entry.
+Outcome Add(Context& c, const Args& a) {
+  auto tap = FindCommand("tap");
+  for (const std::string& button : {std::string("BtnAction"), std::string("BtnTabAdd"), "BtnAdd_" + a[0],
+                                    std::string("BtnCloseAddPanel"), std::string("BtnTabClose")})
+    if (Outcome failed = tap->run(c, {button})) return fmt::format("expected to add {}: {}", a[0], *failed);
+  return {};
+}
+
+const bool kRegistered = [] {
+  AddCommand({"add", 1, 1, Add});
+  AddCommand({"face", 1, 2, Face});
+  AddCommand({"fight", 1, 2, Fight});
+  AddCommand({"unload", 0, 0, Unload});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace play
