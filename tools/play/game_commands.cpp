@@ -19,6 +19,7 @@
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
 
 namespace play {
@@ -56,6 +57,8 @@ std::vector<engine::Ref<engine::Object>> BlockingButtons() {
   return out;
 }
 
+}  // namespace
+
 engine::Ref<engine::Object> BlockingButton() {
   auto all = BlockingButtons();
   return all.empty() ? engine::Ref<engine::Object>{} : all.front();
@@ -73,6 +76,8 @@ bool TapThrough(Context& c) {
   }
   return false;
 }
+
+namespace {
 
 bool InHome() { return engine::CurrentSceneName() == Main::kHomeScene && Main::_Main && Main::_EditRoot; }
 bool PlayerWalks() {

@@ -7,10 +7,16 @@
 //                       for touch, or animal:KEY for the nearest animal of that kind that is not
 //                       carried, alive if one is, KEY as the add panel and the quests write it
 //                       ("deer", "wildboar").
-//   fight TARGET [SEC]  faces it from 1 m and presses the attack button until it falls: punches, or
-//                       tapioca shots while the player has some; fails when it still stands after SEC
-//                       seconds (default 20).
+//   fight TARGET [GAP]  faces it from GAP metres (default 1) and presses the attack button until it
+//                       falls: punches, or tapioca shots while the player has some (a shot comes down
+//                       about 7 m ahead and rolls on, into even a chick); fails when it still stands
+//                       after 20 s.
+//   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
+//                       again when the walk met something else first; done at once when such a thing
+//                       is carried already.
 //   unload              presses the throw button until nothing is carried.
+//   dismiss             taps the way out of whatever the game has put up over the play meanwhile:
+//                       the snack-time dialog every five minutes, the advert after it.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,6 +32,7 @@
 #include "game/player/player.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 
 namespace play {
 namespace {
@@ -35,9 +42,12 @@ constexpr std::string_view kAnimalPrefix = "animal:";
 constexpr float kDefaultGap = 0.3f;       // metres between the player's body and the thing's
 constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
 constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
-constexpr double kThrowButtonSec = 2;     // the throw button comes back within a frame or two
-constexpr size_t kMostCarried = 10;
-constexpr float kFightGap = 1;  // metres: a punch reaches, a shot cannot fly past
+constexpr int kTakeTries = 3;
+constexpr const char* kTakeWalk = "0.2";  // seconds of the stick: 1 m, through the gap and no further
+constexpr double kUnloadSec = 5;
+constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown          // ten things thrown,
+                                    // with the button back after each
+constexpr float kFightGap = 1;      // metres: a punch reaches, a shot cannot fly past
 constexpr double kFightSec = 20;
 constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
 
@@ -104,6 +114,20 @@ Outcome Face(Context& c, const Args& a) {
   return {};
 }
 
+// True when nothing stands in the way any more.
+bool DismissAll(Context& c) {
+  double end = c.session.now() + kDismissSec;
+  while (BlockingButton() && c.session.now() < end)
+    if (!TapThrough(c)) c.session.Frame();
+  return !BlockingButton();
+}
+
+Outcome Dismiss(Context& c, const Args&) {
+  if (DismissAll(c)) return {};
+  return fmt::format("expected the way free within {} s, {} still waits", kDismissSec,
+                     BlockingButton()->path());
+}
+
 bool Fallen(const engine::Ref<NPC>& npc) { return !npc || npc->_isDead; }
 
 Outcome Fight(Context& c, const Args& a) {
@@ -112,43 +136,84 @@ Outcome Fight(Context& c, const Args& a) {
   auto npc = target ? GameManager::FindNPC(target) : engine::Ref<NPC>{};
   if (!npc) return fmt::format("expected a character {} to fight, there is none", a[0]);
   auto tap = FindCommand("tap");
-  double end = c.session.now() + (a.size() == 2 ? Number(a[1]) : kFightSec);
+  float gap = a.size() == 2 ? float(Number(a[1])) : kFightGap;
+  double end = c.session.now() + kFightSec;
   while (!Fallen(npc) && c.session.now() < end && !Player::_isDead) {
-    if (npc->_m) StandBefore(c, npc->_m, kFightGap);
+    if (npc->_m) StandBefore(c, npc->_m, gap);
     Outcome failed;
     double shown_by = c.session.now() + kAttackButtonSec;
-    while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) c.session.Frame();
+    while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) {
+      // The snack-time dialog comes every five minutes of play and stops the game till it is closed.
+      DismissAll(c);
+      c.session.Frame();
+    }
     if (failed) return fmt::format("expected to attack {}, {}", a[0], *failed);
   }
   if (Fallen(npc)) return {};
   if (Player::_isDead) return fmt::format("expected to defeat {}, the player fell first", a[0]);
-  return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0],
-                     a.size() == 2 ? a[1] : fmt::format("{}", kFightSec), npc->_hp);
+  return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0], kFightSec, npc->_hp);
 }
 
 size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
 
-// The throw button, once it shows again; false when it did not come back in time.
-bool TapThrow(Context& c, Outcome& failed) {
+std::string CarriedNames() {
+  std::string names;
+  if (Player::_this)
+    for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "?");
+  return names;
+}
+
+// A press on the throw button is lost when a touch swaps the buttons between the finger going down
+// and up, and the button hides while a touch menu shows: the player presses again until the hands
+// are empty.
+Outcome Unload(Context& c, const Args&) {
   auto tap = FindCommand("tap");
-  double end = c.session.now() + kThrowButtonSec;
-  while (c.session.now() < end) {
-    if (!(failed = tap->run(c, {"text:投げる"}))) return true;
-    c.session.Frame();
+  double end = c.session.now() + kUnloadSec;
+  Outcome failed;
+  while (CarriedCount() > 0 && c.session.now() < end) {
+    if ((failed = tap->run(c, {"text:投げる"}))) c.session.Frame();
+  }
+  if (CarriedCount() == 0) return {};
+  return fmt::format("expected the hands empty within {} s, they hold {}{}", kUnloadSec, CarriedNames(),
+                     failed ? " (" + *failed + ")" : "");
+}
+
+bool IsCarried(const engine::Ref<engine::Object>& o) {
+  return Player::_this && std::find(Player::_this->_rideList.begin(), Player::_this->_rideList.end(), o) !=
+                              Player::_this->_rideList.end();
+}
+
+// Something that the target names is among the carried things.
+bool CarriesSuch(const std::string& target) {
+  if (!Player::_this) return false;
+  for (auto& o : Player::_this->_rideList) {
+    if (!o) continue;
+    if (!target.starts_with(kAnimalPrefix)) {
+      if (o->name() == target) return true;
+      continue;
+    }
+    auto npc = GameManager::FindNPC(o);
+    if (!npc)
+      if (auto it = Player::_this->_rideNPCMap.find(o.id()); it != Player::_this->_rideNPCMap.end())
+        npc = it->second;
+    if (npc && npc->_questKey == target.substr(kAnimalPrefix.size())) return true;
   }
   return false;
 }
 
-Outcome Unload(Context& c, const Args&) {
-  for (size_t i = 0; i <= kMostCarried && CarriedCount() > 0; ++i) {
-    size_t before = CarriedCount();
-    Outcome failed;
-    if (!TapThrow(c, failed)) return fmt::format("expected to throw what is carried, {}", *failed);
-    if (CarriedCount() >= before)
-      return fmt::format("expected a throw to let go of one of {}, it did not", before);
+Outcome Take(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to take something, there is none";
+  auto key = FindCommand("key"), tap = FindCommand("tap");
+  for (int i = 0; i < kTakeTries; ++i) {
+    auto target = FindFaced(a[0]);
+    if (!target) break;
+    StandBefore(c, target, kDefaultGap);
+    key->run(c, {"W", kTakeWalk});
+    tap->run(c, {"text:合体"});
+    if (IsCarried(target)) return {};
   }
-  if (CarriedCount() > 0) return fmt::format("expected the hands empty, {} still carried", CarriedCount());
-  return {};
+  if (CarriesSuch(a[0])) return {};
+  return fmt::format("expected to take {}, the player holds {}", a[0], CarriedNames());
 }
 
 // The add panel is reached through the menu's bar; both close again behind the entry.
@@ -164,7 +229,9 @@ const bool kRegistered = [] {
   AddCommand({"add", 1, 1, Add});
   AddCommand({"face", 1, 2, Face});
   AddCommand({"fight", 1, 2, Fight});
+  AddCommand({"take", 1, 1, Take});
   AddCommand({"unload", 0, 0, Unload});
+  AddCommand({"dismiss", 0, 0, Dismiss});
   return true;
 }();
 

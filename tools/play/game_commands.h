@@ -1,0 +1,15 @@
+// What the game's own commands share with other commands of the scripted player.
+#pragma once
+
+#include "engine/core/object.h"
+#include "tools/play/commands.h"
+
+namespace play {
+
+// The first button of a dialog, advert or panel that stands between the player and the game; none
+// when the way is free.
+engine::Ref<engine::Object> BlockingButton();
+// Taps one such button through the real hit test; false when there is none that nothing covers.
+bool TapThrough(Context& c);
+
+}  // namespace play
