@@ -5,9 +5,8 @@
 //   face TARGET [GAP]   stands the player GAP metres (default 0.3) in front of the nearest TARGET's
 //                       body, on the side where the player is, facing its centre. TARGET is a name as
 //                       for touch, or animal:KEY for the nearest animal of that kind that is not
-//                       carried, alive if one is, KEY as the add panel and the quests write it
-//                       ("deer", "wildboar").
-//   fight TARGET [GAP]  faces it from GAP metres (default 1) and presses the attack button until it
+//                       carried, KEY as the add panel and the quests write it ("deer", "wildboar").
+//   fight TARGET [GAP]  faces it, alive, from GAP metres (default 1) and presses the attack button until it
 //                       falls: punches, or tapioca shots while the player has some (a shot comes down
 //                       about 7 m ahead and rolls on, into even a chick); fails when it still stands
 //                       after 20 s.
@@ -55,18 +54,15 @@ float Distance(const engine::Ref<engine::Object>& o, engine::Vec3 at) {
   return glm::length(o->position() - at);
 }
 
-// The nearest animal of the kind that the player does not carry; one alive before any fallen one.
-engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 at) {
-  engine::Ref<NPC> best;
-  auto before = [&](const NPC& a, const NPC& b) {
-    if (a._isDead != b._isDead) return !a._isDead;
-    return Distance(a._m, at) < Distance(b._m, at);
-  };
+// The nearest animal of the kind that the player does not carry, of those alive only when asked.
+engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 at, bool alive) {
+  engine::Ref<engine::Object> best;
   for (auto& npc : GameManager::_allNPCList) {
     if (!npc || !npc->_m || !npc->_isAnimal || npc->_isPlayerHand || npc->_questKey != key) continue;
-    if (npc->_m->active_in_hierarchy() && (!best || before(*npc, *best))) best = npc;
+    if ((alive && npc->_isDead) || !npc->_m->active_in_hierarchy()) continue;
+    if (!best || Distance(npc->_m, at) < Distance(best, at)) best = npc->_m;
   }
-  return best ? best->_m : engine::Ref<engine::Object>{};
+  return best;
 }
 
 engine::Ref<engine::Object> NearestNamed(const std::string& name, engine::Vec3 at) {
@@ -90,9 +86,9 @@ float Reach(const engine::Ref<engine::Object>& o, engine::Vec3 direction) {
   return std::isfinite(reach) ? reach : 0;
 }
 
-engine::Ref<engine::Object> FindFaced(const std::string& target) {
+engine::Ref<engine::Object> FindFaced(const std::string& target, bool alive = false) {
   engine::Vec3 at = Player::_t->position();
-  if (target.starts_with(kAnimalPrefix)) return NearestAnimal(target.substr(kAnimalPrefix.size()), at);
+  if (target.starts_with(kAnimalPrefix)) return NearestAnimal(target.substr(kAnimalPrefix.size()), at, alive);
   return NearestNamed(target, at);
 }
 
@@ -132,7 +128,7 @@ bool Fallen(const engine::Ref<NPC>& npc) { return !npc || npc->_isDead; }
 
 Outcome Fight(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to fight, there is none";
-  auto target = FindFaced(a[0]);
+  auto target = FindFaced(a[0], true);
   auto npc = target ? GameManager::FindNPC(target) : engine::Ref<NPC>{};
   if (!npc) return fmt::format("expected a character {} to fight, there is none", a[0]);
   auto tap = FindCommand("tap");
