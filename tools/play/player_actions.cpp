@@ -41,7 +41,7 @@ constexpr std::string_view kAnimalPrefix = "animal:";
 constexpr float kDefaultGap = 0.3f;       // metres between the player's body and the thing's
 constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
 constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
-constexpr int kTakeTries = 3;
+constexpr int kTakeTries = 5;
 constexpr const char* kTakeWalk = "0.2";  // seconds of the stick: 1 m, through the gap and no further
 constexpr double kUnloadSec = 5;
 constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown          // ten things thrown,
@@ -216,8 +216,11 @@ Outcome Take(Context& c, const Args& a) {
 Outcome Add(Context& c, const Args& a) {
   auto tap = FindCommand("tap");
   for (const std::string& button : {std::string("BtnAction"), std::string("BtnTabAdd"), "BtnAdd_" + a[0],
-                                    std::string("BtnCloseAddPanel"), std::string("BtnTabClose")})
+                                    std::string("BtnCloseAddPanel"), std::string("BtnTabClose")}) {
+    // A dialog that the game opens meanwhile (a notice, the snack time) is answered first.
+    DismissAll(c);
     if (Outcome failed = tap->run(c, {button})) return fmt::format("expected to add {}: {}", a[0], *failed);
+  }
   return {};
 }
 
