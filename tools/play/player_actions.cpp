@@ -80,9 +80,10 @@ float Reach(const engine::Ref<engine::Object>& o, engine::Vec3 direction) {
   if (!box) return 0;
   engine::Vec3 half = box->size() * box->object()->lossy_scale() * 0.5f;
   engine::Vec3 local = glm::inverse(box->object()->rotation()) * direction;
+  // A fallen animal lies on its side, so any of the box's axes may lie along the ground.
   float reach = std::numeric_limits<float>::infinity();
-  if (std::abs(local.x) > 1e-4f) reach = std::min(reach, half.x / std::abs(local.x));
-  if (std::abs(local.z) > 1e-4f) reach = std::min(reach, half.z / std::abs(local.z));
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::abs(local[axis]) > 1e-4f) reach = std::min(reach, half[axis] / std::abs(local[axis]));
   return std::isfinite(reach) ? reach : 0;
 }
 
