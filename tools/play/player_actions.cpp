@@ -42,7 +42,9 @@ constexpr float kDefaultGap = 0.3f;       // metres between the player's body an
 constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
 constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
 constexpr int kTakeTries = 5;
-constexpr const char* kTakeWalk = "0.2";  // seconds of the stick: 1 m, through the gap and no further
+// Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
+// whatever held the player back.
+constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
 constexpr double kUnloadSec = 5;
 constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown          // ten things thrown,
                                     // with the button back after each
@@ -59,7 +61,8 @@ engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 a
   engine::Ref<engine::Object> best;
   for (auto& npc : GameManager::_allNPCList) {
     if (!npc || !npc->_m || !npc->_isAnimal || npc->_isPlayerHand || npc->_questKey != key) continue;
-    if ((alive && npc->_isDead) || !npc->_m->active_in_hierarchy()) continue;
+    // One out of the camera's view sleeps, hidden, but is there to walk up to all the same.
+    if (alive && npc->_isDead) continue;
     if (!best || Distance(npc->_m, at) < Distance(best, at)) best = npc->_m;
   }
   return best;
@@ -205,7 +208,7 @@ Outcome Take(Context& c, const Args& a) {
     auto target = FindFaced(a[0]);
     if (!target) break;
     StandBefore(c, target, kDefaultGap);
-    key->run(c, {"W", kTakeWalk});
+    key->run(c, {"W", fmt::format("{}", kTakeWalkSec + kTakeWalkMoreSec * i)});
     tap->run(c, {"text:合体"});
     if (IsCarried(target)) return {};
   }
