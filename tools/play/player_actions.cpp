@@ -6,9 +6,9 @@
 //                       body, on the side where the player is, facing its centre. TARGET is a name as
 //                       for touch, or animal:KEY for the nearest animal of that kind that is not
 //                       carried, KEY as the add panel and the quests write it ("deer", "wildboar").
-//   fight TARGET [GAP]  faces it, alive, from GAP metres (default 1) and presses the attack button until it
-//                       falls: punches, or tapioca shots while the player has some (a shot comes down
-//                       about 7 m ahead and rolls on, into even a chick); fails when it still stands
+//   fight TARGET [GAP]  faces it, alive, from GAP metres (default 1) and presses the attack button
+//                       until it falls: punches, or tapioca shots while the player has some (a shot comes
+//                       down about 7 m ahead and rolls on, into even a chick); fails when it still stands
 //                       after 20 s.
 //   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
 //                       again when the walk met something else first; done at once when such a thing
@@ -45,10 +45,9 @@ constexpr int kTakeTries = 5;
 // Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
 // whatever held the player back.
 constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
-constexpr double kUnloadSec = 5;
-constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown          // ten things thrown,
-                                    // with the button back after each
-constexpr float kFightGap = 1;      // metres: a punch reaches, a shot cannot fly past
+constexpr double kUnloadSec = 5;    // ten things thrown, with the button back after each
+constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown
+constexpr float kFightGap = 1;      // metres: a punch reaches
 constexpr double kFightSec = 20;
 constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
 
