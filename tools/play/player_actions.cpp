@@ -13,7 +13,7 @@
 //   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
 //                       again when the walk met something else first; done at once when such a thing
 //                       is carried already.
-//   unload              presses the throw button until nothing is carried.
+//   unload [N]          presses the throw button until N fewer things are carried, or none at all.
 //   dismiss             taps the way out of whatever the game has put up over the play meanwhile:
 //                       the snack-time dialog every five minutes, the advert after it.
 #include <fmt/format.h>
@@ -165,16 +165,17 @@ std::string CarriedNames() {
 // A press on the throw button is lost when a touch swaps the buttons between the finger going down
 // and up, and the button hides while a touch menu shows: the player presses again until the hands
 // are empty.
-Outcome Unload(Context& c, const Args&) {
+Outcome Unload(Context& c, const Args& a) {
   auto tap = FindCommand("tap");
+  size_t from = CarriedCount(), fewer = a.empty() ? from : std::min(from, size_t(Number(a[0])));
   double end = c.session.now() + kUnloadSec;
   Outcome failed;
-  while (CarriedCount() > 0 && c.session.now() < end) {
+  while (from - CarriedCount() < fewer && c.session.now() < end) {
     if ((failed = tap->run(c, {"text:投げる"}))) c.session.Frame();
   }
-  if (CarriedCount() == 0) return {};
-  return fmt::format("expected the hands empty within {} s, they hold {}{}", kUnloadSec, CarriedNames(),
-                     failed ? " (" + *failed + ")" : "");
+  if (from - CarriedCount() >= fewer) return {};
+  return fmt::format("expected to throw {} within {} s, the player holds {}{}", fewer, kUnloadSec,
+                     CarriedNames(), failed ? " (" + *failed + ")" : "");
 }
 
 bool IsCarried(const engine::Ref<engine::Object>& o) {
@@ -232,7 +233,7 @@ const bool kRegistered = [] {
   AddCommand({"face", 1, 2, Face});
   AddCommand({"fight", 1, 2, Fight});
   AddCommand({"take", 1, 1, Take});
-  AddCommand({"unload", 0, 0, Unload});
+  AddCommand({"unload", 0, 1, Unload});
   AddCommand({"dismiss", 0, 0, Dismiss});
   return true;
 }();
