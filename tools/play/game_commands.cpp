@@ -57,12 +57,12 @@ std::vector<engine::Ref<engine::Object>> BlockingButtons() {
   return out;
 }
 
+}  // namespace
+
 engine::Ref<engine::Object> BlockingButton() {
   auto all = BlockingButtons();
   return all.empty() ? engine::Ref<engine::Object>{} : all.front();
 }
-
-}  // namespace
 
 // Taps one blocking button through the real hit test, the first that nothing covers (a dialog may
 // wait under an advert); false when there is none.

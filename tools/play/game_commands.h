@@ -1,12 +1,15 @@
 // What the game's own commands share with the other command files.
 #pragma once
 
+#include "engine/core/object.h"
 #include "tools/play/commands.h"
 
 namespace play {
 
-// Taps the first uncovered button that stands between the player and the game (a dialog's OK or way
-// out, the advert card, the loading view's NEXT); false when there is none.
+// The first button of a dialog, advert or panel that stands between the player and the game (a
+// dialog's OK or way out, the advert card, the loading view's NEXT); none when the way is free.
+engine::Ref<engine::Object> BlockingButton();
+// Taps one such button through the real hit test; false when there is none that nothing covers.
 bool TapThrough(Context& c);
 
 }  // namespace play
