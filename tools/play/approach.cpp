@@ -4,7 +4,7 @@
 //                   from where the player stands or from 1.2 m off, and walks into it with the stick
 //                   until the game offers such a thing for fusion, at most 1.5 s; so light things
 //                   are not pushed on and on.
-//   face PIECE      turns the player towards the nearest such object, to aim a throw.
+//   aim PIECE       turns the player towards the nearest such object, to aim a throw.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -86,7 +86,7 @@ Outcome Approach(Context& c, const Args& a) {
   return {};
 }
 
-Outcome Face(Context& c, const Args& a) {
+Outcome Aim(Context& c, const Args& a) {
   if (!Player::_t) return "expected a player to turn, there is none";
   auto target = NearestLoose(a[0]);
   if (!target) return fmt::format("expected something loose called {} to face, there is none", a[0]);
@@ -97,7 +97,7 @@ Outcome Face(Context& c, const Args& a) {
 
 const bool kRegistered = [] {
   AddCommand({"approach", 1, 1, Approach});
-  AddCommand({"face", 1, 1, Face});
+  AddCommand({"aim", 1, 1, Aim});
   return true;
 }();
 
