@@ -1,0 +1,99 @@
+// Meeting a character by what it is rather than by its object's name, which the population gives
+// out by place ("Area_Human_3"):
+//   meet PIECE   stands the player beside the nearest character alive and not carried whose model file
+//                contains the piece ("police", "frogman", "Students/"), faces it and walks into it with
+//                the stick until its touch menu opens.
+// It fails when none is alive, listing the model files that are, or when the walks keep missing.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/npc/npc.h"
+#include "game/player/player.h"
+#include "game/shell/com.h"
+#include "game/world/game_manager.h"
+#include "tools/play/commands.h"
+
+namespace play {
+namespace {
+
+using Args = std::vector<std::string>;
+constexpr float kStandOff = 1.2f;  // metres from the character where each walk begins
+constexpr double kWalkLimitSec = 1.5;
+constexpr int kAttempts = 3;  // characters walk on, so a walk may miss
+
+bool IsCarried(const NPC& npc) {
+  if (!Player::_this) return false;
+  for (auto& o : Player::_this->_rideList)
+    if (o && o == npc._m) return true;
+  return false;
+}
+
+bool IsOfKind(const NPC& npc, const std::string& piece) {
+  return npc._m && npc._hp > 0 && npc._prefabFileName.find(piece) != std::string::npos && !IsCarried(npc);
+}
+
+std::string ModelsAlive() {
+  std::set<std::string> models;
+  for (auto& npc : GameManager::_allNPCList)
+    if (npc && npc->_m && npc->_hp > 0) models.insert(npc->_prefabFileName);
+  std::string list;
+  for (auto& m : models) list += (list.empty() ? "" : " ") + m;
+  return list.empty() ? "none" : list;
+}
+
+engine::Ref<NPC> NearestOfKind(const std::string& piece) {
+  engine::Ref<NPC> nearest;
+  float best = std::numeric_limits<float>::infinity();
+  for (auto& npc : GameManager::_allNPCList) {
+    if (!npc || !IsOfKind(*npc, piece)) continue;
+    float d = glm::length(npc->_m->position() - Player::_t->position());
+    if (d < best) best = d, nearest = npc;
+  }
+  return nearest;
+}
+
+bool MenuOf(const engine::Ref<NPC>& npc) {
+  return Player::_this && Player::_this->_hitNPC == npc && Com::_addBtn1 &&
+         Com::_addBtn1->active_in_hierarchy();
+}
+
+// One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
+// so that the player does not push on into other things, whose touch would close it.
+bool WalkInto(Context& c, const engine::Ref<NPC>& npc) {
+  engine::Vec3 at = Player::_t->position(), target = npc->_m->position();
+  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
+  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  Player::_this->Warp(target + away * kStandOff + engine::Vec3(0, 0.1f, 0));
+  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  Player::_this->_hitNPC = {};
+  Player::_stick = {true, {0, 1}};
+  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc); }, kWalkLimitSec);
+  Player::WalkEnd();
+  c.session.Frame();
+  return npc && MenuOf(npc);
+}
+
+Outcome Meet(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
+  auto npc = NearestOfKind(a[0]);
+  if (!npc)
+    return fmt::format("expected a character whose model holds {}, there are: {}", a[0], ModelsAlive());
+  for (int attempt = 0; attempt < kAttempts; ++attempt)
+    if (npc && npc->_m && WalkInto(c, npc)) return {};
+  return fmt::format("expected the touch menu of {}, it did not open in {} walks",
+                     npc && npc->_m ? npc->_m->name() : "a character now gone", kAttempts);
+}
+
+const bool kRegistered = [] {
+  AddCommand({"meet", 1, 1, Meet});
+  return true;
+}();
+
+}  // namespace
+}  // namespace play
