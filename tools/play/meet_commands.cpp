@@ -1,8 +1,8 @@
 // Meeting a character by what it is rather than by its object's name, which the population gives
 // out by place ("Area_Human_3"):
 //   meet PIECE   stands the player beside the nearest character alive and not carried whose model file
-//                contains the piece ("police", "frogman", "Students/"), faces it and walks into it with
-//                the stick until its touch menu opens.
+//                contains the piece ("police", "frogman", "Students/") or whose object is named so
+//                ("DojoGirl"), faces it and walks into it with the stick until a touch menu opens.
 // It fails when none is alive, listing the model files that are, or when the walks keep missing.
 #include <fmt/format.h>
 
@@ -35,7 +35,8 @@ bool IsCarried(const NPC& npc) {
 }
 
 bool IsOfKind(const NPC& npc, const std::string& piece) {
-  return npc._m && npc._hp > 0 && npc._prefabFileName.find(piece) != std::string::npos && !IsCarried(npc);
+  if (!npc._m || npc._hp <= 0 || IsCarried(npc)) return false;
+  return npc._prefabFileName.find(piece) != std::string::npos || npc._m->name() == piece;
 }
 
 std::string ModelsAlive() {
@@ -58,9 +59,14 @@ engine::Ref<NPC> NearestOfKind(const std::string& piece) {
   return nearest;
 }
 
-bool MenuOf(const engine::Ref<NPC>& npc) {
-  return Player::_this && Player::_this->_hitNPC == npc && Com::_addBtn1 &&
-         Com::_addBtn1->active_in_hierarchy();
+// A menu opened since the walk began: the character's own, or with empty hands any (a boss offers
+// her fight through a menu of her own).
+bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore) {
+  if (!Player::_this || Com::_DeleteAddBtnCount == menusBefore || !Com::_addBtn1 ||
+      !Com::_addBtn1->active_in_hierarchy())
+    return false;
+  const auto& touched = Player::_this->_hitNPC;
+  return touched == npc || (!touched && Player::_this->_rideList.empty());
 }
 
 // One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
@@ -72,11 +78,13 @@ bool WalkInto(Context& c, const engine::Ref<NPC>& npc) {
   Player::_this->Warp(target + away * kStandOff + engine::Vec3(0, 0.1f, 0));
   Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
   Player::_this->_hitNPC = {};
+  c.session.Frame();
+  int menusBefore = Com::_DeleteAddBtnCount;
   Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc); }, kWalkLimitSec);
+  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc, menusBefore); }, kWalkLimitSec);
   Player::WalkEnd();
   c.session.Frame();
-  return npc && MenuOf(npc);
+  return npc && MenuOf(npc, menusBefore);
 }
 
 Outcome Meet(Context& c, const Args& a) {
