@@ -1,9 +1,16 @@
-// Meeting a character by what it is rather than by its object's name, which the population gives
-// out by place ("Area_Human_3"):
+// Meeting characters and fighting them as a player does. The population names characters by place
+// ("Area_Human_3"), so meet finds them by what they are:
 //   meet PIECE   stands the player beside the nearest character alive and not carried whose model file
 //                contains the piece ("police", "frogman", "Students/") or whose object is named so
 //                ("DojoGirl"), faces it and walks into it with the stick until a touch menu opens.
-// It fails when none is alive, listing the model files that are, or when the walks keep missing.
+//   face NAME [METRES]   stands the player that far (default 2) from the nearest character whose object
+//                is named so (fallen or not), on the side where the player is, facing it: to aim at
+//                one that moves.
+//   rise         after a fall, taps on as a player would, until the player walks again: a two-button
+//                dialog's way out, the revival's OK, then the game-over screen's retry (paid in coins).
+//                Nothing while the player stands.
+// They fail when none is alive (meet lists the model files that are), when the walks keep missing, or
+// when the player does not get up.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -18,6 +25,7 @@
 #include "game/shell/com.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/targets.h"
 
 namespace play {
 namespace {
@@ -26,6 +34,9 @@ using Args = std::vector<std::string>;
 constexpr float kStandOff = 1.2f;  // metres from the character where each walk begins
 constexpr double kWalkLimitSec = 1.5;
 constexpr int kAttempts = 3;  // characters walk on, so a walk may miss
+constexpr float kFaceMetres = 2;
+constexpr double kRiseLimitSec = 30;
+constexpr double kRisePauseSec = 0.3;  // the game-over screen's buttons come after a pause
 
 bool IsCarried(const NPC& npc) {
   if (!Player::_this) return false;
@@ -69,14 +80,19 @@ bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore) {
   return touched == npc || (!touched && Player::_this->_rideList.empty());
 }
 
-// One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
-// so that the player does not push on into other things, whose touch would close it.
-bool WalkInto(Context& c, const engine::Ref<NPC>& npc) {
+// Stands the player `metres` from the character on the line towards where the player is, facing it.
+void StandFacing(const engine::Ref<NPC>& npc, float metres) {
   engine::Vec3 at = Player::_t->position(), target = npc->_m->position();
   engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
   if (away == engine::Vec3(0)) away = {0, 0, -1};
-  Player::_this->Warp(target + away * kStandOff + engine::Vec3(0, 0.1f, 0));
+  Player::_this->Warp(target + away * metres + engine::Vec3(0, 0.1f, 0));
   Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+}
+
+// One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
+// so that the player does not push on into other things, whose touch would close it.
+bool WalkInto(Context& c, const engine::Ref<NPC>& npc) {
+  StandFacing(npc, kStandOff);
   Player::_this->_hitNPC = {};
   c.session.Frame();
   int menusBefore = Com::_DeleteAddBtnCount;
@@ -98,8 +114,46 @@ Outcome Meet(Context& c, const Args& a) {
                      npc && npc->_m ? npc->_m->name() : "a character now gone", kAttempts);
 }
 
+Outcome Face(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to stand somewhere, there is none";
+  engine::Ref<NPC> npc;
+  for (auto& n : GameManager::_allNPCList)
+    if (n && n->_m && n->_m->name() == a[0] &&
+        (!npc || glm::length(n->_m->position() - Player::_t->position()) <
+                     glm::length(npc->_m->position() - Player::_t->position())))
+      npc = n;
+  if (!npc) return fmt::format("expected a character called {}, there is none", a[0]);
+  StandFacing(npc, a.size() > 1 ? float(Number(a[1])) : kFaceMetres);
+  c.session.Frame();
+  return {};
+}
+
+bool Stands() {
+  return Player::_this && !Player::_isDead && Player::_hp > 0 && !GameManager::_isUI &&
+         !(GameManager::_GameOver && GameManager::_GameOver->active_self());
+}
+
+// The way on from a fall, first match: a question's way out, a message's OK, the retry.
+constexpr const char* kWaysOn[] = {"BtnCancel", "BtnOK", "/GameRoot/GameOverParent/GameOver/BtnRetry"};
+
+Outcome Rise(Context& c, const Args&) {
+  double end = c.session.now() + kRiseLimitSec;
+  const Command* tap = FindCommand("tap");
+  while (c.session.now() < end) {
+    if (Stands()) return {};
+    bool tapped = false;
+    for (const char* way : kWaysOn)
+      if (auto o = FindTarget(way); !tapped && o && o->active_in_hierarchy()) tapped = !tap->run(c, {way});
+    if (!tapped) c.session.Advance(kRisePauseSec);
+  }
+  return fmt::format("expected the player to get up within {} s, it did not (hp {})", kRiseLimitSec,
+                     Player::_hp);
+}
+
 const bool kRegistered = [] {
   AddCommand({"meet", 1, 1, Meet});
+  AddCommand({"face", 1, 2, Face});
+  AddCommand({"rise", 0, 0, Rise});
   return true;
 }();
 
