@@ -6,6 +6,9 @@
 //   face NAME [METRES]   stands the player that far (default 2) from the nearest character whose object
 //                is named so (fallen or not), on the side where the player is, facing it: to aim at
 //                one that moves.
+//   gather N PIECE...   for each piece, fuses with characters whose model file contains it, meeting
+//                each and choosing fusion from its menu, until N of them are carried or none is about;
+//                it never fails for want of them, so that a walk through the campus gathers what it finds.
 //   rise         after a fall, taps on as a player would, until the player walks again: a two-button
 //                dialog's way out, the revival's OK, then the game-over screen's retry (paid in coins).
 //                Nothing while the player stands.
@@ -72,12 +75,12 @@ engine::Ref<NPC> NearestOfKind(const std::string& piece) {
 
 // A menu opened since the walk began: the character's own, or with empty hands any (a boss offers
 // her fight through a menu of her own).
-bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore) {
+bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore, bool own) {
   if (!Player::_this || Com::_DeleteAddBtnCount == menusBefore || !Com::_addBtn1 ||
       !Com::_addBtn1->active_in_hierarchy())
     return false;
   const auto& touched = Player::_this->_hitNPC;
-  return touched == npc || (!touched && Player::_this->_rideList.empty());
+  return touched == npc || (!own && !touched && Player::_this->_rideList.empty());
 }
 
 // Stands the player `metres` from the character on the line towards where the player is, facing it.
@@ -91,27 +94,31 @@ void StandFacing(const engine::Ref<NPC>& npc, float metres) {
 
 // One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
 // so that the player does not push on into other things, whose touch would close it.
-bool WalkInto(Context& c, const engine::Ref<NPC>& npc) {
+bool WalkInto(Context& c, const engine::Ref<NPC>& npc, bool own) {
   StandFacing(npc, kStandOff);
   Player::_this->_hitNPC = {};
   c.session.Frame();
   int menusBefore = Com::_DeleteAddBtnCount;
   Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc, menusBefore); }, kWalkLimitSec);
+  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc, menusBefore, own); }, kWalkLimitSec);
   Player::WalkEnd();
   c.session.Frame();
-  return npc && MenuOf(npc, menusBefore);
+  return npc && MenuOf(npc, menusBefore, own);
+}
+
+// Walks into the character until a menu opens; `own`: only its own menu counts.
+Outcome MeetCharacter(Context& c, const engine::Ref<NPC>& npc, bool own) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt)
+    if (npc && npc->_m && WalkInto(c, npc, own)) return {};
+  return fmt::format("expected the touch menu of {}, it did not open in {} walks",
+                     npc && npc->_m ? npc->_m->name() : "a character now gone", kAttempts);
 }
 
 Outcome Meet(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
   auto npc = NearestOfKind(a[0]);
-  if (!npc)
-    return fmt::format("expected a character whose model holds {}, there are: {}", a[0], ModelsAlive());
-  for (int attempt = 0; attempt < kAttempts; ++attempt)
-    if (npc && npc->_m && WalkInto(c, npc)) return {};
-  return fmt::format("expected the touch menu of {}, it did not open in {} walks",
-                     npc && npc->_m ? npc->_m->name() : "a character now gone", kAttempts);
+  if (!npc) return fmt::format("expected a character whose model holds {}, there are: {}", a[0], ModelsAlive());
+  return MeetCharacter(c, npc, false);
 }
 
 Outcome Face(Context& c, const Args& a) {
@@ -125,6 +132,36 @@ Outcome Face(Context& c, const Args& a) {
   if (!npc) return fmt::format("expected a character called {}, there is none", a[0]);
   StandFacing(npc, a.size() > 1 ? float(Number(a[1])) : kFaceMetres);
   c.session.Frame();
+  return {};
+}
+
+int CarriedOfKind(const std::string& piece) {
+  int n = 0;
+  if (Player::_this)
+    for (const auto& [id, npc] : Player::_this->_rideNPCMap)
+      if (npc && npc->_prefabFileName.find(piece) != std::string::npos) ++n;
+  return n;
+}
+
+// Fuses with characters of one kind, one after another, until `wanted` are carried or none is about.
+Outcome GatherKind(Context& c, const std::string& piece, int wanted) {
+  const std::string fusion = Com::_isEn ? "text:融合" : "text:合体";
+  // Each pass fuses one or gives up on one that could not be met, so the loop ends.
+  for (int pass = 0; pass < 2 * wanted + kAttempts && CarriedOfKind(piece) < wanted; ++pass) {
+    auto npc = NearestOfKind(piece);
+    if (!npc) return {};
+    // A notice (a daily mission cleared) may open over the menu: it is answered first.
+    if (auto failed = FindCommand("start")->run(c, {})) return failed;
+    if (MeetCharacter(c, npc, true)) continue;
+    if (auto failed = FindCommand("tap")->run(c, {fusion})) return failed;
+  }
+  return {};
+}
+
+Outcome Gather(Context& c, const Args& a) {
+  if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
+  for (size_t i = 1; i < a.size(); ++i)
+    if (auto failed = GatherKind(c, a[i], int(Number(a[0])))) return failed;
   return {};
 }
 
@@ -154,6 +191,7 @@ const bool kRegistered = [] {
   AddCommand({"meet", 1, 1, Meet});
   AddCommand({"face", 1, 2, Face});
   AddCommand({"rise", 0, 0, Rise});
+  AddCommand({"gather", 2, -1, Gather});
   return true;
 }();
 
