@@ -9,6 +9,7 @@
 //   gather N PIECE...   for each piece, fuses with characters whose model file contains it, meeting
 //                each and choosing fusion from its menu, until N of them are carried or none is about;
 //                it never fails for want of them, so that a walk through the campus gathers what it finds.
+//   unload       throws whatever is carried, one thing after another, as the throw button offers it.
 //   rise         after a fall, taps on as a player would, until the player walks again: a two-button
 //                dialog's way out, the revival's OK, then the game-over screen's retry (paid in coins).
 //                Nothing while the player stands.
@@ -62,11 +63,12 @@ std::string ModelsAlive() {
   return list.empty() ? "none" : list;
 }
 
-engine::Ref<NPC> NearestOfKind(const std::string& piece) {
+// The nearest of the kind, passing over those already given up on.
+engine::Ref<NPC> NearestOfKind(const std::string& piece, const std::set<uint64_t>& passed = {}) {
   engine::Ref<NPC> nearest;
   float best = std::numeric_limits<float>::infinity();
   for (auto& npc : GameManager::_allNPCList) {
-    if (!npc || !IsOfKind(*npc, piece)) continue;
+    if (!npc || !IsOfKind(*npc, piece) || passed.contains(npc.id())) continue;
     float d = glm::length(npc->_m->position() - Player::_t->position());
     if (d < best) best = d, nearest = npc;
   }
@@ -117,7 +119,8 @@ Outcome MeetCharacter(Context& c, const engine::Ref<NPC>& npc, bool own) {
 Outcome Meet(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
   auto npc = NearestOfKind(a[0]);
-  if (!npc) return fmt::format("expected a character whose model holds {}, there are: {}", a[0], ModelsAlive());
+  if (!npc)
+    return fmt::format("expected a character whose model holds {}, there are: {}", a[0], ModelsAlive());
   return MeetCharacter(c, npc, false);
 }
 
@@ -146,14 +149,16 @@ int CarriedOfKind(const std::string& piece) {
 // Fuses with characters of one kind, one after another, until `wanted` are carried or none is about.
 Outcome GatherKind(Context& c, const std::string& piece, int wanted) {
   const std::string fusion = Com::_isEn ? "text:融合" : "text:合体";
-  // Each pass fuses one or gives up on one that could not be met, so the loop ends.
-  for (int pass = 0; pass < 2 * wanted + kAttempts && CarriedOfKind(piece) < wanted; ++pass) {
-    auto npc = NearestOfKind(piece);
+  std::set<uint64_t> passed;  // met in vain, or fused and yet not carried
+  while (CarriedOfKind(piece) < wanted) {
+    auto npc = NearestOfKind(piece, passed);
     if (!npc) return {};
-    // A notice (a daily mission cleared) may open over the menu: it is answered first.
-    if (auto failed = FindCommand("start")->run(c, {})) return failed;
-    if (MeetCharacter(c, npc, true)) continue;
-    if (auto failed = FindCommand("tap")->run(c, {fusion})) return failed;
+    passed.insert(npc.id());
+    // A notice (a daily mission cleared) may open over the menu: its OK comes first.
+    if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy())
+      if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
+    // A menu that closed before the tap (something else touched) passes this one over too.
+    if (!MeetCharacter(c, npc, true)) FindCommand("tap")->run(c, {fusion});
   }
   return {};
 }
@@ -162,6 +167,26 @@ Outcome Gather(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
   for (size_t i = 1; i < a.size(); ++i)
     if (auto failed = GatherKind(c, a[i], int(Number(a[0])))) return failed;
+  return {};
+}
+
+constexpr double kThrowOfferSec = 5;  // the throw button comes back once the last throw has flown
+
+Outcome Unload(Context& c, const Args&) {
+  if (!Player::_this) return "expected a player to carry something, there is none";
+  const std::string throwing = Com::_isEn ? "text:投掷" : "text:投げる";
+  while (!Player::_this->_rideList.empty()) {
+    bool offered = c.session.AdvanceUntil(
+        [&] {
+          auto b = FindTarget(throwing);
+          return b && b->active_in_hierarchy();
+        },
+        kThrowOfferSec);
+    if (!offered)
+      return fmt::format("expected the throw button while {} things are carried, it did not come",
+                         Player::_this->_rideList.size());
+    if (auto failed = FindCommand("tap")->run(c, {throwing})) return failed;
+  }
   return {};
 }
 
@@ -192,6 +217,7 @@ const bool kRegistered = [] {
   AddCommand({"face", 1, 2, Face});
   AddCommand({"rise", 0, 0, Rise});
   AddCommand({"gather", 2, -1, Gather});
+  AddCommand({"unload", 0, 0, Unload});
   return true;
 }();
 
