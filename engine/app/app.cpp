@@ -52,13 +52,16 @@ Running& R() {
   return r;
 }
 
-// Content is baked beside the programs: build/bin/zelmorix reads build/content.
+// Content is baked beside the programs: build/bin/zelmorix reads build/content, and an installed
+// PREFIX/bin/zelmorix reads PREFIX/share/zelmorix/content, whatever folder it is started from.
 fs::path DefaultContentDir() {
   if (const char* env = std::getenv("ZELMORIX_CONTENT")) return env;
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "content";
-  return exe.parent_path().parent_path() / "content";
+  fs::path prefix = exe.parent_path().parent_path();
+  if (fs::is_directory(prefix / "content", ec)) return prefix / "content";
+  return prefix / "share" / "zelmorix" / "content";
 }
 
 fs::path TemporaryDataDir() {

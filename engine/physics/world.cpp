@@ -46,6 +46,7 @@ constexpr float kMinMass = 1e-3f;
 constexpr float kCcdMotionShare = 0.5f;  // CCD starts once a step moves half the smallest extent
 constexpr float kCcdSphereShare = 0.4f;
 constexpr int kStillStepsBeforeRest = 2;  // a follower that stopped moving rests after this
+constexpr float kTeleportMetres = 2;      // a follower's move in one step: 100 m/s, beyond the fastest mover
 constexpr int kMaxDeliveryRounds = 8;     // handlers that destroy things queue ends; deliver those too
 
 struct PairKey {
@@ -635,7 +636,10 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
     btTransform pose = PoseOf(o);
     body.setWorldTransform(pose);
     // A follower keeps its previous pose for one step, so Bullet gives it the velocity that pushes.
-    if (!rec.follower || added) body.setInterpolationWorldTransform(pose);
+    // A jump farther than anything travels in a step is a teleport (a warp), which pushes nothing.
+    bool teleported =
+        (pose.getOrigin() - body.getInterpolationWorldTransform().getOrigin()).length() > kTeleportMetres;
+    if (!rec.follower || added || teleported) body.setInterpolationWorldTransform(pose);
     rec.written_version = version;
     rec.still_steps = 0;
   }

@@ -203,6 +203,32 @@ std::optional<render::PixelRect> WorldAnchor(const Canvas& c) {
   return render::PixelRect{std::round(p.x), std::round(p.y), 0, 0};
 }
 
+// The shift that brings a span [lo, hi) inside [0, size); its start wins when it is wider.
+float IntoView(float lo, float hi, float size) {
+  if (hi - lo >= size || lo < 0) return -lo;
+  return hi > size ? size - hi : 0;
+}
+
+// A bubble over a character who stands at the screen's edge would be cut in half: while its point is on
+// the screen, everything the canvas laid out (visits [from, end)) moves in by whole pixels.
+void KeepOnScreen(std::vector<Visit>& visits, size_t from, const render::PixelRect& anchor, Vec2 window) {
+  if (anchor.x < 0 || anchor.x > window.x || anchor.y < 0 || anchor.y > window.y) return;
+  float x0 = anchor.x, y0 = anchor.y, x1 = anchor.x, y1 = anchor.y;
+  for (size_t i = from; i < visits.size(); ++i) {
+    const render::PixelRect& r = visits[i].rect;
+    if (r.w <= 0 || r.h <= 0) continue;
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  }
+  const float dx = std::round(IntoView(x0, x1, window.x)), dy = std::round(IntoView(y0, y1, window.y));
+  if (dx == 0 && dy == 0) return;
+  for (size_t i = from; i < visits.size(); ++i) {
+    Visit& v = visits[i];
+    v.rect.x += dx, v.rect.y += dy;
+    if (v.clip.w >= 0) v.clip.x += dx, v.clip.y += dy;
+  }
+}
+
 void LayOutAll() {
   State& s = S();
   s.visits.clear();
@@ -220,7 +246,9 @@ void LayOutAll() {
     }
     if (RectTransform* rt = Enabled<RectTransform>(c->owner()))
       rt->SetLaidOut(f.rect, f.px_per_unit.y, window / f.px_per_unit.y);
+    const size_t from = s.visits.size();
     LayOut(c->owner(), f, true);
+    if (c->follow_world) KeepOnScreen(s.visits, from, f.rect, window);
   }
 }
 

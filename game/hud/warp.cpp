@@ -36,8 +36,9 @@ constexpr float kTop = 170, kRowStep = 45;
 constexpr float kNarrowWidth = 0.8f;
 constexpr int kNarrowCount = 14;
 constexpr engine::Color kGreenTint{0.5f, 1, 0.5f, 1};
-// The shared button template is a dialog button; the grid's pitch (88 by 45) wants a smaller one.
-constexpr engine::Vec2 kButtonSize{110, 42}, kTextSize{108, 40};
+// The shared button template is a dialog button; the grid's pitch (88 by 45) wants a smaller one,
+// with a gap between neighbours even at the narrow buttons' 0.8 scale.
+constexpr engine::Vec2 kButtonSize{106, 40}, kTextSize{104, 38};
 constexpr engine::Vec3 kLockPos{47, 13, 0}, kLockScale{0.6f, 0.6f, 1};
 constexpr const char* kRandomKey = "RANDOM";
 constexpr const char* kAkibaKey = "秋叶原";

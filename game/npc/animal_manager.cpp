@@ -1,5 +1,6 @@
 #include "game/npc/animal_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
@@ -80,6 +81,26 @@ engine::Vec3 getRadPos(float x1, float x2, float y, float z1, float z2) {
   float x = engine::random::Float(x1, x2);
   float z = engine::random::Float(z1, z2);
   return engine::Vec3(x, y, z);
+}
+
+std::vector<std::string> GetFloorRoomNames(const FloorRoomNames& a0, int floor, int room) {
+  if (floor < 1 || size_t(floor) > a0.size() || room < 1 || size_t(room) > a0[size_t(floor - 1)].size())
+    return {};
+  const std::vector<std::string>& names = a0[size_t(floor - 1)][size_t(room - 1)];
+  constexpr std::string_view kRandom = "random";
+  if (names.empty() || names[0].find(kRandom) == std::string::npos) return names;
+  std::string count = names[0];
+  count.erase(count.find(kRandom), kRandom.size());
+  int n = 0;
+  try {
+    n = std::stoi(count);
+  } catch (const std::exception&) {
+    engine::log::Warn("room list \"{}\" gives no count of random kinds", names[0]);
+    return {};
+  }
+  std::vector<std::string> drawn;
+  for (int i = 0; i < n; ++i) drawn.push_back(GetRandomAnimalPrefab());
+  return drawn;
 }
 
 void InitRoukaAnimal(int floor) {

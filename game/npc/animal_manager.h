@@ -38,6 +38,11 @@ engine::Vec3 getRadPos(float x1, float x2, float y, float z1, float z2);
 void InitRoukaAnimal(int floor);
 void InitOdoribaChara(int floor, bool isBack);
 void InitAddedNewChara();
+// Names by floor, then room, then the room's list.
+using FloorRoomNames = std::vector<std::vector<std::vector<std::string>>>;
+// A copy of the list of that floor and room (both from 1); a list whose first name holds "random"
+// followed by N gives N kinds drawn instead. Empty for a floor or room the table does not have.
+std::vector<std::string> GetFloorRoomNames(const FloorRoomNames& a0, int floor, int room);
 // The dojo girl and her beast-master challenge, once per game scene.
 void InitDojoNPCs();
 // Every area of the campus in its fixed order: the order numbers the points.

@@ -126,7 +126,22 @@ class NPC : public Chara {
 
  protected:
   struct TickState;
+  struct TickView;
+  // One tick, as steps: each ends the tick where its comment says.
   void Tick(TickState& s);
+  bool ShowInRange(const TickView& v);
+  void TickInHand();
+  void TickFallen(float d);
+  void TurnToPlayer(const TickView& v);
+  bool TickStill();
+  void UpdateLabelAndBubble(const TickView& v);
+  void TickCorridorWalk(TickState& s, engine::Vec3 pos);
+  bool TickSitting(TickState& s, float now);
+  void TickFollow(float now, engine::Vec3 fwd);
+  void TurnEveryHalfSecond(TickState& s, float now);
+  void TickEscape(TickState& s, float now, engine::Vec3 fwd);
+  void NextAction(TickState& s, float d);
+  void TickWander(TickState& s, float now, engine::Vec3 fwd);
   void ArmTick(std::shared_ptr<TickState> s);
   void OnTouch(const engine::Contact& c);
   void OnTouchEnd(const engine::Contact& c);

@@ -123,147 +123,189 @@ void NPC::ArmTick(std::shared_ptr<TickState> s) {
   });
 }
 
-void NPC::Tick(TickState& s) {
-  if (_isThrowing) return;
-  if (++s.count233 < kSilentRuns) return;
-  if (!_m || !PlayerView::Exists()) return;
-  float now = Now();
-  engine::Vec3 pos = _m->position();
-  engine::Vec3 player = Player::_t->position();
-  float d = glm::distance(player, pos);
-  float dy = player.y - pos.y;
-  _lastDistance = d;
+// What one tick sees of the player from this character.
+struct NPC::TickView {
+  float now = 0;
+  engine::Vec3 pos{0}, player{0};
+  float d = 0;  // distance to the player
+  bool ridden = false;
+};
+
+// Shown near the player (or while ridden, or as a boss), hidden beyond; false when out of range.
+bool NPC::ShowInRange(const TickView& v) {
+  float dy = v.player.y - v.pos.y;
+  _lastDistance = v.d;
   _lastDistance_y = std::abs(dy);
-  bool ridden = PlayerView::Rides(_m);
-  bool inRange = std::abs(dy) <= kRangeHeight && d < kRange;
-  bool shown = inRange || ridden || _isBoss;
+  bool inRange = std::abs(dy) <= kRangeHeight && v.d < kRange;
+  bool shown = inRange || v.ridden || _isBoss;
   if (_m->active_self() != shown) _m->SetActive(shown);
-  if (!inRange) return;
-  if (_isAttackAnime) return Play("attack", 0.1f);
-  if (_isPlayerHand) {
-    if (_foverNameText) _foverNameText->set_enabled(false);
-    if (_fukidasi) _fukidasi->SetActive(false);
-    Play(PlayerView::Moves() ? (_now_walk_motion.empty() ? "run" : _now_walk_motion) : Forced("idle"), 0.3f);
-    if (Player::_fbx) _m->set_rotation(Player::_fbx->rotation());
-    return;
-  }
-  if (_sliderParent) PlaceOnScreen(_sliderParent, kGaugeOffset);
-  if (_hp <= 0) {
-    if (_foverNameText) _foverNameText->set_enabled(d < (_isBoss ? kBossLabelRange : kNearLabelRange));
-    if (_fukidasi) _fukidasi->SetActive(false);
-    Play("dead", 0);
-    return;
-  }
-  if (_isAutoRotate && !Paused()) {
-    engine::Vec3 to = player - pos;
-    if (std::abs(to.x) + std::abs(to.z) > 1e-4f)
-      _m->set_local_euler(engine::Vec3(0, glm::degrees(std::atan2(to.x, to.z)), 0));
-  }
+  return inRange;
+}
+
+// Carried in the player's hand: no label or bubble, and the player's own gait and heading.
+void NPC::TickInHand() {
+  if (_foverNameText) _foverNameText->set_enabled(false);
+  if (_fukidasi) _fukidasi->SetActive(false);
+  Play(PlayerView::Moves() ? (_now_walk_motion.empty() ? "run" : _now_walk_motion) : Forced("idle"), 0.3f);
+  if (Player::_fbx) _m->set_rotation(Player::_fbx->rotation());
+}
+
+void NPC::TickFallen(float d) {
+  if (_foverNameText) _foverNameText->set_enabled(d < (_isBoss ? kBossLabelRange : kNearLabelRange));
+  if (_fukidasi) _fukidasi->SetActive(false);
+  Play("dead", 0);
+}
+
+void NPC::TurnToPlayer(const TickView& v) {
+  if (!_isAutoRotate || Paused()) return;
+  engine::Vec3 to = v.player - v.pos;
+  if (std::abs(to.x) + std::abs(to.z) > 1e-4f)
+    _m->set_local_euler(engine::Vec3(0, glm::degrees(std::atan2(to.x, to.z)), 0));
+}
+
+// Frozen until touched, held by the player, or switched off: it stands (or does nothing) this tick.
+bool NPC::TickStill() {
   bool held = Player::_t && _m->parent() == Player::_t;
   if (_isFreezUntilTouch || held) {
     if (_foverNameText) _foverNameText->set_enabled(false);
-    return Play(Forced("idle"), 0.3f);
+    Play(Forced("idle"), 0.3f);
+    return true;
   }
   if (!_m->active_in_hierarchy() || !_isActive) {
     if (_foverNameText) _foverNameText->set_enabled(false);
-    return;
+    return true;
   }
-  bool label = (now - _lastUserHitTime < kLabelSec || (_isBoss && d < kBossLabelRange)) && !ridden;
+  return false;
+}
+
+// The name label after a hit (or near a boss), and the speech bubble's show-and-rest cycle.
+void NPC::UpdateLabelAndBubble(const TickView& v) {
+  bool label = (v.now - _lastUserHitTime < kLabelSec || (_isBoss && v.d < kBossLabelRange)) && !v.ridden;
   if (_foverNameText) _foverNameText->set_enabled(label);
   if (_fukidasi) {
     bool bubble = _fukidasi->active_self();
     if (Player::_getItem == _m) {
       _fukidasi->SetActive(false);
-    } else if (bubble && now - _fukidasiStartSec > kBubbleShowSec) {
+    } else if (bubble && v.now - _fukidasiStartSec > kBubbleShowSec) {
       _fukidasi->SetActive(false);
-    } else if (d > (_isForceFukidasi ? kForcedBubbleRange : kBubbleRange)) {
+    } else if (v.d > (_isForceFukidasi ? kForcedBubbleRange : kBubbleRange)) {
       _fukidasi->SetActive(false);
-    } else if (now - _fukidasiStartSec > kBubbleRestSec && _isActive && !Com::_isHideUI) {
-      _fukidasiStartSec = now;
+    } else if (v.now - _fukidasiStartSec > kBubbleRestSec && _isActive && !Com::_isHideUI) {
+      _fukidasiStartSec = v.now;
       if (!Com::_isCameraMode) _fukidasi->SetActive(true);
     }
     if (_isAttackMode && !_isBoss) _fukidasi->SetActive(false);
     PlaceOnScreen(_fukidasi, offset_fukidasi);
   }
   if (label && _foverNameText) PlaceOnScreen(_foverNameText->object(), offset_charaName);
-  if (_isRoukaWalker) {
-    Play(Forced(_now_walk_motion), 0);
-    if (pos.z > kRoukaEndMaxZ) s.isRoukaFront = false;
-    if (pos.z < kRoukaEndMinZ) s.isRoukaFront = true;
-    if (!_isStop) {
-      Push(engine::Vec3(0, 0, s.isRoukaFront ? _speed : -_speed));
-      _m->set_euler(engine::Vec3(0, s.isRoukaFront ? 0 : 180, 0));
-    }
-    return;
+}
+
+// A corridor walker paces the high school's corridor end to end.
+void NPC::TickCorridorWalk(TickState& s, engine::Vec3 pos) {
+  Play(Forced(_now_walk_motion), 0);
+  if (pos.z > kRoukaEndMaxZ) s.isRoukaFront = false;
+  if (pos.z < kRoukaEndMinZ) s.isRoukaFront = true;
+  if (_isStop) return;
+  Push(engine::Vec3(0, 0, s.isRoukaFront ? _speed : -_speed));
+  _m->set_euler(engine::Vec3(0, s.isRoukaFront ? 0 : 180, 0));
+}
+
+// A human looks for a chair now and then; true while seated or when it just looked.
+bool NPC::TickSitting(TickState& s, float now) {
+  if (_isSitting) return true;
+  if (now - s.lastSitTime <= s.sitCheckInterval) return false;
+  auto chair = Com::GetNearGameObject(GameManager::_chairsList, _m, kChairReach);
+  if (chair) SitDown(chair);
+  s.lastSitTime = now;
+  s.sitCheckInterval = engine::random::Float(10, 30);
+  return true;
+}
+
+void NPC::TickFollow(float now, engine::Vec3 fwd) {
+  FacePlayer(_m);
+  Push(engine::Vec3(2 * _speed * fwd.x, 0, 2 * _speed * fwd.z));
+  Play(Forced(_now_walk_motion), 0.3f);
+  if (now - _followStartTime > kFollowSec) _follow = {};
+}
+
+void NPC::TurnEveryHalfSecond(TickState& s, float now) {
+  if (now < s.nextLockAtSec) return;
+  s.nextLockAtSec = now + 0.5f;
+  setCharaMoveRotation();
+}
+
+void NPC::TickEscape(TickState& s, float now, engine::Vec3 fwd) {
+  TurnEveryHalfSecond(s, now);
+  Push(engine::Vec3(_speed * fwd.x, 0, _speed * fwd.z));
+  Play("run", 0.3f);
+}
+
+// Every one to three seconds: stay or move next, a new pace, and an attacker's blow when in reach.
+void NPC::NextAction(TickState& s, float d) {
+  _nextActionSec = Now() + 1 + engine::random::Float(0, 2);
+  s.moveType = DrawMoveType();
+  ChangeSpeed();
+  if (!_isAttackMode) return;
+  if (d < kAttackReach && _lastDistance_y < kAttackHeight) AttackNPC(_m, _no, _anime);
+  float attackSec = 1;
+  if (_anime) {
+    if (auto st = _anime->State("attack")) attackSec = st->length();
   }
-  if (_isActionNow) return;
-  if (_isGreeting) return FacePlayer(_m);
-  if (!_isAnimal) {
-    if (_isSitting) return;
-    if (now - s.lastSitTime > s.sitCheckInterval) {
-      auto chair = Com::GetNearGameObject(GameManager::_chairsList, _m, kChairReach);
-      if (chair) SitDown(chair);
-      s.lastSitTime = now;
-      s.sitCheckInterval = engine::random::Float(10, 30);
-      return;
-    }
-  }
-  engine::Vec3 fwd = _m->forward();
-  if (_follow) {
-    FacePlayer(_m);
-    Push(engine::Vec3(2 * _speed * fwd.x, 0, 2 * _speed * fwd.z));
-    Play(Forced(_now_walk_motion), 0.3f);
-    if (now - _followStartTime > kFollowSec) _follow = {};
-  }
-  if (_attackerType == "escaper") {
-    if (now >= s.nextLockAtSec) {
-      s.nextLockAtSec = now + 0.5f;
-      setCharaMoveRotation();
-    }
-    Push(engine::Vec3(_speed * fwd.x, 0, _speed * fwd.z));
-    return Play("run", 0.3f);
-  }
-  if (now > _nextActionSec) {
-    _nextActionSec = now + 1 + engine::random::Float(0, 2);
-    s.moveType = DrawMoveType();
-    ChangeSpeed();
-    if (_isAttackMode) {
-      if (d < kAttackReach && _lastDistance_y < kAttackHeight) AttackNPC(_m, _no, _anime);
-      float attackSec = 1;
-      if (_anime) {
-        if (auto st = _anime->State("attack")) attackSec = st->length();
-      }
-      engine::Ref<NPC> self(this);
-      engine::After(_m, attackSec, [self] {
-        if (!self || !self->_m) return;
-        self->_isActionNow = false;
-        float t = Now();
-        self->_nextActionSec = self->_isYandere   ? t + 0.25f
-                               : self->_isMouzyuu ? t + engine::random::Float(0.7f, 1)
-                                                  : t + 1 + engine::random::Float(0, 4);
-        self->ChangeSpeed();
-      });
-    }
-    return;
-  }
-  if (now >= s.nextLockAtSec) {
-    s.nextLockAtSec = now + 0.5f;
-    setCharaMoveRotation();
-  }
+  engine::Ref<NPC> self(this);
+  engine::After(_m, attackSec, [self] {
+    if (!self || !self->_m) return;
+    self->_isActionNow = false;
+    float t = Now();
+    self->_nextActionSec = self->_isYandere   ? t + 0.25f
+                           : self->_isMouzyuu ? t + engine::random::Float(0.7f, 1)
+                                              : t + 1 + engine::random::Float(0, 4);
+    self->ChangeSpeed();
+  });
+}
+
+// Between actions: an attacker squares up and closes in; others walk on or stand.
+void NPC::TickWander(TickState& s, float now, engine::Vec3 fwd) {
+  TurnEveryHalfSecond(s, now);
   if (_isAttackMode) {
     Play("kamae", 0.3f);
     FacePlayer(_m);
     Push(engine::Vec3(_speed * fwd.x, 0, _speed * fwd.z));
     return;
   }
-  if (s.moveType == "move") {
-    if (now - _hitPlayerTime > kTouchRestSec && !_isStop && !_isDontMove) {
-      Push(engine::Vec3(_tx, 0, _tz));
-      Play(Forced(_now_walk_motion), 0.3f);
-    }
-  } else {
-    Play(Forced("idle"), 0.3f);
+  if (s.moveType != "move") return Play(Forced("idle"), 0.3f);
+  if (now - _hitPlayerTime > kTouchRestSec && !_isStop && !_isDontMove) {
+    Push(engine::Vec3(_tx, 0, _tz));
+    Play(Forced(_now_walk_motion), 0.3f);
   }
+}
+
+void NPC::Tick(TickState& s) {
+  if (_isThrowing) return;
+  if (++s.count233 < kSilentRuns) return;
+  if (!_m || !PlayerView::Exists()) return;
+  TickView v;
+  v.now = Now();
+  v.pos = _m->position();
+  v.player = Player::_t->position();
+  v.d = glm::distance(v.player, v.pos);
+  v.ridden = PlayerView::Rides(_m);
+  if (!ShowInRange(v)) return;
+  if (_isAttackAnime) return Play("attack", 0.1f);
+  if (_isPlayerHand) return TickInHand();
+  if (_sliderParent) PlaceOnScreen(_sliderParent, kGaugeOffset);
+  if (_hp <= 0) return TickFallen(v.d);
+  TurnToPlayer(v);
+  if (TickStill()) return;
+  UpdateLabelAndBubble(v);
+  if (_isRoukaWalker) return TickCorridorWalk(s, v.pos);
+  if (_isActionNow) return;
+  if (_isGreeting) return FacePlayer(_m);
+  if (!_isAnimal && TickSitting(s, v.now)) return;
+  engine::Vec3 fwd = _m->forward();
+  if (_follow) TickFollow(v.now, fwd);
+  if (_attackerType == "escaper") return TickEscape(s, v.now, fwd);
+  if (v.now > _nextActionSec) return NextAction(s, v.d);
+  TickWander(s, v.now, fwd);
 }
 
 void NPC::SitDown(engine::Ref<engine::Object> chair) {

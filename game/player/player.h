@@ -62,6 +62,14 @@ class Player : public Chara {
   // Lets go of the stick and stops the footsteps: panels call it when they take over the screen.
   static void WalkEnd();
 
+  // ---- Auto-walk and the forward ray check (player_auto.cpp)
+  static void StartAuto();
+  static void EndAuto();
+  // One step of the walk: a random direction key, then the next step 0.3 s later.
+  static void Auto(bool isStart);
+  // Logs what the player's forward ray meets within 3 m.
+  void RaycastFront();
+
   // ---- Keyboard (player_keys.cpp)
   void moveKeyboard();
   static void OnW();

@@ -30,8 +30,10 @@ const QuestData* FindRow(std::string_view label) {
 void Announce(const std::string& msg) {
   if (Com::_BtnQuest)
     if (auto btn = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(btn, kRewardWaiting);
-  Com::AddAnimeTxt(ClearedText(msg, _endQuestCount, GetQuestCount(), Com::_isEn), kNoticeOutline, kNoticeSec,
-                   0, true, false, kNoticeStartY, kNoticeAlpha, false);
+  // Counted now, not taken as it stood: a catalogue rebuilt during the delay starts its count afresh,
+  // and the notice would say 0 cleared.
+  Com::AddAnimeTxt(ClearedText(msg, GetEndQuestCount(), GetQuestCount(), Com::_isEn), kNoticeOutline,
+                   kNoticeSec, 0, true, false, kNoticeStartY, kNoticeAlpha, false);
   Sound::SndSE("SE_fanfare", 1, false);
 }
 

@@ -379,6 +379,16 @@ bool IsMyHome() { return InMyHome({_x, _y, _z}); }
 
 std::string GetFloorRoomTage() { return fmt::format("_F{}R{}", _nowFloor, _nowRoomIndex + 1); }
 
+int GetFloor() {
+  if (!_player_transform) return 1;
+  _nowFloor = FloorOf(_player_transform->position().y);
+  return _nowFloor;
+}
+
+void SetFloorRoomTag(const engine::Ref<engine::Object>& m) {
+  if (m) m->set_name(m->name() + GetFloorRoomTage());
+}
+
 namespace {
 
 std::string SwimwearPath(const std::string& humanID) {

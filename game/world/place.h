@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace GameManager {
 
@@ -43,7 +44,11 @@ bool IsMyHome();
 
 // Once a second: names the place, announces a change and records its quests.
 void UpdatePlaceTxt();
+// The player's floor by height (1 without a player, leaving _nowFloor alone), kept in _nowFloor.
+int GetFloor();
 std::string GetFloorRoomTage();
+// Appends the floor-and-room tag to the object's name.
+void SetFloorRoomTag(const engine::Ref<engine::Object>& m);
 
 // Where the secret room pushes a player who has not yet found its key.
 inline const engine::Vec3 kSecretRoomExit{-68.29f, 2.751251f, 116.5682f};

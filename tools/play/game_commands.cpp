@@ -19,6 +19,7 @@
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
 
 namespace play {
@@ -61,6 +62,8 @@ engine::Ref<engine::Object> BlockingButton() {
   return all.empty() ? engine::Ref<engine::Object>{} : all.front();
 }
 
+}  // namespace
+
 // Taps one blocking button through the real hit test, the first that nothing covers (a dialog may
 // wait under an advert); false when there is none.
 bool TapThrough(Context& c) {
@@ -73,6 +76,8 @@ bool TapThrough(Context& c) {
   }
   return false;
 }
+
+namespace {
 
 bool InHome() { return engine::CurrentSceneName() == Main::kHomeScene && Main::_Main && Main::_EditRoot; }
 bool PlayerWalks() {

@@ -7,11 +7,13 @@
 
 #include "game/quests/quest.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 
 namespace play {
 namespace {
 
 using Args = std::vector<std::string>;
+constexpr int kMaxDialogsAnswered = 5;
 
 struct Row {
   std::string label;
@@ -42,10 +44,18 @@ Outcome CloseRow(Context& c) {
   return {};
 }
 
+// The game opens dialogs of its own accord (the snack break, a login bonus): a player answers them
+// before going on, so a row does not start under one.
+void AnswerOpenDialogs(Context& c) {
+  for (int i = 0; i < kMaxDialogsAnswered && TapThrough(c); ++i) {
+  }
+}
+
 Outcome OpenRow(Context& c, const Args& a) {
   if (table_closed) throw BadScript("quest after quests");
   if (!CatalogueRow(a[0])) throw BadScript(fmt::format("no quest \"{}\" in the catalogue", a[0]));
   Outcome previous = CloseRow(c);
+  AnswerOpenDialogs(c);
   open_row = Row{a[0], c.session.errors_seen()};
   return previous;
 }

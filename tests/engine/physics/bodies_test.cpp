@@ -124,6 +124,32 @@ TEST_F(BodiesTest, WritingTheTransformTeleportsABody) {
   EXPECT_NEAR(o->position().y, 30, 0.1f);
 }
 
+TEST_F(BodiesTest, AFollowerPushesWhenItMovesButNotWhenItIsPutSomewhere) {
+  struct Case {
+    const char* what;
+    float start_x;  // where the kinematic box waits before it comes beside the crate
+    bool pushes;
+  };
+  for (const Case& c : {Case{"a step's move", -1.05f, true}, Case{"a warp", -30, false}}) {
+    SCOPED_TRACE(c.what);
+    auto crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
+    Body(crate)->set_use_gravity(false);
+    auto mover = Box("Mover", {c.start_x, 0, 0}, {1, 1, 1});
+    Body(mover)->set_kinematic(true);
+    Steps(3);
+    mover->set_position({-0.95f, 0, 0});  // a little into the crate
+    Steps(10);
+    float moved = crate->position().x;
+    if (c.pushes)
+      EXPECT_GT(moved, 0.05f);
+    else
+      EXPECT_LT(moved, 0.5f) << "a warp next to a body must not fling it";
+    DestroyNow(crate);
+    DestroyNow(mover);
+    Steps(1);
+  }
+}
+
 TEST_F(BodiesTest, AFrozenBodyFollowsAMovingParent) {
   auto parent = CreateObject("Arm");
   auto bone = Box("Hand", {0, 0, 0}, {0.5f, 0.5f, 0.5f});

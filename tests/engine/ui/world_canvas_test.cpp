@@ -61,5 +61,39 @@ TEST_F(WorldCanvas, DrawsAndTapsUnderEveryScreenPanelWhateverItsOrder) {
   EXPECT_EQ(HitTest({r.x + r.w / 2, r.y + r.h / 2}), cover);
 }
 
+TEST_F(WorldCanvas, ABubbleAtTheScreensEdgeMovesInWhileItsCharacterIsOnScreen) {
+  struct Case {
+    const char* what;
+    float screen_x;  // where the character's head projects
+    bool inside;     // the whole bubble is drawn inside the window
+  } cases[] = {
+      {"middle", 640, true},
+      {"just inside the right edge", 1270, true},
+      {"just inside the left edge", 6, true},
+      {"off the right edge", 1400, false},
+  };
+  for (const auto& c : cases) {
+    // Find the depth-6 point that projects to that pixel on the head's row.
+    const Vec3 head = model->position() + Vec3(0, 1.8f, 0);
+    const Vec3 mid = camera->WorldToScreen(head);
+    const Vec3 right = camera->WorldToScreen(head + Vec3(1, 0, 0));
+    const float per_metre = right.x - mid.x;
+    model->set_position({1 + (c.screen_x - mid.x) / per_metre, 0, 6});
+    auto list = BuildDrawList();
+    if (!c.inside) {
+      if (!list.quads.empty()) {
+        EXPECT_GT(list.quads[0].rect.x + list.quads[0].rect.w, kWindow.x) << c.what;
+      }
+    } else {
+      ASSERT_EQ(list.quads.size(), 1u) << c.what;
+      const auto& r = list.quads[0].rect;
+      EXPECT_GE(r.x, 0) << c.what;
+      EXPECT_LE(r.x + r.w, kWindow.x) << c.what;
+      EXPECT_EQ(r.x, std::round(r.x)) << c.what;  // still whole pixels
+    }
+    model->set_position({1, 0, 6});
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui::testing

@@ -1,6 +1,7 @@
 // The name, speech-line and animal tables: sizes, both languages, no empty or repeated rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -71,3 +72,20 @@ TEST(NpcTables, EveryRandomKindHasItsRowAndKeys) {
 }
 
 }  // namespace
+
+TEST(NpcTables, FloorRoomNamesCopyTheRoomsListOrDrawRandomKinds) {
+  const AnimalManager::FloorRoomNames table = {{{"bear", "pig"}, {"random3"}}, {{}}};
+  EXPECT_EQ(AnimalManager::GetFloorRoomNames(table, 1, 1), (std::vector<std::string>{"bear", "pig"}));
+  auto drawn = AnimalManager::GetFloorRoomNames(table, 1, 2);
+  ASSERT_EQ(drawn.size(), 3u);
+  for (const auto& kind : drawn)
+    EXPECT_NE(std::find(AnimalManager::_animalPrefabNameList.begin(),
+                        AnimalManager::_animalPrefabNameList.end(), kind),
+              AnimalManager::_animalPrefabNameList.end())
+        << kind;
+  EXPECT_TRUE(AnimalManager::GetFloorRoomNames(table, 2, 1).empty());
+  // Outside the table there is nothing, not a crash.
+  EXPECT_TRUE(AnimalManager::GetFloorRoomNames(table, 3, 1).empty());
+  EXPECT_TRUE(AnimalManager::GetFloorRoomNames(table, 1, 3).empty());
+  EXPECT_TRUE(AnimalManager::GetFloorRoomNames(table, 0, 1).empty());
+}

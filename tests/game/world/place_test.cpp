@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/world/game_manager.h"
 #include "game/world/place.h"
 
 namespace {
@@ -89,6 +90,25 @@ TEST(Place, SecretRoomAndFloors) {
   EXPECT_EQ(secret.key, "hatenaRoomIn");
   for (auto [y, floor] : {std::pair{1.49f, 1}, {1.5f, 2}, {4.5f, 3}, {7.5f, 4}})
     EXPECT_EQ(GameManager::FloorOf(y), floor);
+}
+
+TEST(Place, FloorOfThePlayerAndTheRoomTag) {
+  GameManager::_player_transform = {};
+  GameManager::_nowFloor = 3;
+  EXPECT_EQ(GameManager::GetFloor(), 1);  // no player: floor 1, the last floor kept
+  EXPECT_EQ(GameManager::_nowFloor, 3);
+  auto player = engine::CreateObject("Player");
+  player->set_position({0, 5, 0});
+  GameManager::_player_transform = player;
+  EXPECT_EQ(GameManager::GetFloor(), 3);
+  GameManager::_nowRoomIndex = 2;
+  auto desk = engine::CreateObject("Desk");
+  GameManager::SetFloorRoomTag(desk);
+  EXPECT_EQ(desk->name(), "Desk_F3R3");
+  GameManager::SetFloorRoomTag({});  // nothing to tag
+  GameManager::_player_transform = {};
+  engine::DestroyNow(player);
+  engine::DestroyNow(desk);
 }
 
 }  // namespace

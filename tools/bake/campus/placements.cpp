@@ -104,9 +104,10 @@ void HighSchoolProps(World& w) {
          -90,
          "",
          Box({2.0f, 2.0f, 0.3f}, {0, 1.0f, 0})});
+  // The post box stands against the wall by the door, clear of the animal that waits at the entrance.
   w.Add({"PostBox",
          "Prefab/Models/PostBox",
-         {-20.0f, g, 23.8f},
+         {-19.35f, g, 24.8f},
          -90,
          "",
          Box({0.54f, 1.32f, 0.48f}, {0, 0.66f, 0})});
