@@ -170,21 +170,36 @@ Outcome Gather(Context& c, const Args& a) {
   return {};
 }
 
-constexpr double kThrowOfferSec = 5;  // the throw button comes back once the last throw has flown
+constexpr double kThrowOfferSec = 5;   // the throw button comes back once the last throw has flown
+constexpr float kStepAsideMetres = 3;  // beyond the 2 m at which a touched thing's menu closes
+
+bool ThrowOffered(Context& c, const std::string& throwing) {
+  return c.session.AdvanceUntil(
+      [&] {
+        auto b = FindTarget(throwing);
+        return b && b->active_in_hierarchy();
+      },
+      kThrowOfferSec);
+}
 
 Outcome Unload(Context& c, const Args&) {
-  if (!Player::_this) return "expected a player to carry something, there is none";
+  if (!Player::_this || !Player::_t) return "expected a player to carry something, there is none";
   const std::string throwing = Com::_isEn ? "text:投掷" : "text:投げる";
+  int stepsAside = 0;
   while (!Player::_this->_rideList.empty()) {
-    bool offered = c.session.AdvanceUntil(
-        [&] {
-          auto b = FindTarget(throwing);
-          return b && b->active_in_hierarchy();
-        },
-        kThrowOfferSec);
-    if (!offered)
-      return fmt::format("expected the throw button while {} things are carried, it did not come",
-                         Player::_this->_rideList.size());
+    if (!ThrowOffered(c, throwing)) {
+      // Another thing's menu stands in for the throw button: the player steps away from it.
+      if (++stepsAside > kAttempts)
+        return fmt::format("expected the throw button while {} things are carried, it did not come",
+                           Player::_this->_rideList.size());
+      // A notice (the snack break) holds the game: its OK first.
+      if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy()) {
+        if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
+        continue;
+      }
+      Player::_this->Warp(Player::_t->position() + engine::Vec3(kStepAsideMetres, 0.1f, 0));
+      continue;
+    }
     if (auto failed = FindCommand("tap")->run(c, {throwing})) return failed;
   }
   return {};
