@@ -1,6 +1,7 @@
 // The behaviour tick: every 0.02 s of real time, the first rule that fits decides what the character
 // does. Rules that compare times read the game clock, so while paused they stand still.
 #include <cmath>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -53,11 +54,23 @@ struct NPC::TickState {
   float lastSitTime = 0;
   float sitCheckInterval = 10;
   bool isRoukaFront = true;
+  std::optional<engine::Vec3> home;  // where the character stood at its first tick
 };
 
 namespace {
 
 std::string DrawMoveType() { return engine::random::Float(0, 5) < 1 ? "stay" : "move"; }
+
+// Below every floor of the campus: a body shoved through a wall falls here and on for ever.
+constexpr float kFallOutY = -30;
+
+void PutBackAtRest(const engine::Ref<engine::Object>& m, engine::Vec3 at) {
+  m->set_position(at);
+  if (auto body = m->Get<engine::Rigidbody>()) {
+    body->set_velocity(engine::Vec3(0));
+    body->set_angular_velocity(engine::Vec3(0));
+  }
+}
 
 }  // namespace
 
@@ -286,6 +299,9 @@ void NPC::Tick(TickState& s) {
   if (_isThrowing) return;
   if (++s.count233 < kSilentRuns) return;
   if (!_m || !PlayerView::Exists()) return;
+  if (!s.home) s.home = _m->position();
+  // A boss knocked out of the world could never be beaten in this game: she goes back to her place.
+  if (_isBoss && _m->position().y < kFallOutY) return PutBackAtRest(_m, *s.home);
   TickView v;
   v.now = Now();
   v.pos = _m->position();
