@@ -99,7 +99,10 @@ std::filesystem::path WriteModel() {
   };
   w.doc["scenes"] = {{{"nodes", {0}}}};
   w.doc["scene"] = 0;
-  auto dir = std::filesystem::path(::testing::TempDir()) / "glb_model_test";
+  // A folder of the test's own: the tests of this file run side by side, each writing its model.
+  auto dir =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("glb_model_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dir / "Model");
   w.Write(dir / "Model" / "Chick.glb");
   return dir;
