@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace engine {
@@ -79,6 +81,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   Vec3 u = glm::cross(f, r);
   Mat3 m(r, u, f);  // columns: local x, y, z in world space
   return SafeNormalize(glm::quat_cast(m));
+}
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = int64_t(a) + int64_t(b);
+  return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 double RoundHalfEven(double v, int decimals) {

@@ -2,6 +2,8 @@
 // and the game; it is header-only and carries no state, so it is the one library allowed in headers.
 #pragma once
 
+#include <cstdint>
+
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -46,5 +48,9 @@ inline Vec3 Right() { return {1, 0, 0}; }
 
 // Half to even, as numbers are stored and shown.
 double RoundHalfEven(double v, int decimals = 0);
+
+// a + b held at the ends of int32's range: stored counts (coins, seconds played) that a damaged store
+// set near the limit must not wrap round.
+int32_t SaturatingAdd(int32_t a, int32_t b);
 
 }  // namespace engine

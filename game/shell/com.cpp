@@ -138,7 +138,7 @@ void UpdateTotalPyalTime() {
   auto& s = Storage();
   float now = float(engine::time::Game());
   int add = int(engine::RoundHalfEven(double(now - _prebSaveSec)));
-  s.SetInt("totalPlayTime", s.GetInt("totalPlayTime", 0) + add);
+  s.SetInt("totalPlayTime", engine::SaturatingAdd(s.GetInt("totalPlayTime", 0), add));
   s.Save();
   _prebSaveSec = now;
 }

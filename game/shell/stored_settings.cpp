@@ -1,5 +1,7 @@
 #include "game/shell/stored_settings.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/shell/com.h"
 #include "game/shell/key_table.h"
@@ -66,8 +69,10 @@ int AddLocal(std::string_view key, int add) {
   auto& s = Storage();
   int current = s.GetInt(key, 0);
   // Spending is counted for the rankings of coins spent.
-  if (add < 0 && key == kCoinKey) s.SetInt(kConsumeCoinKey, s.GetInt(kConsumeCoinKey, 0) - add);
-  int result = current + add;
+  if (add < 0 && key == kCoinKey)
+    s.SetInt(kConsumeCoinKey,
+             engine::SaturatingAdd(s.GetInt(kConsumeCoinKey, 0), -std::max(add, -INT32_MAX)));
+  int result = engine::SaturatingAdd(current, add);
   s.SetInt(key, result);
   s.Save();
   return result;

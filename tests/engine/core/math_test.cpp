@@ -44,6 +44,13 @@ TEST(Math, DeltaAngleTakesTheShorterWay) {
   EXPECT_FLOAT_EQ(DeltaAngle(10, 350), -20);
 }
 
+TEST(Math, SaturatingAddHoldsAtTheEnds) {
+  EXPECT_EQ(SaturatingAdd(2, 3), 5);
+  EXPECT_EQ(SaturatingAdd(INT32_MAX, 3), INT32_MAX);
+  EXPECT_EQ(SaturatingAdd(INT32_MIN, -3), INT32_MIN);
+  EXPECT_EQ(SaturatingAdd(INT32_MAX, INT32_MIN), -1);
+}
+
 TEST(Math, RoundingIsHalfToEven) {
   EXPECT_EQ(RoundHalfEven(0.5), 0);
   EXPECT_EQ(RoundHalfEven(1.5), 2);

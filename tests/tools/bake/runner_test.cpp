@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "tools/bake/kit/runner.h"
 
@@ -19,17 +20,23 @@ class Runner : public ::testing::Test {
     Write("src/notes.txt", "one");
     for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
       recipes_.push_back({std::string("out/") + name, "1", {}, [this, name](const RecipeInputs&) {
-                            runs_[name]++;
+                            Count(name);
                             return Bytes{1, 2, 3};
                           }});
     }
     recipes_.push_back({"notes.bin", "1", {"notes.txt"}, [this](const RecipeInputs& in) {
-                          runs_["notes"]++;
+                          Count("notes");
                           const std::string s = in.Read("notes.txt");
                           return Bytes(s.begin(), s.end());
                         }});
   }
   void TearDown() override { fs::remove_all(root_); }
+
+  // The runner bakes on several threads at once.
+  void Count(const std::string& name) {
+    std::lock_guard lock(runs_mutex_);
+    runs_[name]++;
+  }
 
   void Write(const std::string& relative, const std::string& text) {
     std::ofstream(root_ / relative) << text;
@@ -38,6 +45,7 @@ class Runner : public ::testing::Test {
 
   fs::path root_;
   std::vector<Recipe> recipes_;
+  std::mutex runs_mutex_;
   std::map<std::string, int> runs_;
 };
 
