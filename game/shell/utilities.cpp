@@ -1,6 +1,5 @@
 #include "game/shell/utilities.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <utility>
@@ -13,10 +12,9 @@
 namespace Com {
 namespace {
 
-// A generator of its own, seeded from the clock, as a fresh shuffle gets.
-std::mt19937 ClockSeeded() {
-  return std::mt19937(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-}
+// A generator of its own for each shuffle, seeded from the engine's random source (which the game
+// seeds from the clock): a fresh order each time, and the same run again under a fixed seed.
+std::mt19937 FreshlySeeded() { return std::mt19937(uint32_t(engine::random::Bits())); }
 
 // "00", "05", "-05", "123": at least two digits, the sign kept in front.
 std::string TwoDigits(int v) { return v < 0 ? fmt::format("-{:02}", -v) : fmt::format("{:02}", v); }
@@ -66,7 +64,7 @@ bool Contain(const std::vector<std::string>& a, std::string_view s) {
 }
 
 std::vector<std::string>& ShufflStringArray(std::vector<std::string>& a) {
-  std::mt19937 gen = ClockSeeded();
+  std::mt19937 gen = FreshlySeeded();
   for (size_t n = a.size(); n >= 2; --n) {
     size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(gen);
     std::swap(a[k], a[n - 1]);
@@ -75,7 +73,7 @@ std::vector<std::string>& ShufflStringArray(std::vector<std::string>& a) {
 }
 
 std::vector<std::vector<std::string>>& ShufflStringArray2(std::vector<std::vector<std::string>>& a) {
-  std::mt19937 gen = ClockSeeded();
+  std::mt19937 gen = FreshlySeeded();
   size_t n = a.size();
   while (n > 1) {
     size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(gen);
