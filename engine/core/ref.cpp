@@ -14,6 +14,9 @@ struct Slot {
 struct SlotTable {
   std::vector<Slot> slots{1};  // slot 0 is never used, so a default Ref is null
   std::vector<uint32_t> free;
+  // Counts every entity made. Used as the generation of its slot, it puts ids in creation order
+  // whichever slot each one gets, so whatever is ordered by id stays in the same order on every run.
+  uint32_t made = 0;
 };
 
 // Never destroyed: objects held by other statics die after it at exit and still need their slots.
@@ -41,8 +44,8 @@ Entity::Entity() {
     t.slots.emplace_back();
   }
   Slot& s = t.slots[slot_];
-  s.generation++;
-  if (s.generation == 0) s.generation = 1;  // 0 means "null Ref"
+  if (++t.made == 0) t.made = 1;  // 0 means "null Ref"
+  s.generation = t.made;
   s.entity = this;
   generation_ = s.generation;
 }

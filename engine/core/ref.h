@@ -32,7 +32,8 @@ class Entity {
   uint32_t generation() const { return generation_; }
   // False from the moment it is destroyed, even before its memory is freed at the end of the frame.
   bool alive() const { return alive_; }
-  // Unique for the process, never reused: use it as a map key instead of an address.
+  // Unique for the process, never reused, and rising in creation order: use it as a map key instead of
+  // an address.
   uint64_t id() const { return (uint64_t(generation_) << 32) | slot_; }
 
  protected:

@@ -49,6 +49,22 @@ TEST_F(ObjectsTest, RefTurnsFalseAtOnceAndThrowsOnUse) {
   EXPECT_TRUE(b);
 }
 
+// Touch events, ticks and tweens go out in id order: that order must not hang on which slots were
+// free, or one run's history of deaths would reorder the next run's events.
+TEST_F(ObjectsTest, IdsRiseInCreationOrderWhateverSlotIsReused) {
+  std::vector<Ref<Object>> early;
+  for (int i = 0; i < 4; ++i) early.push_back(CreateObject("early"));
+  DestroyNow(early[2]);
+  DestroyNow(early[0]);
+  FlushDestroyed();
+  uint64_t last = early[3].id();
+  for (int i = 0; i < 4; ++i) {
+    Ref<Object> later = CreateObject("later");
+    EXPECT_GT(later.id(), last);
+    last = later.id();
+  }
+}
+
 TEST_F(ObjectsTest, EndOfFrameDestroyKeepsObjectAliveUntilFlush) {
   Ref<Object> a = CreateObject("a");
   Destroy(a);
