@@ -48,10 +48,14 @@ struct MusicTrack {
   float rate = 0;  // level per second
 };
 
-// A decode's outcome, made off the main thread: the clip, or why there is none.
+// A decode's outcome, made off the main thread: the sound, or why there is none. The clip itself is
+// made on the main thread, since an entity takes a slot in a table only that thread may touch.
 struct Decoded {
-  std::unique_ptr<Clip> clip;
+  std::vector<int16_t> samples;  // interleaved
+  int channels = 0;
+  int rate = 0;
   std::string error;
+  bool ok() const { return error.empty(); }
 };
 
 struct State {
@@ -166,13 +170,13 @@ bool StillPlaying(VoiceState& v) {
 }
 
 // Decodes with libsndfile; more than two channels fold down to mono.
-std::unique_ptr<Clip> Decode(const std::filesystem::path& file, const std::string& resource_path,
-                             std::string* error) {
+Decoded Decode(const std::filesystem::path& file) {
+  Decoded out;
   SF_INFO info{};
   SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
   if (!f) {
-    *error = sf_strerror(nullptr);
-    return nullptr;
+    out.error = sf_strerror(nullptr);
+    return out;
   }
   std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
   sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
@@ -190,11 +194,13 @@ std::unique_ptr<Clip> Decode(const std::filesystem::path& file, const std::strin
     channels = 1;
   }
   if (channels < 1 || info.samplerate <= 0) {
-    *error = "no sound in it";
-    return nullptr;
+    out.error = "no sound in it";
+    return out;
   }
-  return std::make_unique<Clip>(file.stem().string(), resource_path, std::move(samples), channels,
-                                info.samplerate);
+  out.samples = std::move(samples);
+  out.channels = channels;
+  out.rate = info.samplerate;
+  return out;
 }
 
 // The sound libraries below OpenAL write their own complaints straight to stderr when there is no
@@ -259,25 +265,26 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
   auto& s = S();
   std::string key = Lower(resource_path);
   if (auto it = s.by_path.find(key); it != s.by_path.end()) return Ref<Clip>(it->second);
+  auto file = resources::Resolve(resource_path);
+  if (!file) {
+    log::Error("sound {} does not exist", resource_path);
+    resources::ReportMissing(resource_path);
+    return {};
+  }
   Decoded decoded;
   if (auto pending = s.decoding.find(key); pending != s.decoding.end()) {
     decoded = pending->second.get();
     s.decoding.erase(pending);
   } else {
-    auto file = resources::Resolve(resource_path);
-    if (!file) {
-      log::Error("sound {} does not exist", resource_path);
-      resources::ReportMissing(resource_path);
-      return {};
-    }
-    decoded.clip = Decode(*file, std::string(resource_path), &decoded.error);
+    decoded = Decode(*file);
   }
-  auto& clip = decoded.clip;
-  if (!clip) {
+  if (!decoded.ok()) {
     log::Error("sound {} cannot be read: {}", resource_path, decoded.error);
     resources::ReportMissing(resource_path);
     return {};
   }
+  auto clip = std::make_unique<Clip>(file->stem().string(), std::string(resource_path),
+                                     std::move(decoded.samples), decoded.channels, decoded.rate);
   Clip* raw = clip.get();
   s.clips.push_back(std::move(clip));
   s.by_path.emplace(key, raw);
@@ -290,11 +297,7 @@ void PrefetchClip(std::string_view resource_path) {
   if (s.by_path.contains(key) || s.decoding.contains(key)) return;
   auto file = resources::Resolve(resource_path);
   if (!file) return;  // LoadClip tells of it when it is asked for
-  s.decoding.emplace(key, std::async(std::launch::async, [file = *file, path = std::string(resource_path)] {
-                       Decoded d;
-                       d.clip = Decode(file, path, &d.error);
-                       return d;
-                     }));
+  s.decoding.emplace(key, std::async(std::launch::async, [file = *file] { return Decode(file); }));
 }
 
 Ref<Clip> MakeClip(std::string name, std::vector<int16_t> samples, int channels, int rate) {
