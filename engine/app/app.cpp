@@ -199,6 +199,7 @@ int Run() {
 
 void Stop() {
   store::Close();
+  audio::Shutdown();  // the sound library complains at exit of a device left open
   render::Shutdown();
   platform::DestroyMainWindow();
   R().window = nullptr;
