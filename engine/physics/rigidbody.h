@@ -56,7 +56,8 @@ class Rigidbody final : public Component {
   // Sliding friction against what it rests on; the two bodies' values multiply (scenery has 0.5).
   float friction() const { return friction_; }
   void set_friction(float f);
-  // Resistance to rolling, in metres of lever: a ball of radius r slows by about 2.5 g * this / r.
+  // Resistance to rolling, in metres of lever, multiplied by the other side's friction: a ball of
+  // radius r slows by about g * that / r.
   float rolling_friction() const { return rolling_friction_; }
   void set_rolling_friction(float f);
   bool use_gravity() const { return use_gravity_; }

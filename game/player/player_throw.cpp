@@ -35,7 +35,7 @@ constexpr int kWallTries = 4;
 // resistance that stops a ball. Neither acts in the air, so the flight keeps its speed. Characters
 // are left out: their own ground handling slows them.
 constexpr float kThrownFriction = 2.5f;
-constexpr float kThrownRollingFriction = 0.05f;  // m of lever: a ball of 0.11 m slows by about 5.5 m/s^2
+constexpr float kThrownRollingFriction = 0.05f;  // m of lever: a ball of 0.11 m slows by about 2 m/s^2
 constexpr float kSwordMass = 1.5f, kThrownMass = 0.8f, kPlayerMass = 2;
 constexpr float kFlightSec = 1, kCharacterLayerSec = 0.2f, kFreezeSec = 0.5f, kPlayerMassSec = 0.8f;
 constexpr float kHitAgainSec = 3;  // a character hit this recently is passed by

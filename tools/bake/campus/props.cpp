@@ -17,8 +17,8 @@ constexpr const char* kPropVersion = "props 2";
 // Sliding friction of loose things; the ground's is 0.5 and the two multiply, so a desk skids to a
 // stop at about 12 m/s^2.
 constexpr float kLooseFriction = 2.5f;
-// Metres of lever: a ball of 0.11 m rolling on the ground slows by about 2.5 g * 0.5 * this / 0.11,
-// some 5.5 m/s^2.
+// Metres of lever: a ball of 0.11 m rolling on the ground slows by about g * 0.5 * this / 0.11, some
+// 2 m/s^2.
 constexpr float kBallRollingFriction = 0.05f;
 
 void B(Mesh& m, vec3 lo, vec3 hi, uint32_t colour, float bottom = 0.92f) {
