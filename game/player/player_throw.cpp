@@ -30,12 +30,6 @@ constexpr float kWallMargin = 0.3f;     // m kept from a wall between the player
 constexpr float kChestHeight = 0.7f;    // m above the root, about where things leave the hands
 constexpr float kLaunchRadius = 0.25f;  // m, a desk's half depth
 constexpr int kWallTries = 4;
-// Once down, a thrown thing should come to rest within a few metres rather than skate across the
-// yard: sliding friction against the ground (whose own is 0.5, and the two multiply) and a rolling
-// resistance that stops a ball. Neither acts in the air, so the flight keeps its speed. Characters
-// are left out: their own ground handling slows them.
-constexpr float kThrownFriction = 2.5f;
-constexpr float kThrownRollingFriction = 0.05f;  // m of lever: a ball of 0.11 m slows by about 2 m/s^2
 constexpr float kSwordMass = 1.5f, kThrownMass = 0.8f, kPlayerMass = 2;
 constexpr float kFlightSec = 1, kCharacterLayerSec = 0.2f, kFreezeSec = 0.5f, kPlayerMassSec = 0.8f;
 constexpr float kHitAgainSec = 3;  // a character hit this recently is passed by
@@ -288,10 +282,6 @@ void Throw(Player& pl) {
   body->set_constraints(countsHuman || Contains(f->name, "Animal") ? engine::kFreezeRotation
                                                                    : engine::kFreezeNone);
   Launch(pl, m, body, isSword);
-  if (!f->npc) {
-    body->set_friction(std::max(body->friction(), kThrownFriction));
-    body->set_rolling_friction(std::max(body->rolling_friction(), kThrownRollingFriction));
-  }
   Player::_throwItem = m;
   WatchFlight(f);
   if (pl._charactorController) pl._charactorController->set_center(pl._charactorController_center);

@@ -14,8 +14,9 @@ namespace bake::campus {
 namespace {
 
 constexpr const char* kPropVersion = "props 2";
-// Sliding friction of loose things; the ground's is 0.5 and the two multiply, so a desk skids to a
-// stop at about 12 m/s^2.
+// Sliding friction of loose things; the ground's is 0.5 and the two multiply, so a thrown or kicked
+// desk skids to a stop at about 12 m/s^2 once down (in the air it keeps its speed). Vehicles and
+// characters keep their own ground handling.
 constexpr float kLooseFriction = 2.5f;
 // Metres of lever: a ball of 0.11 m rolling on the ground slows by about g * 0.5 * this / 0.11, some
 // 2 m/s^2.
@@ -262,8 +263,10 @@ std::vector<PropRecipe> MakeRecipes() {
       "SuccerBall", [] { return Ball(0.11f, 0xfffaf0, 0x464258); },
       Components({R"({"type": "SphereCollider", "radius": 0.11, "center": [0, 0.11, 0]})",
                   LooseBodyJson(0.5f, kBallRollingFriction)}));
+  // The hideout the player walks about in, scraping the ground: a grip like the furniture's would tip
+  // it against the player at every step.
   prop("CardboardBox", CardboardBox,
-       Components({BoxColliderJson({0.9f, 0.93f, 0.9f}, {0, 0.465f, 0}), LooseBodyJson(2)}));
+       Components({BoxColliderJson({0.9f, 0.93f, 0.9f}, {0, 0.465f, 0}), BodyJson(2, false)}));
   // Climbed from its front (+z); the top end steps over, behind the rails, onto what it leans on, a
   // little above the top rung so that the player lands on a roof as high as the rails reach.
   prop("Hasigo", Ladder, Components({BoxColliderJson({0.5f, 4.5f, 0.1f}, {0, 2.25f, 0}), BodyJson(5, false)}),
