@@ -34,6 +34,8 @@ void Rigidbody::Load(const Props& p) {
   set_mass(p.Float("mass", mass_));
   set_drag(p.Float("drag", drag_));
   set_angular_drag(p.Float("angularDrag", angular_drag_));
+  set_friction(p.Float("friction", friction_));
+  set_rolling_friction(p.Float("rollingFriction", rolling_friction_));
   set_use_gravity(p.Bool("useGravity", use_gravity_));
   set_kinematic(p.Bool("isKinematic", kinematic_));
   set_continuous(p.Bool("continuous", continuous_));
@@ -65,6 +67,14 @@ void Rigidbody::set_drag(float d) {
 
 void Rigidbody::set_angular_drag(float d) {
   if (Assign(angular_drag_, std::max(d, 0.0f))) Changed();
+}
+
+void Rigidbody::set_friction(float f) {
+  if (Assign(friction_, std::max(f, 0.0f))) Changed();
+}
+
+void Rigidbody::set_rolling_friction(float f) {
+  if (Assign(rolling_friction_, std::max(f, 0.0f))) Changed();
 }
 
 void Rigidbody::set_use_gravity(bool g) {

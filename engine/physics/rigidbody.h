@@ -43,7 +43,7 @@ class Rigidbody final : public Component {
 
   // {"mass": 1, "drag": 0, "angularDrag": 0.05, "useGravity": true, "isKinematic": false,
   //  "freezePosition": [false,false,false], "freezeRotation": [false,false,false],
-  //  "continuous": false, "reportAllContacts": false}
+  //  "friction": 0.5, "rollingFriction": 0, "continuous": false, "reportAllContacts": false}
   void Load(const Props& p);
 
   float mass() const { return mass_; }
@@ -53,6 +53,13 @@ class Rigidbody final : public Component {
   void set_drag(float d);
   float angular_drag() const { return angular_drag_; }
   void set_angular_drag(float d);
+  // Sliding friction against what it rests on; the two bodies' values multiply (scenery has 0.5).
+  float friction() const { return friction_; }
+  void set_friction(float f);
+  // Resistance to rolling, in metres of lever, multiplied by the other side's friction: a ball of
+  // radius r slows by about g * that / r.
+  float rolling_friction() const { return rolling_friction_; }
+  void set_rolling_friction(float f);
   bool use_gravity() const { return use_gravity_; }
   void set_use_gravity(bool g);
   bool is_kinematic() const { return kinematic_; }
@@ -112,6 +119,8 @@ class Rigidbody final : public Component {
   float mass_ = 1;
   float drag_ = 0;
   float angular_drag_ = 0.05f;
+  float friction_ = 0.5f;
+  float rolling_friction_ = 0;
   bool use_gravity_ = true;
   bool kinematic_ = false;
   uint32_t constraints_ = kFreezeNone;

@@ -574,6 +574,8 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
   body.setFlags(rb.use_gravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                  : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body.setDamping(DragToDamping(rb.drag()), DragToDamping(rb.angular_drag()));
+  body.setFriction(rb.friction());
+  body.setRollingFriction(rb.rolling_friction());
   uint32_t k = rb.constraints();
   body.setLinearFactor(
       btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/timer.h"
 #include "engine/tween/tween.h"
@@ -36,6 +37,8 @@ constexpr float kPianoRestSec = 0.5f;
 constexpr float kLadderMaxY = 6, kLadderGrow = 1.1f, kLadderMetresPerUnit = 4.5f;
 constexpr float kLadderClimbSec = 1, kLadderFreeSec = 1, kLadderSettleSec = 0.1f;
 constexpr float kLadderHoldDrag = 100, kLadderFreeDrag = 0.2f;
+// The space a player needs where the climb ends: a sphere at about the middle of the body.
+constexpr float kLandingProbeUp = 0.8f, kLandingProbeRadius = 0.15f;
 const engine::Vec3 kSeatYaw{0, 162, 0};
 
 std::string Tr(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
@@ -151,6 +154,26 @@ void ExtendLadder(ObjectRef m) {
                    4, 0, false, false, 0, 0.7f);
 }
 
+bool IsUnder(ObjectRef o, ObjectRef root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// Where a climb up ends. The top end steps over onto what the ladder leans on; when the ladder is
+// too short for that, the step would land inside the wall or under the roof, so the player stays at
+// the top of the rungs on the climbing side instead, and drops back down.
+engine::Vec3 TopLanding(ObjectRef ladder, engine::Vec3 top, engine::Vec3 bottom) {
+  engine::physics::QueryOptions solid;
+  solid.hit_triggers = false;
+  for (auto& c : engine::physics::OverlapSphere(top + engine::Vec3(0, kLandingProbeUp, 0),
+                                                kLandingProbeRadius, solid)) {
+    ObjectRef o = c ? c->object() : ObjectRef{};
+    if (o && !IsUnder(o, ladder) && !IsUnder(o, Player::_t)) return {bottom.x, top.y, bottom.z};
+  }
+  return top;
+}
+
 // Climbs to the far end of the ladder.
 void ClimbLadder(ObjectRef m) {
   Com::DeleteAddBtn();
@@ -158,7 +181,7 @@ void ClimbLadder(ObjectRef m) {
   if (!top || !bottom || !Player::_this || !Player::_t) return;
   engine::Vec3 at = Player::_t->position();
   bool nearTop = glm::length(at - top->position()) < glm::length(at - bottom->position());
-  engine::Vec3 goal = nearTop ? bottom->position() : top->position();
+  engine::Vec3 goal = nearTop ? bottom->position() : TopLanding(m, top->position(), bottom->position());
   Player::_this->_Hasigo = m;
   auto body = Player::_t->Get<engine::Rigidbody>();
   ObjectRef mover = body ? body->object() : Player::_t;

@@ -90,6 +90,49 @@ TEST_F(BodiesTest, SettingsDecideHowABodyMoves) {
   }
 }
 
+// Sliding and rolling on the ground at 8 m/s: the body's friction times the scenery's 0.5 stops a
+// sliding box; a rolling resistance stops a ball that would otherwise roll on and on.
+TEST_F(BodiesTest, FrictionDecidesHowFarAThingGoesOnTheGround) {
+  struct Case {
+    const char* name;
+    bool ball;
+    float friction, rolling, least, most;  // metres gone in 4 s
+    bool rests;                            // and no longer moving by then
+  };
+  const Case cases[] = {
+      {"a box on the default friction slides far", false, 0.5f, 0, 11, 14, true},
+      {"a box of high friction skids a few metres", false, 2.5f, 0, 2.5f, 4.5f, true},
+      {"a ball with no rolling resistance rolls on", true, 0.5f, 0, 20, 30, false},
+      // It slides some 6 m before it rolls, then slows by about g * 0.025 / 0.11.
+      {"a ball with rolling resistance stops", true, 0.5f, 0.05f, 9, 16, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ground();
+    auto o = CreateObject("Thing");
+    o->set_position({0, c.ball ? 0.11f : 0.5f, 0});
+    if (c.ball)
+      o->Add<SphereCollider>()->set_radius(0.11f);
+    else
+      o->Add<BoxCollider>()->set_size(Vec3(1));
+    auto rb = Body(o);
+    rb->set_friction(c.friction);
+    rb->set_rolling_friction(c.rolling);
+    Steps(5);
+    rb->set_velocity({8, 0, 0});
+    Steps(200);
+    EXPECT_GE(o->position().x, c.least);
+    EXPECT_LE(o->position().x, c.most);
+    EXPECT_EQ(glm::length(rb->velocity()) < 0.05f, c.rests);
+    DestroyAllObjects();
+  }
+  // Both come from a template's settings.
+  auto rb = CreateObject("Loaded")->Add<Rigidbody>();
+  rb->Load(Props::Parse(R"({"friction": 2.5, "rollingFriction": 0.05})", "template"));
+  EXPECT_FLOAT_EQ(rb->friction(), 2.5f);
+  EXPECT_FLOAT_EQ(rb->rolling_friction(), 0.05f);
+}
+
 TEST_F(BodiesTest, RestingBodiesSleepAndWakeWhenPushed) {
   Ground();
   auto o = Crate("Crate", {0, 0.5f, 0});

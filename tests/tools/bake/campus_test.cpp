@@ -189,15 +189,16 @@ TEST(Campus, TemplateHoldsTheNamedObjects) {
                            "CardboardBox2",
                            "CardboardBox3",
                            "CardboardBox4",
-                           "SoukoP",
-                           "SchoolDeskChair1_1",
                            "Human_yandere",
                            "OchimusyaGirl",
-                           "HalloweenBear",
-                           "SchoolDeskChair3_4",
-                           "TeacherDesk1_1",
-                           "TeacherDesk3_4"})
+                           "HalloweenBear"})
     EXPECT_TRUE(names.contains(name)) << name;
+  // The game lays out the classrooms' and the warehouse's furniture itself; a second set in the
+  // template would stand inside the first.
+  for (const std::string& name : names)
+    for (const char* own : {"SchoolDesk", "SchoolChair", "TeacherDesk", "SoukoP", "SmallTire"})
+      if (name.starts_with(own) && name != "SchoolDesk_LegendSword" && name != "SchoolDesk_KoucyouKatana")
+        ADD_FAILURE() << name << " is the game's own furniture";
 }
 
 }  // namespace

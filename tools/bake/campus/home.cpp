@@ -57,8 +57,9 @@ void BuildHome(World& w) {
            {.colour = 0x9cd4ec, .bottom = 1}, kTrim);
   w.Place(Bathtub(), {-204.5f, kFloor, 21.2f}, 0, kSmall);
   w.Blocker({-205.3f, kFloor, 20.8f}, {-203.7f, kFloor + 0.55f, 21.6f});
-  // The hall cabinet: its top is where the present sits, 1.22 above the floor.
-  w.Solid({-201.3f, kFloor, 26.2f}, {-200.4f, -0.03f, 27.4f}, {.colour = 0xc89a6c, .bottom = 0.85f}, kTrim);
+  // The hall cabinet, facing the front door: its top is where the present sits, 1.22 above the floor,
+  // flush with the front edge, so that a player walking up to the cabinet touches the present.
+  w.Solid({-201.05f, kFloor, 26.2f}, {-200.65f, -0.03f, 27.4f}, {.colour = 0xc89a6c, .bottom = 0.85f}, kTrim);
   // Living room: a low table, a sofa, a shelf.
   w.Place(Table(1.2f, 0.7f, 0.4f, 0xd8b088), {-196, kFloor, 24}, 0, kSmall);
   w.Place(Bench(2.0f), {-196, kFloor, 22.2f}, 0, kSmall);

@@ -1,5 +1,6 @@
-// Where the named props stand: the room furniture of the high school under its parents, the quest
-// props where their hints send the player, the things by the entrance, the vehicles, the triggers.
+// Where the named props stand: the quest props where their hints send the player, the things by the
+// entrance, the vehicles, the triggers. The classrooms' desks, chairs, bags, tyres and balls are not
+// here: the game lays them out itself when the scene loads.
 #include <cmath>
 
 #include <fmt/format.h>
@@ -13,86 +14,7 @@ namespace bake::campus {
 namespace {
 
 constexpr float kFeet[] = {-1.258f, 1.742f, 4.742f};  // desk feet on each school floor
-constexpr float kParentAboveFeet = 1.258f;
-constexpr float kColumns3[] = {-1.62f, 0.12f, 1.68f};
-constexpr float kColumns4[] = {-2.1f, -0.65f, 0.65f, 2.1f};
-constexpr float kRowStep3 = 1.8f, kRowStep4 = 1.5f;
-constexpr float kDropHeight = 6.3175f;
-
-enum class Kind { kPairs, kChairs, kBagsM, kBagsF };
-struct RoomFurniture {
-  int floor, room;  // 1-based, as the rooms are named
-  float parent_z;
-  Kind kind;
-  float first_z;
-  int rows;
-};
-constexpr RoomFurniture kFurniture[] = {
-    {1, 1, 2.75f, Kind::kPairs, 0.65f, 3},   {1, 2, 14.75f, Kind::kPairs, 12.65f, 3},
-    {1, 3, 32.75f, Kind::kPairs, 30.65f, 3}, {1, 4, 46.75f, Kind::kPairs, 44.65f, 3},
-    {1, 5, 58.75f, Kind::kPairs, 56.65f, 3}, {2, 2, 14.75f, Kind::kChairs, 12.65f, 4},
-    {2, 3, 32.75f, Kind::kBagsM, 30.75f, 4}, {2, 4, 46.75f, Kind::kBagsF, 44.75f, 3},
-    {2, 5, 58.75f, Kind::kPairs, 56.65f, 3}, {3, 2, 14.75f, Kind::kPairs, 12.65f, 3},
-    {3, 3, 32.75f, Kind::kPairs, 30.65f, 0}, {3, 4, 46.75f, Kind::kPairs, 44.65f, 3},
-    {3, 1, 2.75f, Kind::kPairs, 0.65f, 0},
-};
-// Teacher's desks stand on the dais, 0.15 above the pupils' floor, turned to face the class.
-constexpr std::pair<int, int> kTeacherDesks[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 2},
-                                                 {2, 3}, {2, 4}, {2, 5}, {3, 1}, {3, 3}, {3, 4}};
-constexpr float kTeacherDeskZ[] = {-1.038f, 10.962f, 28.962f, 42.962f, 54.962f};
-constexpr float kDais = 0.15f;
-
-// Loose furniture is on the game's layer of small things, as the pieces the game adds itself: drawn
-// only near the camera, and faded rather than pushing the camera when it comes between.
-constexpr int kSmallObjLayer = 29;
-
-void Furniture(World& w) {
-  const auto small = [&w](Placement p) {
-    p.layer = kSmallObjLayer;
-    w.Add(std::move(p));
-  };
-  for (const RoomFurniture& r : kFurniture) {
-    const float feet = kFeet[r.floor - 1];
-    const std::string parent = fmt::format("SchoolDeskChair{}_{}", r.floor, r.room);
-    w.Add({parent, "", {0, feet + kParentAboveFeet, r.parent_z}});
-    for (int row = 0; row < r.rows; row++) {
-      if (r.kind == Kind::kPairs || r.kind == Kind::kChairs) {
-        for (float x : kColumns3) {
-          const vec3 at{x, feet, r.first_z + row * kRowStep3};
-          small({"SchoolChair", "Prefab/SchoolChair", at, 0, parent});
-          if (r.kind == Kind::kPairs) small({"SchoolDesk", "Prefab/SchoolDesk", at, 0, parent});
-        }
-      } else {
-        const bool boys = r.kind == Kind::kBagsM;
-        for (float x : kColumns4)
-          small({boys ? "SchoolBag_M" : "SchoolBag_F",
-                 boys ? "Prefab/SchoolBag_M" : "Prefab/SchoolBag_F",
-                 {x, 1.788366f, r.first_z + row * kRowStep4},
-                 0,
-                 parent});
-      }
-    }
-  }
-  for (auto [floor, room] : kTeacherDesks)
-    small({fmt::format("TeacherDesk{}_{}", floor, room),
-           "Prefab/TeacherDesk",
-           {0.2f, kFeet[floor - 1] + kDais, kTeacherDeskZ[room - 1]},
-           180});
-  // Tyres in 3-1 and balls in 3-3 fall from above the desks' height onto the floor.
-  for (int row = 0; row < 4; row++)
-    for (float x : kColumns4)
-      small({"SmallTire", "Prefab/SmallTire", {x, kDropHeight, -2.0f + row * kRowStep4}});
-  for (int row = 0; row < 5; row++)
-    for (float x : kColumns4)
-      small({"SuccerBall", "Prefab/SuccerBall", {x, kDropHeight, 28.0f + row * kRowStep4}});
-  // The warehouse's heap of desks and chairs, loose, in a stable muddle.
-  w.Add({"SoukoP", "", {-4, kFeet[0], 75}});
-  for (int k = 0; k < 20; k++) {
-    const float x = -6.6f + 5.2f * Hash01(k, 1), z = 72.0f + 7.6f * Hash01(k, 2), yaw = 360 * Hash01(k, 3);
-    small({"SchoolChair", "Prefab/SchoolChair", {x, kFeet[0], z}, yaw, "SoukoP"});
-    small({"SchoolDesk", "Prefab/SchoolDesk", {x, kFeet[0], z}, yaw, "SoukoP"});
-  }
-}
+constexpr float kWingLadderScale = 1.21f;             // two of the game's 1.1 steps of drawing out
 
 std::string Box(vec3 size, vec3 centre) { return Components({BoxColliderJson(size, centre)}); }
 
@@ -119,7 +41,9 @@ void HighSchoolProps(World& w) {
          -90,
          "",
          Box({0.54f, 1.32f, 0.48f}, {0, 0.66f, 0})});
-  w.Add({"Hasigo", "Prefab/Hasigo", {-19.2f, g, 22.5f}, -90});
+  // The ladder to the wing's roof, where the white rhinoceros stands: drawn out twice (5.45 m) so that
+  // it reaches past the roof's edge, 5.32 m up.
+  w.Add({"Hasigo", "Prefab/Hasigo", {-19.2f, g, 22.5f}, -90, "", "", {1, kWingLadderScale, 1}});
   w.Add({"ZyankenCube",
          "Prefab/Models/ZyankenBox",
          {-21.2f, g, 21.6f},
@@ -143,7 +67,14 @@ void HighSchoolProps(World& w) {
   w.Add({"MagicCircleCenterHit", "", {0.0f, 1.742f, 3.2f}, 0, "", Box({0.3f, 0.05f, 0.3f}, {0, 0.025f, 0})});
   w.Add({"SuccerBall_big", "Prefab/SuccerBall", {1.9f, -1.26f, 38.4f}, 0, "", "", vec3(5)});
   w.Add({"SchoolBag_M_big", "Prefab/SchoolBag_M", {1.4f, -1.26f, 50.6f}, 20, "", "", vec3(5)});
-  w.Add({"findBigChair", "Prefab/SchoolChair", {-2.4f, -1.26f, 63.4f}, 180, "", "", vec3(4)});
+  // Found, not knocked about: the big chair and the legendary sword's desk stand frozen.
+  w.Add({"findBigChair",
+         "Prefab/Models/SchoolChair",
+         {-2.4f, -1.26f, 63.4f},
+         180,
+         "",
+         Components({SchoolChairCollider(), BodyJson(3, true)}),
+         vec3(4)});
   // The music room.
   const float m = kFeet[2];
   w.Add({"Piano",
@@ -209,7 +140,12 @@ void UniversityProps(World& w) {
          Box({0.46f, 0.72f, 0.46f}, {0, 0.36f, 0})});
   w.Add({"HalloweenBear", "Animal/Prefabs/bear", {-140.0f, u + 0.6f, 112.0f}, 0});
   // The secret room: the legendary sword stands in a desk; its door keeps the room shut.
-  w.Add({"SchoolDesk_LegendSword", "Prefab/SchoolDesk", {-76.0f, u, 116.4f}, 90});
+  w.Add({"SchoolDesk_LegendSword",
+         "Prefab/Models/SchoolDesk",
+         {-76.0f, u, 116.4f},
+         90,
+         "",
+         Components({SchoolDeskCollider(), BodyJson(4, true)})});
   w.Add({"densetu_sword",
          "Prefab/Models/Sword",
          {-76.45f, u + 0.7f, 116.4f},
@@ -382,7 +318,6 @@ void SignsOverDoors(World& w) {
 
 void PlaceProps(World& w) {
   SignsOverDoors(w);
-  Furniture(w);
   HighSchoolProps(w);
   UniversityProps(w);
   StreetProps(w);

@@ -14,6 +14,13 @@ namespace bake::campus {
 namespace {
 
 constexpr const char* kPropVersion = "props 2";
+// Sliding friction of loose things; the ground's is 0.5 and the two multiply, so a thrown or kicked
+// desk skids to a stop at about 12 m/s^2 once down (in the air it keeps its speed). Vehicles and
+// characters keep their own ground handling.
+constexpr float kLooseFriction = 2.5f;
+// Metres of lever: a ball of 0.11 m rolling on the ground slows by about g * 0.5 * this / 0.11, some
+// 2 m/s^2.
+constexpr float kBallRollingFriction = 0.05f;
 
 void B(Mesh& m, vec3 lo, vec3 hi, uint32_t colour, float bottom = 0.92f) {
   AddBox(m, lo, hi, {.colour = colour, .bottom = bottom});
@@ -238,28 +245,32 @@ std::vector<PropRecipe> MakeRecipes() {
     r.push_back({name.substr(name.rfind('/') + 1), "Prefab/Models/" + name.substr(name.rfind('/') + 1),
                  kPropVersion, [mesh] { return FromMesh(mesh()); }, "Prefab/" + name, json});
   };
-  prop("SchoolDesk", SchoolDesk,
-       Components({BoxColliderJson({0.6f, 0.7f, 0.45f}, {0, 0.35f, -0.45f}), BodyJson(4, true)}));
-  prop("SchoolChair", SchoolChair,
-       Components({BoxColliderJson({0.4f, 0.86f, 0.4f}, {0, 0.43f, 0}), BodyJson(3, true)}));
+  // Loose: the classrooms' own are frozen by the game until a hit frees them, while the ones the
+  // player adds fall to the floor.
+  prop("SchoolDesk", SchoolDesk, Components({SchoolDeskCollider(), LooseBodyJson(4)}));
+  prop("SchoolChair", SchoolChair, Components({SchoolChairCollider(), LooseBodyJson(3)}));
   prop("TeacherDesk", TeacherDesk,
-       Components({BoxColliderJson({1.2f, 0.76f, 0.7f}, {0, 0.38f, 0}), BodyJson(8, true)}));
+       Components({BoxColliderJson({1.2f, 0.76f, 0.7f}, {0, 0.38f, 0}), LooseBodyJson(8)}));
   prop(
       "SchoolBag_M", [] { return Bag(0x3e4c8a); },
-      Components({BoxColliderJson({0.4f, 0.36f, 0.18f}, {0, 0.18f, 0}), BodyJson(1, false)}));
+      Components({BoxColliderJson({0.4f, 0.36f, 0.18f}, {0, 0.18f, 0}), LooseBodyJson(1)}));
   prop(
       "SchoolBag_F", [] { return Bag(0xc8485c); },
-      Components({BoxColliderJson({0.4f, 0.36f, 0.18f}, {0, 0.18f, 0}), BodyJson(1, false)}));
+      Components({BoxColliderJson({0.4f, 0.36f, 0.18f}, {0, 0.18f, 0}), LooseBodyJson(1)}));
   prop("SmallTire", Tyre,
-       Components({BoxColliderJson({0.86f, 0.26f, 0.86f}, {0, 0.13f, 0}), BodyJson(2, false)}));
+       Components({BoxColliderJson({0.86f, 0.26f, 0.86f}, {0, 0.13f, 0}), LooseBodyJson(2)}));
   prop(
       "SuccerBall", [] { return Ball(0.11f, 0xfffaf0, 0x464258); },
-      Components(
-          {R"({"type": "SphereCollider", "radius": 0.11, "center": [0, 0.11, 0]})", BodyJson(0.5f, false)}));
+      Components({R"({"type": "SphereCollider", "radius": 0.11, "center": [0, 0.11, 0]})",
+                  LooseBodyJson(0.5f, kBallRollingFriction)}));
+  // The hideout the player walks about in, scraping the ground: a grip like the furniture's would tip
+  // it against the player at every step.
   prop("CardboardBox", CardboardBox,
        Components({BoxColliderJson({0.9f, 0.93f, 0.9f}, {0, 0.465f, 0}), BodyJson(2, false)}));
+  // Climbed from its front (+z); the top end steps over, behind the rails, onto what it leans on, a
+  // little above the top rung so that the player lands on a roof as high as the rails reach.
   prop("Hasigo", Ladder, Components({BoxColliderJson({0.5f, 4.5f, 0.1f}, {0, 2.25f, 0}), BodyJson(5, false)}),
-       R"([{"name": "posTop", "position": [0, 4.5, 0.3]}, {"name": "posBottom", "position": [0, 0, 0.5]}])");
+       R"([{"name": "posTop", "position": [0, 4.6, -0.5]}, {"name": "posBottom", "position": [0, 0, 0.5]}])");
   prop("PresentMyHome", Present, Components({BoxColliderJson({0.4f, 0.38f, 0.4f}, {0, 0.19f, 0})}));
   prop("Steak_Uncooked", Steak, Components({BoxColliderJson({0.4f, 0.05f, 0.16f}, {0.04f, 0.025f, 0})}));
   prop(
@@ -518,6 +529,14 @@ std::string BodyJson(float mass, bool frozen, bool gravity, bool kinematic) {
       R"({{"type": "Rigidbody", "mass": {}, "useGravity": {}, "isKinematic": {}, "freezePosition": {}, "freezeRotation": {}}})",
       mass, gravity, kinematic, f, frozen ? f : "[false, false, false]");
 }
+
+std::string LooseBodyJson(float mass, float rolling_friction) {
+  return fmt::format(R"({{"type": "Rigidbody", "mass": {}, "friction": {}, "rollingFriction": {}}})", mass,
+                     kLooseFriction, rolling_friction);
+}
+
+std::string SchoolDeskCollider() { return BoxColliderJson({0.6f, 0.7f, 0.45f}, {0, 0.35f, -0.45f}); }
+std::string SchoolChairCollider() { return BoxColliderJson({0.4f, 0.86f, 0.4f}, {0, 0.43f, 0}); }
 
 std::string Components(std::initializer_list<std::string> parts) {
   std::string out = "[";
