@@ -8,7 +8,7 @@
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
-#include "game/shell/utilities.h"
+#include "game/shell/string_tables.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "game/shell/templates.h"
 #include "game/shell/temp_save.h"
 #include "game/shell/timers.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/online/banner_manager.h"
 #include "game/online/save_summary.h"
 
