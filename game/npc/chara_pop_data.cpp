@@ -1,6 +1,7 @@
 #include "game/npc/chara_pop_data.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/text_match.h"
 #include "game/npc/animal_kinds.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kScaleAgainSec = 0.1f;  // the model's own set-up may still change its scale
 const engine::Color kNoColor(0, 0, 0, 0);
 
-bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using chara_text::Has;
 
 }  // namespace
 

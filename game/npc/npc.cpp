@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "game/characters/data.h"
 #include "game/characters/motion.h"
+#include "game/characters/text_match.h"
 #include "game/npc/player_view.h"
 #include "game/npc/roster.h"
 #include "game/npc/serifu.h"
@@ -28,7 +29,7 @@ constexpr int kCharaLayer = 31;
 constexpr float kInvisibleFarAway = 10;  // beyond this an unseen character stops acting
 constexpr int kGaugeX = -120;
 
-bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using chara_text::Has;
 
 float Now() { return static_cast<float>(engine::time::Game()); }
 

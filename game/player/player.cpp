@@ -13,6 +13,7 @@
 #include "game/characters/data.h"
 #include "game/characters/equipment.h"
 #include "game/characters/motion.h"
+#include "game/characters/text_match.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
@@ -47,7 +48,7 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool Contains(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 // One row of the species table: camera rest pose, shoulder height and maximum HP.
 struct Species {
@@ -99,7 +100,7 @@ const std::vector<Species>& SpeciesTable() {
 const Species* FindSpecies(const std::string& type) {
   std::string t = Lower(type);
   for (const auto& row : SpeciesTable())
-    if (row.anywhere ? Contains(t, row.name) : t == row.name) return &row;
+    if (row.anywhere ? Has(t, row.name) : t == row.name) return &row;
   return nullptr;
 }
 
@@ -302,13 +303,13 @@ void Player::ResetForNewGame() {
 }
 
 void Player::ReadAvatarKind(const std::string& path) {
-  _isHuman = Contains(path, "Students/");
-  _isFrogMan = Contains(path, "frogman");
-  _isHumalLowPoly = Contains(path, "PrefabHuman/");
+  _isHuman = Has(path, "Students/");
+  _isFrogMan = Has(path, "frogman");
+  _isHumalLowPoly = Has(path, "PrefabHuman/");
   if (_isHumalLowPoly && !_isFrogMan) _isHuman = true;
   if (Com::_this) Com::_this->_isHuman = _isHuman;
   _fbxName = path.substr(path.rfind('/') + 1);
-  _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
+  _isMale = Has(_fbxName, "m01_") || Has(_fbxName, "man-");
 }
 
 void Player::SetAvatarCamera() {
