@@ -24,6 +24,7 @@
 #include "game/shell/buttons.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/lang.h"
 #include "game/shell/main.h"
 #include "game/shell/scene_objects.h"
 #include "game/shell/sound.h"
@@ -49,7 +50,7 @@ constexpr const char* kGameOver = "/GameRoot/GameOverParent/GameOver/";
 constexpr const char* kMini = "/GameRoot/UI/MiniBtns/";
 constexpr const char* kMiniContent = "/GameRoot/UI/MiniBtns/ScrollViewOther/Viewport/Content/";
 
-std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
+using Lang::Say;
 
 void WhiteNotice(const std::string& text) {
   Com::AddAnimeTxt("<color=#FFFFFF>" + text + "</color>", 0.16f, 4, 0, true, false, 0, 0.7f, false);
