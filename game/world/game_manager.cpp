@@ -145,7 +145,8 @@ void CountSchoolDay(Component& gm) {
   Com::AddLocal("toukouCount", 1);
 }
 
-// The header, the loading and damage panels and the fusion marks; all but the header start hidden.
+// The header, the loading and damage panels and the fusion marks; the loading and damage panels and
+// the release mark start hidden.
 void FindOverlays() {
   _HeaderBasePanel = engine::Find("HeaderBasePanel");
   _GameOverLoading = engine::Find("GameOverLoading");
