@@ -18,6 +18,14 @@ namespace {
 
 const Json* J(const void* p) { return static_cast<const Json*>(p); }
 
+// The value under key, or nothing where the key is missing or null: both take the default.
+const Json* Given(const Json* at, std::string_view key) {
+  if (!at || !at->is_object()) return nullptr;
+  auto it = at->find(std::string(key));
+  if (it == at->end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
 [[noreturn]] void Fail(const std::string& where, std::string_view key, std::string_view expected) {
   throw ContentError(fmt::format("{}: {}: expected {}", where, key, expected));
 }
@@ -91,27 +99,24 @@ std::vector<std::string> Props::Keys() const {
 }
 
 std::string Props::String(std::string_view key, std::string_view def) const {
-  if (!Has(key)) return std::string(def);
-  const Json& v = (*J(at_))[std::string(key)];
-  if (v.is_null()) return std::string(def);
-  if (!v.is_string()) Fail(where_, key, "a text");
-  return v.get<std::string>();
+  const Json* v = Given(J(at_), key);
+  if (!v) return std::string(def);
+  if (!v->is_string()) Fail(where_, key, "a text");
+  return v->get<std::string>();
 }
 
 double Props::Number(std::string_view key, double def) const {
-  if (!Has(key)) return def;
-  const Json& v = (*J(at_))[std::string(key)];
-  if (v.is_null()) return def;
-  if (!v.is_number()) Fail(where_, key, "a number");
-  return v.get<double>();
+  const Json* v = Given(J(at_), key);
+  if (!v) return def;
+  if (!v->is_number()) Fail(where_, key, "a number");
+  return v->get<double>();
 }
 
 bool Props::Bool(std::string_view key, bool def) const {
-  if (!Has(key)) return def;
-  const Json& v = (*J(at_))[std::string(key)];
-  if (v.is_null()) return def;
-  if (!v.is_boolean()) Fail(where_, key, "true or false");
-  return v.get<bool>();
+  const Json* v = Given(J(at_), key);
+  if (!v) return def;
+  if (!v->is_boolean()) Fail(where_, key, "true or false");
+  return v->get<bool>();
 }
 
 namespace {
@@ -119,9 +124,9 @@ namespace {
 template <int N>
 glm::vec<N, float> ReadVec(const Json* at, const std::string& where, std::string_view key,
                            glm::vec<N, float> def) {
-  if (!at || !at->is_object() || !at->contains(std::string(key))) return def;
-  const Json& v = (*at)[std::string(key)];
-  if (v.is_null()) return def;
+  const Json* given = Given(at, key);
+  if (!given) return def;
+  const Json& v = *given;
   if (!v.is_array() || v.size() != size_t(N)) Fail(where, key, fmt::format("a list of {} numbers", N));
   glm::vec<N, float> out;
   for (int i = 0; i < N; ++i) {
@@ -145,8 +150,9 @@ Vec3 Props::GetVec3(std::string_view key, Vec3 def) const { return ReadVec<3>(J(
 Vec4 Props::GetVec4(std::string_view key, Vec4 def) const { return ReadVec<4>(J(at_), where_, key, def); }
 
 Color Props::GetColor(std::string_view key, Color def) const {
-  if (!Has(key)) return def;
-  const Json& v = (*J(at_))[std::string(key)];
+  const Json* given = Given(J(at_), key);
+  if (!given) return def;
+  const Json& v = *given;
   if (v.is_string()) {
     std::string s = v.get<std::string>();
     if (!s.empty() && s[0] == '#') s.erase(0, 1);

@@ -130,6 +130,102 @@ bool IsEdgeOfWalkable(const Mover& m, Vec3 point, Vec3 center, float walkable) {
   return ray.hasHit() && ray.m_hitNormalWorld.y() >= walkable;
 }
 
+// One move of a controller: the sweeps from where it stands, and the hits they record.
+struct MoveRun {
+  const Mover& m;
+  float walkable;
+  float skin;
+  Vec3 pos;
+  std::vector<ControllerHit>& hits;
+  uint32_t& flags;
+
+  void Record(const SweepHit& h) {
+    ControllerHit hit;
+    if (Collider* c = ColliderOf(h.object, -1)) {
+      hit.collider = Ref<Collider>(c);
+      hit.object = c->object();
+    } else if (const Rec* r = RecOf(h.object)) {
+      hit.object = r->object;
+    }
+    hit.point = h.point;
+    hit.normal = h.normal;
+    hits.push_back(hit);
+    if (h.normal.y >= walkable)
+      flags |= kCollidedBelow;
+    else if (h.normal.y <= -walkable)
+      flags |= kCollidedAbove;
+    else
+      flags |= kCollidedSides;
+  }
+
+  // Out of anything we start inside (a spawn point in a wall, a door closing on us).
+  void RecoverFromOverlaps() {
+    for (int i = 0; i < kRecoverIterations; ++i) {
+      m.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
+      RecoverCallback cb(m);
+      Bullet().contactTest(m.self, cb);
+      if (cb.deepest <= 0) break;
+      pos += FromBt(cb.push) * (cb.deepest + skin);
+    }
+  }
+
+  void Slide(Vec3 move, bool level) {
+    Vec3 remaining = move;
+    for (int i = 0; i < kSlideIterations; ++i) {
+      float len = glm::length(remaining);
+      if (len < kMinMove) break;
+      SweepHit h = Sweep(m, pos, pos + remaining);
+      if (!h.hit) {
+        pos += remaining;
+        break;
+      }
+      Vec3 dir = remaining / len;
+      float travel = std::max(0.0f, h.fraction * len - skin);
+      pos += dir * travel;
+      Record(h);
+      Vec3 rest = remaining - dir * travel;
+      // Walking into something too steep to stand on slides along it, never up it.
+      Vec3 n = h.normal;
+      if (level && n.y < walkable) n = SafeNormalize(Vec3(n.x, 0, n.z));
+      rest -= n * glm::dot(rest, n);
+      // Turning back would jitter in a corner: stop instead.
+      if (glm::dot(rest, move) <= 0) break;
+      remaining = rest;
+    }
+  }
+
+  // Up by at most lift, stopping short of a ceiling; returns how far it went.
+  float Lift(float lift) {
+    SweepHit h = Sweep(m, pos, pos + Vec3(0, lift, 0));
+    float lifted = h.hit ? std::max(0.0f, h.fraction * lift - skin) : lift;
+    if (h.hit) Record(h);
+    pos.y += lifted;
+    return lifted;
+  }
+
+  // Down by drop, landing on whatever is below; the probe beyond it finds the ground without moving.
+  void Drop(float drop, float probe, bool stepping) {
+    SweepHit h = Sweep(m, pos, pos - Vec3(0, drop + probe, 0));
+    if (!h.hit) {
+      pos.y -= drop;
+      return;
+    }
+    float travel = std::max(0.0f, h.fraction * (drop + probe) - skin);
+    pos.y -= std::min(travel, drop + probe);
+    Record(h);
+    if (h.normal.y >= walkable) return;
+    if (stepping && IsEdgeOfWalkable(m, h.point, pos, walkable)) {
+      flags |= kCollidedBelow;  // on a stair's nose: the next move carries us onto its top
+      return;
+    }
+    // Too steep to stand on: slide down along it with what is left of the fall.
+    float left = std::max(0.0f, drop - travel);
+    Vec3 rest = Vec3(0, -left, 0);
+    rest -= h.normal * glm::dot(rest, h.normal);
+    Slide(rest, false);
+  }
+};
+
 }  // namespace
 
 void CharacterController::Load(const Props& p) {
@@ -158,61 +254,8 @@ uint32_t CharacterController::Move(Vec3 delta) {
   Object& o = owner();
   Vec3 offset = center() * rec->scale;
   Mover m{static_cast<btConvexShape*>(rec->shape.shape.get()), rec->obj.get(), rec, &o};
-  const float walkable = std::cos(slope_limit_ * kDegToRad);
-
-  auto record = [&](const SweepHit& h) {
-    ControllerHit hit;
-    if (Collider* c = ColliderOf(h.object, -1)) {
-      hit.collider = Ref<Collider>(c);
-      hit.object = c->object();
-    } else if (const Rec* r = RecOf(h.object)) {
-      hit.object = r->object;
-    }
-    hit.point = h.point;
-    hit.normal = h.normal;
-    hits_.push_back(hit);
-    if (h.normal.y >= walkable)
-      flags_ |= kCollidedBelow;
-    else if (h.normal.y <= -walkable)
-      flags_ |= kCollidedAbove;
-    else
-      flags_ |= kCollidedSides;
-  };
-
-  // Out of anything we start inside (a spawn point in a wall, a door closing on us).
-  Vec3 pos = o.position() + offset;
-  for (int i = 0; i < kRecoverIterations; ++i) {
-    m.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
-    RecoverCallback cb(m);
-    Bullet().contactTest(m.self, cb);
-    if (cb.deepest <= 0) break;
-    pos += FromBt(cb.push) * (cb.deepest + skin_);
-  }
-
-  auto slide = [&](Vec3 move, bool level) {
-    Vec3 remaining = move;
-    for (int i = 0; i < kSlideIterations; ++i) {
-      float len = glm::length(remaining);
-      if (len < kMinMove) break;
-      SweepHit h = Sweep(m, pos, pos + remaining);
-      if (!h.hit) {
-        pos += remaining;
-        break;
-      }
-      Vec3 dir = remaining / len;
-      float travel = std::max(0.0f, h.fraction * len - skin_);
-      pos += dir * travel;
-      record(h);
-      Vec3 rest = remaining - dir * travel;
-      // Walking into something too steep to stand on slides along it, never up it.
-      Vec3 n = h.normal;
-      if (level && n.y < walkable) n = SafeNormalize(Vec3(n.x, 0, n.z));
-      rest -= n * glm::dot(rest, n);
-      // Turning back would jitter in a corner: stop instead.
-      if (glm::dot(rest, move) <= 0) break;
-      remaining = rest;
-    }
-  };
+  MoveRun run{m, std::cos(slope_limit_ * kDegToRad), skin_, o.position() + offset, hits_, flags_};
+  run.RecoverFromOverlaps();
 
   Vec3 horizontal(delta.x, 0, delta.z);
   float rise = std::max(delta.y, 0.0f);
@@ -223,42 +266,17 @@ uint32_t CharacterController::Move(Vec3 delta) {
 
   // Up: the jump or the step. A stair exactly step_offset high is cleared by the skin beyond it.
   float lift = rise + (stepping ? step_offset_ + 2 * skin_ : 0);
-  float lifted = 0;
-  if (lift > 0) {
-    SweepHit h = Sweep(m, pos, pos + Vec3(0, lift, 0));
-    lifted = h.hit ? std::max(0.0f, h.fraction * lift - skin_) : lift;
-    if (h.hit) record(h);
-    pos.y += lifted;
-  }
+  float lifted = lift > 0 ? run.Lift(lift) : 0;
 
-  slide(horizontal, true);
+  run.Slide(horizontal, true);
 
-  // Down: back off the step height and fall, landing on whatever is below. A short probe beyond
-  // keeps standing characters grounded without moving them.
+  // Down: back off the step height and fall. A short probe beyond keeps standing characters grounded.
   float drop = fall + std::max(0.0f, lifted - rise);
   float probe = delta.y <= 0 ? 2 * skin_ : 0;
-  if (drop + probe > 0) {
-    SweepHit h = Sweep(m, pos, pos - Vec3(0, drop + probe, 0));
-    if (!h.hit) {
-      pos.y -= drop;
-    } else {
-      float travel = std::max(0.0f, h.fraction * (drop + probe) - skin_);
-      pos.y -= std::min(travel, drop + probe);
-      record(h);
-      if (h.normal.y < walkable && stepping && IsEdgeOfWalkable(m, h.point, pos, walkable)) {
-        flags_ |= kCollidedBelow;  // on a stair's nose: the next move carries us onto its top
-      } else if (h.normal.y < walkable) {
-        // Too steep to stand on: slide down along it with what is left of the fall.
-        float left = std::max(0.0f, drop - travel);
-        Vec3 rest = Vec3(0, -left, 0);
-        rest -= h.normal * glm::dot(rest, h.normal);
-        slide(rest, false);
-      }
-    }
-  }
+  if (drop + probe > 0) run.Drop(drop, probe, stepping);
 
-  o.set_position(pos - offset);
-  PlaceStatic(*rec, btTransform(btQuaternion::getIdentity(), ToBt(pos)));
+  o.set_position(run.pos - offset);
+  PlaceStatic(*rec, btTransform(btQuaternion::getIdentity(), ToBt(run.pos)));
   return flags_;
 }
 

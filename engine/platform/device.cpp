@@ -1,11 +1,13 @@
 #include "engine/platform/device.h"
 
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -155,6 +157,19 @@ int SystemMemoryMB() {
   if (pages <= 0 || page_size <= 0) return 0;
   return int(static_cast<long long>(pages) * page_size / kBytesPerMB);
 }
+
+double ResidentMB() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / double(kBytesPerMB);
+}
+
+double HeapInUseMB() { return double(mallinfo2().uordblks) / double(kBytesPerMB); }
+
+int ProcessId() { return int(getpid()); }
 
 std::string DeviceModel() {
   std::string model = FirstLine("/sys/class/dmi/id/product_name");

@@ -35,6 +35,10 @@ void SetDeviceLanguage(std::string language);  // "" goes back to the environmen
 std::string_view LanguageDisplayName(std::string_view language);
 
 int SystemMemoryMB();
+// This process: its memory resident now, what its heap has handed out, and its id.
+double ResidentMB();
+double HeapInUseMB();
+int ProcessId();
 std::string DeviceModel();      // the machine's product name, or "Desktop"
 std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm)" and the like
 

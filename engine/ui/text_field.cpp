@@ -141,41 +141,51 @@ void TextField::TakeKeyboard() {
   }
 }
 
+RichText TextField::Shown(size_t& caret_byte) const {
+  RichText shown;
+  caret_byte = ByteOffsetOfChar(text_, caret_);
+  if (text_.empty() && composition_.empty()) {
+    shown.text = placeholder;
+    return shown;
+  }
+  shown.text = text_;
+  shown.text.insert(caret_byte, composition_);
+  if (!composition_.empty()) {
+    TextSpan underline;
+    underline.begin = caret_byte;
+    underline.end = caret_byte + composition_.size();
+    underline.underline = true;
+    shown.spans.push_back(underline);
+  }
+  caret_byte += composition_.size();
+  return shown;
+}
+
+void TextField::RenderIfChanged(const RichText& shown, const TextStyle& style, size_t caret_byte, bool empty,
+                                float ppu) {
+  const std::string key = fmt::format("{}\x1f{}|{}|{}|{}|{}", shown.text, composition_.size(), caret_byte,
+                                      ppu, empty, Language());
+  if (key == cache_key_) return;
+  cache_key_ = key;
+  TextImage image = RenderText(shown, style);
+  pad_ = image.pad;
+  pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
+  Upload(texture_, *pixels_);
+  CaretBox caret = CaretAt(empty ? RichText{} : shown, style, empty ? 0 : caret_byte);
+  caret_x_px_ = caret.x;
+  caret_h_px_ = caret.height;
+}
+
 void TextField::Draw(const DrawContext& ctx) {
   const float ppu = ctx.px_per_unit;
   const bool empty = text_.empty() && composition_.empty();
-  RichText shown;
-  size_t caret_byte = ByteOffsetOfChar(text_, caret_);
-  if (empty) {
-    shown.text = placeholder;
-  } else {
-    shown.text = text_;
-    shown.text.insert(caret_byte, composition_);
-    if (!composition_.empty()) {
-      TextSpan underline;
-      underline.begin = caret_byte;
-      underline.end = caret_byte + composition_.size();
-      underline.underline = true;
-      shown.spans.push_back(underline);
-    }
-    caret_byte += composition_.size();
-  }
+  size_t caret_byte = 0;
+  const RichText shown = Shown(caret_byte);
   TextStyle style;
   style.size = font_size;
   style.px_per_unit = ppu;
   style.color = empty ? placeholder_color : text_color;
-  const std::string key = fmt::format("{}\x1f{}|{}|{}|{}|{}", shown.text, composition_.size(), caret_byte,
-                                      ppu, empty, Language());
-  if (key != cache_key_) {
-    cache_key_ = key;
-    TextImage image = RenderText(shown, style);
-    pad_ = image.pad;
-    pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
-    Upload(texture_, *pixels_);
-    CaretBox caret = CaretAt(empty ? RichText{} : shown, style, empty ? 0 : caret_byte);
-    caret_x_px_ = caret.x;
-    caret_h_px_ = caret.height;
-  }
+  RenderIfChanged(shown, style, caret_byte, empty, ppu);
   // The field clips its own text, and scrolls it sideways so the caret stays in view.
   const float inner_left = ctx.rect.x + kPaddingUnits * ppu;
   const float inner_w = std::max(0.0f, ctx.rect.w - 2 * kPaddingUnits * ppu);

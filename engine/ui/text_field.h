@@ -53,6 +53,12 @@ class TextField : public Interactive {
   void EraseChars(size_t from, size_t count);
   void Changed();
   void Submit();
+  // The text as drawn: the placeholder when empty, else the text with the composition underlined at
+  // the caret; caret_byte is where the caret stands in it.
+  RichText Shown(size_t& caret_byte) const;
+  // Draws the text and measures the caret again, only when what is shown has changed.
+  void RenderIfChanged(const RichText& shown, const TextStyle& style, size_t caret_byte, bool empty,
+                       float ppu);
 
   std::string text_;
   std::string composition_;

@@ -11,7 +11,7 @@
 #include "game/shell/dialogs.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/world/game_manager.h"
 
 namespace Campus {

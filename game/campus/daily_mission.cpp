@@ -10,7 +10,7 @@
 #include "game/shell/dialogs.h"
 #include "game/shell/lang.h"
 #include "game/shell/stored_settings.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/world/game_manager.h"
 
 namespace Campus {

@@ -4,6 +4,7 @@
 
 #include "game/characters/catalogue_tables.h"
 #include "game/shell/com.h"
+#include "game/shell/lang.h"
 
 CharaData::CharaData(std::string name, std::string iconPath, std::string prefabPath, std::string animePath,
                      std::string type, float cameraNear, int price, std::string key, bool isHuman)
@@ -66,7 +67,7 @@ constexpr const char* kImageFolderZadaza = "Img/ClothZadaza/";
 constexpr const char* kImageFolderRoraru = "Img/ClothRoraru/";
 constexpr const char* kImageFolderZezive = "Img/ClothZezive/";
 
-std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
+using Lang::Say;
 
 const std::string& FolderPath(catalogue::Folder f) {
   static const std::string kNone;

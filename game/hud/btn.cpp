@@ -24,6 +24,7 @@
 #include "game/shell/buttons.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/lang.h"
 #include "game/shell/main.h"
 #include "game/shell/scene_objects.h"
 #include "game/shell/sound.h"
@@ -49,7 +50,7 @@ constexpr const char* kGameOver = "/GameRoot/GameOverParent/GameOver/";
 constexpr const char* kMini = "/GameRoot/UI/MiniBtns/";
 constexpr const char* kMiniContent = "/GameRoot/UI/MiniBtns/ScrollViewOther/Viewport/Content/";
 
-std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
+using Lang::Say;
 
 void WhiteNotice(const std::string& text) {
   Com::AddAnimeTxt("<color=#FFFFFF>" + text + "</color>", 0.16f, 4, 0, true, false, 0, 0.7f, false);
@@ -352,6 +353,14 @@ void BindInside(engine::Ref<engine::Object> panel, const char* name, std::functi
   Com::Hide(panel);
 }
 
+// A panel opened from the HUD first ends the avatar's walk.
+std::function<void()> StopThen(void (*open)()) {
+  return [open] {
+    Player::WalkEnd();
+    open();
+  };
+}
+
 }  // namespace
 
 void InitGameBtn() {
@@ -362,14 +371,8 @@ void InitGameBtn() {
   Com::Btn(std::string(kMiniContent) + "TabCamera/BtnShareMini", InGameShare);
   Com::Btn("/GameRoot/UI/UI_Param/BtnShare", InGameShare, false);
   BindInside(GameManager::_Seiseki, "BtnCloseSeiseki", CloseSeiseki);
-  Com::Btn("/GameRoot/UI/UI_Param/BtnSeiseki", [] {
-    Player::WalkEnd();
-    Com::ShowSeiseki();
-  });
-  Com::Btn("/GameRoot/UI/UI_Param/BtnRanking", [] {
-    Player::WalkEnd();
-    Com::ShowRanking();
-  });
+  Com::Btn("/GameRoot/UI/UI_Param/BtnSeiseki", StopThen(Com::ShowSeiseki));
+  Com::Btn("/GameRoot/UI/UI_Param/BtnRanking", StopThen(Com::ShowRanking));
   Com::Btn("/GameRoot/UI/GameBtn/BtnVirus", Berserk, false);
   Com::Btn("/GameRoot/UI/GameBtn/BtnJump", JumpBtn, false);
   Com::Btn("/GameRoot/UI/GameBtn/BtnAttack", Attack, false);
@@ -377,14 +380,8 @@ void InitGameBtn() {
   Com::Btn(std::string(kGameOver) + "BtnGameOverRate", onRate);
   Com::Btn(std::string(kGameOver) + "BtnHome", HomeFromGameOver);
   Com::Btn(std::string(kGameOver) + "BtnRetry", Retry);
-  Com::Btn("/GameRoot/UI/UI_Param/BtnSetting", [] {
-    Player::WalkEnd();
-    GameSetting::OnOff();
-  });
-  Com::Btn("/GameRoot/UI/UI_Param/BtnQuest", [] {
-    Player::WalkEnd();
-    GameQuest::OnOff();
-  });
+  Com::Btn("/GameRoot/UI/UI_Param/BtnSetting", StopThen(GameSetting::OnOff));
+  Com::Btn("/GameRoot/UI/UI_Param/BtnQuest", StopThen(GameQuest::OnOff));
   Com::Btn("/GameRoot/UI/UI_Param/BtnWarp", [] {
     Player::WalkEnd();
     if (GameManager::_Warp && GameManager::_Warp->active_self())

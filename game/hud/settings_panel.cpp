@@ -40,7 +40,7 @@ namespace {
 constexpr int kQualityMin = 1, kQualityMax = 3, kQualityDefault = 2;
 constexpr float kPreviewDelaySec = 0.1f;
 
-std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
+using Lang::Say;
 
 std::string Setting(const char* key, const char* fallback) {
   return engine::settings::Current().String(key, fallback);

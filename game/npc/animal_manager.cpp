@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/characters/data.h"
 #include "game/npc/chara_pop_data.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
@@ -13,12 +14,8 @@
 
 namespace AnimalManager {
 
-const std::vector<std::string> _animalPrefabNameList = {
-    "bear",          "box_turtle", "camel",     "cape_buffalo", "cattle", "chick",           "chicken",
-    "comodo_dragon", "crocodile",  "deer_male", "goat",         "horse",  "indian_elephant", "leopard",
-    "penguin",       "pig",        "rabbit",    "rhinoceros",   "sheep",  "swan_goose",      "tiger",
-    "tucano_bird",   "wild_boar",  "wolf",      "zebra",        "hipo",   "racoon",          "giraffe",
-    "panda"};
+// The population draws from the same models that tell animals from humans.
+const std::vector<std::string>& _animalPrefabNameList = Data::_animalPrefabNames;
 
 const std::vector<std::string> _beastMasterPrefabList = {
     "random",     "chicken",         "bear",          "rabbit",       "penguin",

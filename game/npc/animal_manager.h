@@ -21,7 +21,7 @@ inline std::vector<engine::Ref<engine::Clip>> _animationClipList;
 inline float _q = 3;  // population level: the stored "quality" at the game's start
 inline int _animalCount = 0;
 inline std::vector<engine::Vec3> _popPosList;
-extern const std::vector<std::string> _animalPrefabNameList;
+extern const std::vector<std::string>& _animalPrefabNameList;  // Data::_animalPrefabNames
 extern const std::vector<std::string> _beastMasterPrefabList;
 
 inline constexpr float kRecordRange = 16, kPointRange = 10, kCarRange = 30;

@@ -1,6 +1,7 @@
 #include "game/npc/chara_pop_data.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/text_match.h"
 #include "game/npc/animal_kinds.h"
 #include "game/npc/npc.h"
 #include "game/npc/npc_manager.h"
@@ -14,7 +15,38 @@ namespace {
 constexpr float kScaleAgainSec = 0.1f;  // the model's own set-up may still change its scale
 const engine::Color kNoColor(0, 0, 0, 0);
 
-bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using chara_text::Has;
+
+// A student as recorded: hair colour, place and the motion it was playing.
+engine::Ref<NPC> AddHuman(const CharaPopData& d) {
+  engine::Ref<NPC> npc = NPCManager::AddHuman(d._prefab, false, d._pos, "", true, true, "");
+  if (!npc || !npc->_m) return npc;
+  npc->_hairColor = d._hairColor;
+  Chara::SetHairColor(npc->_m, false, d._hairColor, "Human");
+  npc->_m->set_local_position(d._pos);
+  if (!d._motionName.empty()) {
+    auto clip = Player::_this ? Player::_this->GetAnimationClip(d._motionName) : engine::Ref<engine::Clip>();
+    if (clip && npc->_anime) npc->_anime->AddClip(clip, d._motionName);
+    npc->_anime_force_label = npc->_now_walk_motion = d._motionName;
+  }
+  return npc;
+}
+
+// The recorded materials, body colour and scale.
+void RestoreLook(NPC& npc, const CharaPopData& d) {
+  if (npc._smr && !d._materials.empty()) npc._smr->materials = d._materials;
+  if (d._bodyColor != kNoColor && npc._smr && !npc._smr->materials.empty())
+    npc._smr->materials.front().color = d._bodyColor;
+  if (d._scale == -1) return;
+  float scale = d._scale;
+  npc._m->set_local_scale(engine::Vec3(scale));
+  auto m = npc._m;
+  Com::SetTimeout(
+      [m, scale] {
+        if (m) m->set_local_scale(engine::Vec3(scale));
+      },
+      kScaleAgainSec);
+}
 
 }  // namespace
 
@@ -81,19 +113,7 @@ engine::Ref<NPC> CharaPopData::Repop(const CharaPopData& d) {
   if (d._isAnimal) {
     npc = NPCAnimal::Add(d._prefab, d._name, d._pos, d._angle);
   } else {
-    auto human = NPCManager::AddHuman(d._prefab, false, d._pos, "", true, true, "");
-    npc = human;
-    if (npc && npc->_m) {
-      npc->_hairColor = d._hairColor;
-      Chara::SetHairColor(npc->_m, false, d._hairColor, "Human");
-      npc->_m->set_local_position(d._pos);
-      if (!d._motionName.empty()) {
-        auto clip =
-            Player::_this ? Player::_this->GetAnimationClip(d._motionName) : engine::Ref<engine::Clip>();
-        if (clip && npc->_anime) npc->_anime->AddClip(clip, d._motionName);
-        npc->_anime_force_label = npc->_now_walk_motion = d._motionName;
-      }
-    }
+    npc = AddHuman(d);
   }
   if (!npc || !npc->_m) return {};
   npc->_hp = d._hp;
@@ -115,19 +135,7 @@ engine::Ref<NPC> CharaPopData::Repop(const CharaPopData& d) {
     npc->_OnFirstInit = d._OnFirstInit;
     d._OnFirstInit(npc);
   }
-  if (npc->_smr && !d._materials.empty()) npc->_smr->materials = d._materials;
-  if (d._bodyColor != kNoColor && npc->_smr && !npc->_smr->materials.empty())
-    npc->_smr->materials.front().color = d._bodyColor;
-  if (d._scale != -1) {
-    float scale = d._scale;
-    npc->_m->set_local_scale(engine::Vec3(scale));
-    auto m = npc->_m;
-    Com::SetTimeout(
-        [m, scale] {
-          if (m) m->set_local_scale(engine::Vec3(scale));
-        },
-        kScaleAgainSec);
-  }
+  RestoreLook(*npc, d);
   if (npc->_slider_txt)
     npc->_slider_txt->set_text(std::to_string(npc->_hp) + "/" + std::to_string(npc->_maxHp));
   if (!d._serifu.empty()) npc->ResetSerifu(d._serifu, d._serifu);

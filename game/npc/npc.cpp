@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "game/characters/data.h"
 #include "game/characters/motion.h"
+#include "game/characters/text_match.h"
 #include "game/npc/player_view.h"
 #include "game/npc/roster.h"
 #include "game/npc/serifu.h"
@@ -20,7 +21,7 @@
 #include "game/shell/main.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
-#include "game/shell/utilities.h"
+#include "game/shell/object_names.h"
 
 namespace {
 
@@ -28,9 +29,42 @@ constexpr int kCharaLayer = 31;
 constexpr float kInvisibleFarAway = 10;  // beyond this an unseen character stops acting
 constexpr int kGaugeX = -120;
 
-bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using chara_text::Has;
 
 float Now() { return static_cast<float>(engine::time::Game()); }
+
+// A body that falls and is pushed but never tips over, moved over the ground by its walker.
+void AddBody(engine::Ref<engine::Object> m) {
+  auto body = m->Get<engine::Rigidbody>();
+  if (!body) body = m->Add<engine::Rigidbody>();
+  body->set_use_gravity(true);
+  body->set_constraints(engine::kFreezeRotation);
+  body->set_continuous(true);
+  m->Add<Walking::GroundMover>();
+}
+
+// The HP gauge over the character, hidden until it is hit.
+void AddHpGauge(NPC& npc, engine::Ref<engine::Object> m) {
+  auto [slider, text] = Com::InitGauge("Gauge_" + npc._name, m, kGaugeX);
+  npc._slider_txt = text;
+  if (npc._slider_txt) npc._slider_txt->set_text(std::to_string(npc._hp) + "/" + std::to_string(npc._maxHp));
+  if (!slider) return;
+  npc._sliderParent = slider->object()->parent();
+  if (npc._sliderParent) npc._sliderParent->SetActive(false);
+}
+
+// Seen, the character wakes; out of sight and far from the player, it rests.
+void WakeWhenSeen(engine::Ref<NPC> self, engine::Ref<engine::Object> mesh) {
+  auto seen = mesh->Add<BasicEvent>();
+  seen->_callBack_OnBecameVisible = [self] {
+    if (self) self->_isActive = true;
+  };
+  seen->_callBack_OnBecameInvisible = [self] {
+    if (!self || !Main::_isGame || !self->_m || !PlayerView::Exists()) return;
+    if (glm::distance(self->_m->local_position(), PlayerView::Position()) > kInvisibleFarAway)
+      self->_isActive = false;
+  };
+}
 
 }  // namespace
 
@@ -62,19 +96,8 @@ void NPC::InitData(engine::Ref<engine::Object> m, std::string_view name, std::st
   if (_anime && (_isHuman || _isFrogMan) && !_anime->State("run")) {
     if (auto run = Com::_clipMap.find("run"); run != Com::_clipMap.end()) _anime->AddClip(run->second, "run");
   }
-  auto body = m->Get<engine::Rigidbody>();
-  if (!body) body = m->Add<engine::Rigidbody>();
-  body->set_use_gravity(true);
-  body->set_constraints(engine::kFreezeRotation);
-  body->set_continuous(true);
-  m->Add<Walking::GroundMover>();
-  auto [slider, text] = Com::InitGauge("Gauge_" + _name, m, kGaugeX);
-  _slider_txt = text;
-  if (_slider_txt) _slider_txt->set_text(std::to_string(_hp) + "/" + std::to_string(_maxHp));
-  if (slider) {
-    _sliderParent = slider->object()->parent();
-    if (_sliderParent) _sliderParent->SetActive(false);
-  }
+  AddBody(m);
+  AddHpGauge(*this, m);
   if (!_isAnimal && isRandom && !Has(_prefabFileName, "PrefabHuman/") && !Data::_hairColors.empty()) {
     engine::Color c = Data::_hairColors[static_cast<size_t>(
         engine::random::Int(0, static_cast<int>(Data::_hairColors.size())))];
@@ -84,8 +107,9 @@ void NPC::InitData(engine::Ref<engine::Object> m, std::string_view name, std::st
     m->Rotate(engine::Vec3(0, static_cast<float>(engine::random::Int(0, 360)), 0));
     Play("idle", 0.3f);
   }
-  auto relay = m->Add<HitTest>();
   engine::Ref<NPC> self(this);
+  // The character's contacts come through a relay on its object; a character already gone hears none.
+  auto relay = m->Add<HitTest>();
   relay->_callBack = [self](const engine::Contact& c) {
     if (self) self->OnTouch(c);
   };
@@ -93,17 +117,7 @@ void NPC::InitData(engine::Ref<engine::Object> m, std::string_view name, std::st
     if (self) self->OnTouchEnd(c);
   };
   GameManager::AddToRoster(self);
-  if (_smr) {
-    auto seen = _smr->object()->Add<BasicEvent>();
-    seen->_callBack_OnBecameVisible = [self] {
-      if (self) self->_isActive = true;
-    };
-    seen->_callBack_OnBecameInvisible = [self] {
-      if (!self || !Main::_isGame || !self->_m || !PlayerView::Exists()) return;
-      if (glm::distance(self->_m->local_position(), PlayerView::Position()) > kInvisibleFarAway)
-        self->_isActive = false;
-    };
-  }
+  if (_smr) WakeWhenSeen(self, _smr->object());
 }
 
 void NPC::ResetSerifu(const char* jp, const char* en) {

@@ -68,6 +68,46 @@ void BeastMasterReward() {
   Com::AddLocal("beastMasterLv", 1);
 }
 
+// The HP gauge over the character, shown for a moment after each hit it survives.
+void ShowHpGauge(const NPC& npc) {
+  if (!npc._sliderParent) return;
+  if (auto slider = npc._sliderParent->GetInChildren<engine::ui::Slider>(true))
+    slider->set_value(static_cast<float>(npc._hp) / static_cast<float>(std::max(1, npc._maxHp)));
+  npc._sliderParent->SetActive(true);
+  auto gauge = npc._sliderParent;
+  engine::After(gauge, kGaugeShowSec, [gauge] {
+    if (gauge) gauge->SetActive(false);
+  });
+}
+
+// The first fall of a character: told, counted, and the quests and rewards of the bosses.
+void RecordKnockdown(const NPC& npc) {
+  if (npc._isAnimal) Quest::SaveQuestData("defeat_" + npc._prefabFileName, 0);
+  Com::AddAnimeTxt("<color=#FF8800>" + npc._charaName + " " +
+                       (Com::_isEn ? " is knock down!" : "を倒しました！") + "</color>",
+                   0.16f, 4, 0, true, false, 0, 0.7f, false);
+  int n = Com::AddLocal("winCount", 1);
+  for (int mark : kWinMarks)
+    if (n == mark) Quest::SaveQuestData("defeat_" + std::to_string(n), 0);
+  if (npc._isBeastMaster) {
+    Quest::SaveQuestData("defeatBeastMaster", 0);
+    if (Com::LoadLocalInt("beastMasterLv", 0) == 2) Quest::SaveQuestData("defeatBeastMasterLv2", 0);
+    PonTimes(6, 0.3f);
+    Com::SetTimeout(BeastMasterReward, 0.5f);
+    GameManager::EndAllAngry(true);
+    Sound::SndBGM("BGM_game");
+  } else if (npc._isOchimusya) {
+    Quest::SaveQuestData("OchimusyaGirl_defeat", 0);
+    PonTimes(6, 0.3f);
+  } else if (npc._isYandere) {
+    GameManager::_isYandereMode = false;
+    Quest::SaveQuestData("Human_yandere_defeat", 0);
+    Sound::SndBGM("BGM_game");
+    YandereFanfare();
+    Com::SetSchoolLight(1);
+  }
+}
+
 }  // namespace
 
 void NPC::SetDamage(int atkPow) {
@@ -96,15 +136,7 @@ void NPC::SetDamage(int atkPow) {
   float now = Now();
   if (_hp > 0) {
     _isAttackMode = true;
-    if (_sliderParent) {
-      if (auto slider = _sliderParent->GetInChildren<engine::ui::Slider>(true))
-        slider->set_value(static_cast<float>(_hp) / static_cast<float>(std::max(1, _maxHp)));
-      _sliderParent->SetActive(true);
-      auto gauge = _sliderParent;
-      engine::After(gauge, kGaugeShowSec, [gauge] {
-        if (gauge) gauge->SetActive(false);
-      });
-    }
+    ShowHpGauge(*this);
     Play("damage", 0.1f);
     _attackerType = (_isMouzyuu || engine::random::Value() < 0.7f) ? "attacker" : "escaper";
     _nextActionSec =
@@ -112,32 +144,7 @@ void NPC::SetDamage(int atkPow) {
     return;
   }
   Play("dead", 0);
-  if (!_isDead) {
-    if (_isAnimal) Quest::SaveQuestData("defeat_" + _prefabFileName, 0);
-    Com::AddAnimeTxt("<color=#FF8800>" + _charaName + " " +
-                         (Com::_isEn ? " is knock down!" : "を倒しました！") + "</color>",
-                     0.16f, 4, 0, true, false, 0, 0.7f, false);
-    int n = Com::AddLocal("winCount", 1);
-    for (int mark : kWinMarks)
-      if (n == mark) Quest::SaveQuestData("defeat_" + std::to_string(n), 0);
-    if (_isBeastMaster) {
-      Quest::SaveQuestData("defeatBeastMaster", 0);
-      if (Com::LoadLocalInt("beastMasterLv", 0) == 2) Quest::SaveQuestData("defeatBeastMasterLv2", 0);
-      PonTimes(6, 0.3f);
-      Com::SetTimeout(BeastMasterReward, 0.5f);
-      GameManager::EndAllAngry(true);
-      Sound::SndBGM("BGM_game");
-    } else if (_isOchimusya) {
-      Quest::SaveQuestData("OchimusyaGirl_defeat", 0);
-      PonTimes(6, 0.3f);
-    } else if (_isYandere) {
-      GameManager::_isYandereMode = false;
-      Quest::SaveQuestData("Human_yandere_defeat", 0);
-      Sound::SndBGM("BGM_game");
-      YandereFanfare();
-      Com::SetSchoolLight(1);
-    }
-  }
+  if (!_isDead) RecordKnockdown(*this);
   _isDead = true;
 }
 

@@ -2,13 +2,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/npc/human_names.h"
+#include "game/characters/text_match.h"
 #include "game/npc/npc.h"
 #include "game/npc/roster.h"
 #include "game/npc/walking.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
-#include "game/shell/utilities.h"
+#include "game/shell/string_tables.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kCostumeDay = 2, kFrogManDay = 9;
 constexpr float kBodyRadius = 0.3f, kBodyHeight = 1.64f, kBodyCentreY = 0.81f;
 constexpr float kHumanMass = 2, kHumanDrag = 0.01f;
 
-bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using chara_text::Has;
 
 // The given-name tables, shuffled at every game start; rows keep their two columns together.
 std::vector<std::vector<std::string>>& Shuffled(bool isMale) {

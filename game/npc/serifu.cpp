@@ -4,7 +4,7 @@
 #include "game/npc/serifu_lines.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
-#include "game/shell/utilities.h"
+#include "game/shell/string_tables.h"
 
 namespace Serifu {
 

@@ -234,15 +234,16 @@ ServerReply ReportCard(const ServerRequest& r) {
       {"消費コイン", "已使用金币 Spent", "consumeCoin"},
       {"学校石", "学习宝石 School stones", "gem"},
   };
+  auto line = [](std::string_view what, const std::string& value) {
+    return fmt::format("<tr><th>{}</th><td>{}</td></tr>", what, value);
+  };
+  auto outOf = [&r](const char* part, const char* whole) {
+    return HtmlEscape(r.Param(part)) + " / " + HtmlEscape(r.Param(whole));
+  };
   std::string body = "<table>";
-  for (const Row& row : kRows)
-    body += fmt::format("<tr><th>{}</th><td>{}</td></tr>", isEn ? row.en : row.jp,
-                        HtmlEscape(r.Param(row.param)));
-  body += fmt::format("<tr><th>{}</th><td>{} / {}</td></tr>", isEn ? "生命值 HP" : "生命値",
-                      HtmlEscape(r.Param("hp")), HtmlEscape(r.Param("maxHp")));
-  body += fmt::format("<tr><th>{}</th><td>{} / {}</td></tr></table>",
-                      isEn ? "已完成任务 Quests" : "クエストクリア", HtmlEscape(r.Param("quest")),
-                      HtmlEscape(r.Param("allQuestCount")));
+  for (const Row& row : kRows) body += line(isEn ? row.en : row.jp, HtmlEscape(r.Param(row.param)));
+  body += line(isEn ? "生命值 HP" : "生命値", outOf("hp", "maxHp"));
+  body += line(isEn ? "已完成任务 Quests" : "クエストクリア", outOf("quest", "allQuestCount")) + "</table>";
   body += isEn ? "<p>继续加油！ Keep it up!</p>" : "<p>この調子でがんばろう！</p>";
   return Html(Page(isEn ? "成绩单 Report card" : "成績表", body, isEn));
 }

@@ -12,7 +12,7 @@
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/timers.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 
 namespace Com {
 

@@ -22,7 +22,7 @@
 #include "game/shell/com.h"
 #include "game/shell/main.h"
 #include "game/shell/stored_settings.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/world/game_manager.h"
 
 namespace Com {

@@ -13,6 +13,7 @@
 #include "game/characters/data.h"
 #include "game/characters/equipment.h"
 #include "game/characters/motion.h"
+#include "game/characters/text_match.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
@@ -47,7 +48,7 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool Contains(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 // One row of the species table: camera rest pose, shoulder height and maximum HP.
 struct Species {
@@ -99,7 +100,7 @@ const std::vector<Species>& SpeciesTable() {
 const Species* FindSpecies(const std::string& type) {
   std::string t = Lower(type);
   for (const auto& row : SpeciesTable())
-    if (row.anywhere ? Contains(t, row.name) : t == row.name) return &row;
+    if (row.anywhere ? Has(t, row.name) : t == row.name) return &row;
   return nullptr;
 }
 
@@ -255,34 +256,12 @@ void Player::Init() {
   engine::log::Trace("Player.Init");
   if (Com::LoadLocalInt("inGameDate", 0) >= kDateForRandomMotion)
     _randomMotionIndex = engine::random::Int(0, kMotionCycleLength);
-  _cameraPos_defo = kCameraPos;
-  _cameraRot_defo = kCameraRot;
-  _hitStayCount = 0;
-  _mutekiTime = 0;
-  _isMove = _isWalking = false;
-  for (const auto& row : SpeciesTable()) this->*row.flag = false;
-  _rideNPC = nullptr;
-  _throwItem = nullptr;
-  _isSitDowning = _isSitDown = _isAuto = false;
-  _autoTween.Kill();
-  // A game left while riding or carrying must not leak its speed, pose or load into the next one.
-  _kasoku = 1;
-  _isForceSeiza = false;
-  _atk = _BASE_ATK;
-  _getItem = nullptr;
-  _stick = {};
-  _drag = engine::Vec2(0);
+  ResetForNewGame();
   _this = this;
   _isPlayer = true;
   FindRig();
   std::string path = GetAvatarFbxPath();
-  _isHuman = Contains(path, "Students/");
-  _isFrogMan = Contains(path, "frogman");
-  _isHumalLowPoly = Contains(path, "PrefabHuman/");
-  if (_isHumalLowPoly && !_isFrogMan) _isHuman = true;
-  if (Com::_this) Com::_this->_isHuman = _isHuman;
-  _fbxName = path.substr(path.rfind('/') + 1);
-  _isMale = Contains(_fbxName, "m01_") || Contains(_fbxName, "man-");
+  ReadAvatarKind(path);
   // The model's file name names the avatar to the play quests and the equipment's table.
   InitChara(_fbxName);
   _humanID = _fbxName.substr(0, 3);
@@ -294,6 +273,46 @@ void Player::Init() {
   _hp = _maxHp;
   InitHpGauge();
   _isDead = _isAttack = _isAnimeNow = _isJump = false;
+  SetAvatarCamera();
+  SetCollisionShape(_isTucano ? kCentreYToucan : kCentreY);
+  if (auto body = _player ? _player->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{})
+    body->set_mass(_isTucano ? kMassToucan : kMass);
+  PlaceAtStart();
+  _isInitEnd = true;
+  engine::log::Trace("L220 END : Player _charactorController={}", bool(_charactorController));
+}
+
+// A game left while riding or carrying must not leak its speed, pose or load into the next one.
+void Player::ResetForNewGame() {
+  _cameraPos_defo = kCameraPos;
+  _cameraRot_defo = kCameraRot;
+  _hitStayCount = 0;
+  _mutekiTime = 0;
+  _isMove = _isWalking = false;
+  for (const auto& row : SpeciesTable()) this->*row.flag = false;
+  _rideNPC = nullptr;
+  _throwItem = nullptr;
+  _isSitDowning = _isSitDown = _isAuto = false;
+  _autoTween.Kill();
+  _kasoku = 1;
+  _isForceSeiza = false;
+  _atk = _BASE_ATK;
+  _getItem = nullptr;
+  _stick = {};
+  _drag = engine::Vec2(0);
+}
+
+void Player::ReadAvatarKind(const std::string& path) {
+  _isHuman = Has(path, "Students/");
+  _isFrogMan = Has(path, "frogman");
+  _isHumalLowPoly = Has(path, "PrefabHuman/");
+  if (_isHumalLowPoly && !_isFrogMan) _isHuman = true;
+  if (Com::_this) Com::_this->_isHuman = _isHuman;
+  _fbxName = path.substr(path.rfind('/') + 1);
+  _isMale = Has(_fbxName, "m01_") || Has(_fbxName, "man-");
+}
+
+void Player::SetAvatarCamera() {
   if (_isCamel) {
     _cameraPos_defo = kCameraPosCamel;
     _cameraRot_defo = kCameraRotCamel;
@@ -302,14 +321,13 @@ void Player::Init() {
   } else if (!_isHuman && !FindSpecies(_fbxName)) {
     _cameraRot_defo = kCameraRotAnimal;
   }
-  if (Com::_camera) {
-    auto cam = Com::_camera->object();
-    cam->set_local_position(_cameraPos_defo);
-    cam->set_local_euler(_cameraRot_defo);
-  }
-  SetCollisionShape(_isTucano ? kCentreYToucan : kCentreY);
-  if (auto body = _player ? _player->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{})
-    body->set_mass(_isTucano ? kMassToucan : kMass);
+  if (!Com::_camera) return;
+  auto cam = Com::_camera->object();
+  cam->set_local_position(_cameraPos_defo);
+  cam->set_local_euler(_cameraRot_defo);
+}
+
+void Player::PlaceAtStart() {
   if (_t) {
     _t->set_local_position(kStartPos);
     _t->set_local_euler({0, kStartYaw, 0});
@@ -317,6 +335,4 @@ void Player::Init() {
   }
   Warp(kStartPos);
   _lastGround = kStartPos;
-  _isInitEnd = true;
-  engine::log::Trace("L220 END : Player _charactorController={}", bool(_charactorController));
 }

@@ -275,6 +275,11 @@ class Player : public Chara {
 
  private:
   void FindRig();
+  // The steps of Init: what the last game left, the avatar's kind from its model, the camera, the start.
+  void ResetForNewGame();
+  void ReadAvatarKind(const std::string& path);
+  void SetAvatarCamera();
+  void PlaceAtStart();
   // Gives a human avatar every shared clip it lacks, the greeting as "followMe" and the fighting clips.
   void AddClipHumans();
   void SetCollisionShape(float centreY);

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/npc/npc.h"
+#include "game/characters/text_match.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
@@ -23,7 +24,7 @@
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/timers.h"
-#include "game/shell/utilities.h"
+#include "game/shell/object_names.h"
 #include "game/world/game_manager.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr float kWalkedOffDistance = 2;  // m from the player's root
 
 float Now() { return float(engine::time::Game()); }
 void Label(std::string_view label) { Quest::SaveQuestData(label, 0); }
-bool Contains(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 // The discovery props and shops, first match. A row with a label records it and the handler goes
 // on; a row with an action runs it and the handler ends.
@@ -78,7 +79,7 @@ bool RunTouchTable(Player& pl, ObjectRef m, const std::string& n) {
     return false;
   }
   for (const auto& row : TouchTable()) {
-    if (!(row.anywhere ? Contains(n, row.piece) : n == row.piece)) continue;
+    if (!(row.anywhere ? Has(n, row.piece) : n == row.piece)) continue;
     if (!row.action) {
       Label(row.label);
       return false;
@@ -118,7 +119,7 @@ void Unfreeze(const ObjectRef& m) {
 // Step 13: the touched thing may become the fusion candidate, with its glow and its menu.
 // True when the handler ends here.
 bool OfferFusion(Player& pl, ObjectRef m, engine::Ref<NPC>& chara) {
-  if (m == Player::_throwItem || Contains(m->name(), "Attack_")) return false;
+  if (m == Player::_throwItem || Has(m->name(), "Attack_")) return false;
   auto renderer = m->GetInChildren<engine::render::MeshRenderer>(true);
   auto body = m->GetInChildren<engine::Rigidbody>(true);
   if (!renderer || !renderer->enabled() || !body) return false;
@@ -229,7 +230,7 @@ void Player::OnContactBegin(const engine::Contact& c) {
   _moveStartSec = Now();
   if (n != "TankSensya" && n != "findZyankenBox") Com::DeleteAddBtn();
   if (RunTouchTable(*this, m, n)) return;
-  if (Contains(n, "BBS_") || Contains(n, "TakaraDrop")) return;
+  if (Has(n, "BBS_") || Has(n, "TakaraDrop")) return;
   if (n == "ZyankenCube") GameManager::ShowZyanken();
   if (n == "Jumbo_turtle") Label("find_Jumbo_turtle");
   if (n == "鲸鱼") {
@@ -237,7 +238,7 @@ void Player::OnContactBegin(const engine::Contact& c) {
     Label("touchWhale");
   }
   engine::Ref<NPC> chara;
-  if (!_isDead && n != "Attack_Player" && Contains(n, "Attack_NPC_")) chara = StartPlayerDamage(m);
+  if (!_isDead && n != "Attack_Player" && Has(n, "Attack_NPC_")) chara = StartPlayerDamage(m);
   if (n == "WaterPlane") return;
   if (n == "DrumSet") {
     Sound::SndSE("SE_pon");
@@ -248,14 +249,14 @@ void Player::OnContactBegin(const engine::Contact& c) {
     return ShowPianoBtn(m);
   }
   if (IsScenery(m) || !IsTouchShape(c.other_collider)) return;
-  if (Contains(n, "NormalCar")) Label("findAICar");
+  if (Has(n, "NormalCar")) Label("findAICar");
   if (OfferFusion(*this, m, chara)) return;
   if (c.other_collider->shape() == engine::Collider::Shape::Sphere) {
     if (n == "SuccerBall_big") Label("find_SuccerBall_big");
     if (n == "BasketBall_big") Label("find_BasketBall_big");
     return;
   }
-  if (Contains(n, "HighSchoolHitCube") || Contains(n, "_FrontDoor_") || Contains(n, "CubeRoomWall_")) return;
+  if (Has(n, "HighSchoolHitCube") || Has(n, "_FrontDoor_") || Has(n, "CubeRoomWall_")) return;
   HeavyPush(*this, m);
   if (_getItem && m != _getItem && Com::isDeskChair(n)) return Unfreeze(m);
   CharacterReacts(*this, m, chara);

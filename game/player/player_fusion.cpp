@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/npc/npc.h"
+#include "game/characters/text_match.h"
 #include "game/npc/roster.h"
 #include "game/player/fusion_quests.h"
 #include "game/player/player.h"
@@ -22,7 +23,7 @@ namespace {
 // The height a fused thing's collider is centred on: the avatar's own box height.
 constexpr float kFusionBoxHeight = 1.64f;
 
-bool Contains(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 void Notice(std::string_view text, bool isYHosei) {
   Com::AddAnimeTxt(text, 0.16f, 4, 0, isYHosei, false, 0, 0.7f, false);
@@ -49,9 +50,9 @@ void ResolveNamedPartner(Player::FusionPartner& f) {
 void RecordNameLabels(const std::string& name) {
   if (name == "PingPongTable01")
     Label("FusionTableTennisTable");
-  else if (Contains(name, "SportKozel"))
+  else if (Has(name, "SportKozel"))
     Label("FusionAnba");
-  else if (Contains(name, "SportMattress"))
+  else if (Has(name, "SportMattress"))
     Label("FusionGymMat");
 }
 
@@ -180,11 +181,11 @@ void OrVehicleFlags(Chara& c, const std::string& name) {
   c._isHeri |= name == "Helicopter";
   c._isPatoCar |= name == "PatoCar";
   c._isBus |= name == "SchoolBus";
-  c._isNormalCar |= Contains(name, "NormalCar");
+  c._isNormalCar |= Has(name, "NormalCar");
   c._isCar |= c._isPatoCar || c._isNormalCar || c._isBus || name == "Ambulance";
   c._isAmbulance |= name == "Ambulance";
-  c._isTank |= Contains(name, "TankSensya");
-  c._isCardboardBox |= Contains(name, "CardboardBox");
+  c._isTank |= Has(name, "TankSensya");
+  c._isCardboardBox |= Has(name, "CardboardBox");
 }
 
 void DropDestroyed(Player& pl) {

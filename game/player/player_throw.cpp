@@ -9,6 +9,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "game/npc/npc.h"
+#include "game/characters/text_match.h"
 #include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/player/player_fusion.h"
@@ -37,7 +38,7 @@ constexpr int kOwnLayer = 28, kCharacterLayer = 31;
 
 float Now() { return float(engine::time::Game()); }
 void Label(const std::string& label) { Quest::SaveQuestData(label, 0); }
-bool Contains(const std::string& s, std::string_view piece) { return s.find(piece) != std::string::npos; }
+using chara_text::Has;
 
 // One flight, shared by its timers and its contact relay.
 struct Flight {
@@ -224,6 +225,30 @@ void Unlist(Player& pl, engine::Ref<engine::Object> m) {
     Player::_rideNPC = e->second;
 }
 
+// The thrown thing leaves the avatar where it stands, shown and solid again.
+void TakeOutOfHands(engine::Ref<engine::Object> m) {
+  m->set_rotation(Player::_fbx->rotation());
+  m->set_local_position(Player::_fbx->local_position());
+  m->SetParent(Main::_GameRoot, true);
+  // Inside the cardboard box every part of the avatar was hidden, carried things too.
+  m->SetActive(true);
+  CollidersOn(m);
+}
+
+// A thrown character cries out and is the player's no longer; for half a second it keeps still
+// until something touches it.
+void LetGo(engine::Ref<NPC> npc) {
+  Sound::VO_attack(npc);
+  npc->_isPlayerHand = npc->_isStop = false;
+  npc->_isFreezUntilTouch = true;
+  Com::SetTimeout(
+      [npc] {
+        if (npc) npc->_isFreezUntilTouch = false;
+      },
+      kFreezeSec);
+  npc->_lastDamageTime = Now();
+}
+
 }  // namespace
 
 namespace player_fusion {
@@ -249,38 +274,22 @@ void Throw(Player& pl) {
     Sound::SndSE("SE_nage");
     Sound::VO_attack(Player::_this);
   }
-  m->set_rotation(Player::_fbx->rotation());
-  m->set_local_position(Player::_fbx->local_position());
-  m->SetParent(Main::_GameRoot, true);
-  // Inside the cardboard box every part of the avatar was hidden, carried things too.
-  m->SetActive(true);
-  CollidersOn(m);
+  TakeOutOfHands(m);
   Player::SetColiiderSize(0.3f, 1.64f, 0, "human");
   auto body = m->GetInChildren<engine::Rigidbody>(true);
   if (!body) body = m->Add<engine::Rigidbody>();
   body->set_use_gravity(true);
   if (alive && pl._anime) pl._anime->CrossFade("throw", 0.1f);
-  if (f->npc) {
-    auto npc = f->npc;
-    Sound::VO_attack(npc);
-    npc->_isPlayerHand = npc->_isStop = false;
-    npc->_isFreezUntilTouch = true;
-    Com::SetTimeout(
-        [npc] {
-          if (npc) npc->_isFreezUntilTouch = false;
-        },
-        kFreezeSec);
-    npc->_lastDamageTime = Now();
-  }
-  bool countsHuman = Contains(f->name, "Human") || (f->npc && f->npc->_isHuman);
+  if (f->npc) LetGo(f->npc);
+  bool countsHuman = Has(f->name, "Human") || (f->npc && f->npc->_isHuman);
   Player::ResetSMR(m);
   BackOnFoot(pl);
   StopVehicleSounds(pl);
   if (pl._isCardboardBox) Player::HideInnnerObj(Player::_fbx, false);
   pl._isAmbulance = pl._isBus = pl._isHeri = pl._isPatoCar = false;
   body->set_kinematic(false);
-  body->set_constraints(countsHuman || Contains(f->name, "Animal") ? engine::kFreezeRotation
-                                                                   : engine::kFreezeNone);
+  body->set_constraints(countsHuman || Has(f->name, "Animal") ? engine::kFreezeRotation
+                                                              : engine::kFreezeNone);
   Launch(pl, m, body, isSword);
   Player::_throwItem = m;
   WatchFlight(f);

@@ -1,13 +1,14 @@
 #include "game/player/ride_tables.h"
 
 #include "game/characters/chara.h"
+#include "game/characters/text_match.h"
 
 namespace ride {
 namespace {
 
 using engine::Vec3;
 
-bool Has(std::string_view s, std::string_view piece) { return s.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 struct KindName {
   const char* piece;

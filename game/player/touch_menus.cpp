@@ -23,7 +23,7 @@
 #include "game/shell/nearest.h"
 #include "game/shell/sound.h"
 #include "game/shell/timers.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/world/game_manager.h"
 
 namespace {

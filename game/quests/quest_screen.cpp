@@ -20,13 +20,14 @@
 #include "game/shell/buttons.h"
 #include "game/shell/com.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/lang.h"
 #include "game/shell/main.h"
 #include "game/shell/scene_objects.h"
 #include "game/shell/scroll_list.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 
 namespace Quest {
 namespace {
@@ -44,7 +45,7 @@ constexpr const char* kAllGetLabel = "getAllNowQuestReward";
 constexpr engine::Color kGreen{0.72f, 0.93f, 0.66f, 1}, kYellow{1.0f, 0.93f, 0.45f, 1},
     kGray{0.8f, 0.8f, 0.8f, 1}, kWhite{1, 1, 1, 1}, kQuestYellow{1, 1, 0, 1};
 
-std::string Say(const char* jp, const char* en) { return Com::_isEn ? en : jp; }
+using Lang::Say;
 
 // The state of one open screen. Row handlers and the dialogs they open hold it; once its list is
 // destroyed (closed or rebuilt) they do nothing, so a dialog that outlives the screen pays nothing.

@@ -2,18 +2,14 @@
 
 #include "engine/render/renderer.h"
 
-#include <malloc.h>
-
-#include <cstdio>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/store/settings.h"
 #include "game/home/edit_manager.h"
 #include "game/online/reminders.h"
@@ -30,7 +26,6 @@ constexpr int kSceneFrameRate = 30;         // a scene's SetFPS raises it to 60 
 constexpr float kAvatarTurnDegrees = 0.3f;  // a physics step, while nobody holds the avatar
 constexpr int kHeldStill = 2;               // touch state of a finger held still
 constexpr size_t kCipherTextLength = 32;
-constexpr double kBytesPerMB = 1024.0 * 1024.0;
 
 // The settings of the build that name our store pages and channel.
 struct LinkSetting {
@@ -51,15 +46,6 @@ std::string ReadCipherSetting(std::string_view key) {
   if (value.size() == kCipherTextLength) return value;
   engine::log::Warn("setting {} must hold 32 characters; the save summary is not sent without it", key);
   return "";
-}
-
-double ResidentMB() {
-  long pages = 0, resident = 0;
-  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMB;
 }
 
 }  // namespace
@@ -145,12 +131,11 @@ void UpdateTotalPyalTime() {
 
 void SetSchoolLight(float light) { engine::render::SetAmbientLight(light); }
 
-void LoadTotalMemory() { _totalMemory_str = fmt::format("{:.1f}", ResidentMB()); }
+void LoadTotalMemory() { _totalMemory_str = fmt::format("{:.1f}", engine::platform::ResidentMB()); }
 
 void ShowMemoryUse() {
-  struct mallinfo2 m = mallinfo2();
   engine::log::Trace("1.割り当てメモリ/確保してる総メモリ= {:.1f} MB/{:.1f} MB",
-                     double(m.uordblks) / kBytesPerMB, ResidentMB());
+                     engine::platform::HeapInUseMB(), engine::platform::ResidentMB());
 }
 
 void CheckAllComponents(engine::Ref<engine::Object> m) {

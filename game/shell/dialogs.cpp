@@ -17,7 +17,7 @@
 #include "game/shell/com.h"
 #include "game/shell/scene_objects.h"
 #include "game/shell/templates.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 
 namespace Com {
 namespace {

@@ -110,8 +110,6 @@ static_assert(std::size(kPlaceNames) == 44);
 constexpr std::string_view kYellow = "00", kWhite = "FF";
 constexpr std::string_view kOptionMark = "<size=22>〇</size> ";
 
-std::string_view Say(std::string_view jp, std::string_view en) { return Com::_isEn ? en : jp; }
-
 // Label pairs: the "_jp" object shows in Japanese, the "_en" one otherwise.
 void SwitchPair(engine::Ref<engine::Object> under, std::string_view path) {
   if (!under) return;
@@ -142,10 +140,9 @@ void RelabelGameScene() {
                 Com::_isEn ? fmt::format("<size=20>第{} 天</size>", d) : fmt::format("登校 {}日目", d));
     if (d > 1)
       Com::SetTxt("OpBannerInfoText",
-                  std::string("\n") +
-                      std::string(Say("<size=24>※歩くと時々宝箱が出現します\nやることわからない時は"
-                                      "成績みたり、クエストをクリアしよう！</size>",
-                                      "行走时有时会出现宝箱\n如果你不知道该做什么，查看记录或完成任务!")));
+                  std::string("\n") + Say("<size=24>※歩くと時々宝箱が出現します\nやることわからない時は"
+                                          "成績みたり、クエストをクリアしよう！</size>",
+                                          "行走时有时会出现宝箱\n如果你不知道该做什么，查看记录或完成任务!"));
   }
   SetUnder(GameManager::_Warp, "WarpTitle", Say("ワープ", "区域移动"));
   auto gameBtn = GameManager::_GameBtn;
@@ -190,9 +187,11 @@ void RelabelHomeScene() {
 bool IsJpDevice() { return engine::platform::DeviceLanguage() == "ja"; }
 
 void UpdateRoomNames() {
-  for (const auto& p : kPlaceNames) *p.field = std::string(Say(p.jp, p.en));
-  Com::_COIN = std::string(Say("コイン", "coin"));
+  for (const auto& p : kPlaceNames) *p.field = Say(p.jp, p.en);
+  Com::_COIN = Say("コイン", "coin");
 }
+
+std::string Say(std::string_view jp, std::string_view en) { return std::string(Com::_isEn ? en : jp); }
 
 std::string QualityText(int quality, bool isEn) {
   auto mark = [&](int k) { return quality == k ? kYellow : kWhite; };
@@ -221,7 +220,7 @@ void UpdateLang() {
   bool settingWasActive = setting && setting->active_self();
   if (setting) setting->SetActive(true);
   SetUnder(setting, "VersionTxt",
-           std::string(Say("Zelmorixシミュレーター", "Zelmorix模拟器")) + " Ver" + Com::GetAppVersion());
+           Say("Zelmorixシミュレーター", "Zelmorix模拟器") + " Ver" + Com::GetAppVersion());
   Com::SetTxt("BtnHelpText", Say("あそび方", "帮助"));
   UpdateNotice();
   Com::SetTxt("BtnReportText", Say("バグ報告", "BugReport"));
@@ -238,7 +237,7 @@ void UpdateLang() {
     RelabelGameScene();
   else
     RelabelHomeScene();
-  Data::_preNameSchool = std::string(Say("スクール", "School "));
+  Data::_preNameSchool = Say("スクール", "School ");
   if (setting) setting->SetActive(settingWasActive);
 }
 

@@ -71,6 +71,8 @@ void UpdateQuality();
 void UpdateNotice();
 // The texts themselves, for the labels above.
 std::string QualityText(int quality, bool isEn);
+// A text of one screen in the current language: the Japanese one, or the alternative.
+std::string Say(std::string_view jp, std::string_view en);
 std::string NoticeText(bool isNoticeOff);
 // Rebuilds the language tables and relabels the settings panel and the game or home screen.
 // Callers set Com::_isEn first.

@@ -250,6 +250,33 @@ void CheckBattleEnd(int time) {
   Com::SetTimeout([time] { CheckBattleEnd(time); }, kBattleCheckSec);
 }
 
+// A stored master volume 0 is the old mute marker: it becomes silent effects and music.
+void MendOldMute(engine::Store& s) {
+  if (s.GetFloat("Volume", 1) != 0) return;
+  s.SetFloat("Volume", 1);
+  s.SetFloat("VolumeSE", 0);
+  s.SetFloat("VolumeBGM", 0);
+  s.Save();
+}
+
+// The effects and voices the scene preloaded on its "Script", by clip name.
+void ListPreloadedClips() {
+  auto script = engine::Find("Script");
+  auto pre = script ? script->Get<Predata>() : engine::Ref<Predata>{};
+  if (!pre) return;
+  for (const auto* list : {&pre->_audioClips_SE, &pre->_audioClips_VO})
+    for (const auto& clip : *list)
+      if (clip) _soundList[clip->name()] = clip;
+}
+
+SourceRef FootstepSource(std::string_view clip, bool loop) {
+  SourceRef src = AddSource(_Obj_SEs);
+  src->set_clip(FindClip(clip));
+  src->set_volume(_SE_volume);
+  src->set_loop(loop);
+  return src;
+}
+
 }  // namespace
 
 std::string ClipPath(std::string_view clipName) { return fmt::format("sound/{}.ogg", clipName); }
@@ -263,13 +290,7 @@ void InitSound() {
   _Obj_SEs = engine::CreateObject("Obj_SEs");
 
   auto& s = Com::Storage();
-  // A stored master volume 0 is the old mute marker: it becomes silent effects and music.
-  if (s.GetFloat("Volume", 1) == 0) {
-    s.SetFloat("Volume", 1);
-    s.SetFloat("VolumeSE", 0);
-    s.SetFloat("VolumeBGM", 0);
-    s.Save();
-  }
+  MendOldMute(s);
   _SE_volume = s.GetFloat("VolumeSE", 1);
 
   engine::Ref<engine::Object> root = engine::Find("/GameRoot");
@@ -282,24 +303,11 @@ void InitSound() {
   // The campus's music starts as the opening panel is answered; decoded there, it held up that frame.
   engine::audio::PrefetchClip(MusicPath(kGameTrack));
 
-  if (auto script = engine::Find("Script"); script)
-    if (auto pre = script->Get<Predata>()) {
-      for (const auto* list : {&pre->_audioClips_SE, &pre->_audioClips_VO})
-        for (const auto& clip : *list)
-          if (clip) _soundList[clip->name()] = clip;
-    }
-
-  auto steps = [&](std::string_view clip, bool loop) {
-    SourceRef src = AddSource(_Obj_SEs);
-    src->set_clip(FindClip(clip));
-    src->set_volume(_SE_volume);
-    src->set_loop(loop);
-    return src;
-  };
-  _SE_walk_AudioSources = steps("SE_kakeash", false);
-  _SE_walk_horse_AudioSources = steps("SE_horse_run", false);
-  _SE_walk_heavy_AudioSources = steps("SE_bear_run", false);
-  _SE_walk_water_AudioSources = steps("SE_water_run", true);
+  ListPreloadedClips();
+  _SE_walk_AudioSources = FootstepSource("SE_kakeash", false);
+  _SE_walk_horse_AudioSources = FootstepSource("SE_horse_run", false);
+  _SE_walk_heavy_AudioSources = FootstepSource("SE_bear_run", false);
+  _SE_walk_water_AudioSources = FootstepSource("SE_water_run", true);
 
   _SE_voice_AudioSources = AddSource(_Obj_SE_voice);
   _SE_voice_AudioSources->set_volume(_SE_volume);

@@ -7,11 +7,11 @@
 #include <string>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "game/shell/com.h"
 #include "game/shell/key_table.h"
 #include "game/shell/scene_objects.h"
@@ -35,7 +35,8 @@ std::tm LocalNow() {
 engine::Store& Storage() {
   if (auto* s = engine::store::Current()) return *s;
   // Nothing opened the player's store: keep this run's values apart from it.
-  auto dir = std::filesystem::temp_directory_path() / fmt::format("zelmorix-store-{}", getpid());
+  auto dir = std::filesystem::temp_directory_path() /
+             fmt::format("zelmorix-store-{}", engine::platform::ProcessId());
   engine::log::Warn("No saved game is open; this run keeps its values in {}", dir.string());
   return engine::store::Open(dir / "save.db");
 }

@@ -32,7 +32,7 @@
 #include "game/shell/templates.h"
 #include "game/shell/temp_save.h"
 #include "game/shell/timers.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "game/online/banner_manager.h"
 #include "game/online/save_summary.h"
 
@@ -124,35 +124,30 @@ void Component::LoadFightingClips() {
   _anime_charge = engine::LoadClip(Data::_VazAnimeP + "m01@storepower_20");
 }
 
-void Component::PreInit() {
-  Com::SaveSaver("L159 GameManager PreInit:Start");
-  if (auto cam = engine::Find("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
-  UpdateCameraFar();
-  _isGekimuzu = Com::Storage().GetBool("isGekimuzu", false);
-  if (_isGekimuzu) {
+namespace {
+
+void AnnounceHardMode(Component& gm) {
+  gm._isGekimuzu = Com::Storage().GetBool("isGekimuzu", false);
+  if (gm._isGekimuzu) {
     Com::ShowDialog(
         Com::_isEn
             ? "已选择超级困难模式!\n\n注意!\n\n所有的角色都会攻击你!"
             : "※激ムズモードが選択されています\n\nあらゆるキャラが常に襲ってくるのでご注意ください…！");
     Quest::SaveQuestData("playGekimuzu");
   }
-  UpdateDailyMission();
-  _NowGameWarpCount = 0;
-  _CameraBase = engine::Find("CanvasCamera");
-  Hide(_CameraBase);
-  _isYandereMode = false;
-  Sound::SndSE("SE_cyaimu");
-  // Blows of the last game's characters have no owner here.
-  NPC::_attackCubeList.clear();
-  Quest::UpdateQuestData();
-  _Joystick2 = engine::Find("Joystick2");
-  Com::SetSchoolLight(kSchoolLight);
-  Com::_Setting = Com::FindHide("Setting");
-  NPCHuman::InitStatic();
+}
+
+// A new school day: counted, and its weekday's quest recorded; the first day starts with one life.
+void CountSchoolDay(Component& gm) {
   int day = Com::AddLocal("inGameDate", 1);
   Quest::SaveQuestData("gotoSchool" + Weekday());
-  _life = day == 1 ? 1 : 0;
+  gm._life = day == 1 ? 1 : 0;
   Com::AddLocal("toukouCount", 1);
+}
+
+// The header, the loading and damage panels and the fusion marks; the loading and damage panels and
+// the release mark start hidden.
+void FindOverlays() {
   _HeaderBasePanel = engine::Find("HeaderBasePanel");
   _GameOverLoading = engine::Find("GameOverLoading");
   _damagePanel = engine::Find("/GameRoot/UI/DamagePanel");
@@ -161,9 +156,10 @@ void Component::PreInit() {
   Hide(_GameOverLoading);
   Hide(_damagePanel);
   Hide(_Img_RELEASE);
-  _isUI = false;
-  _this = this;
-  _allNPCList.clear();
+}
+
+// The game's screens and buttons, in the order they are looked up and hidden.
+void FindPanels(Component& gm) {
   _CameraPivot = engine::Find("/GameRoot/Player/Camera Pivot");
   _UI = engine::Find("/GameRoot/UI");
   _MiniBtns = engine::Find("/GameRoot/UI/MiniBtns");
@@ -178,10 +174,10 @@ void Component::PreInit() {
   _CanvasController = ChildOf(_UI, "CanvasController");
   _GameBtn = ChildOf(_UI, "GameBtn");
   _GameOver = engine::Find("/GameRoot/GameOverParent/GameOver");
-  _BtnDash = ChildOf(_GameBtn, "BtnDash");
-  _BtnFormation = ChildOf(_GameBtn, "BtnFormation");
-  Hide(_BtnDash);
-  Hide(_BtnFormation);
+  gm._BtnDash = ChildOf(_GameBtn, "BtnDash");
+  gm._BtnFormation = ChildOf(_GameBtn, "BtnFormation");
+  Hide(gm._BtnDash);
+  Hide(gm._BtnFormation);
   _UI_Param = engine::Find("/GameRoot/UI/UI_Param");
   _uiBtns.clear();
   for (const char* name :
@@ -191,6 +187,34 @@ void Component::PreInit() {
   _BtnGattai = engine::Find("BtnGattai");
   _BtnAction = engine::Find("BtnAction");
   Hide(_MiniBtns);
+}
+
+}  // namespace
+
+void Component::PreInit() {
+  Com::SaveSaver("L159 GameManager PreInit:Start");
+  if (auto cam = engine::Find("Main Camera")) Com::_camera = cam->Get<engine::Camera>();
+  UpdateCameraFar();
+  AnnounceHardMode(*this);
+  UpdateDailyMission();
+  _NowGameWarpCount = 0;
+  _CameraBase = engine::Find("CanvasCamera");
+  Hide(_CameraBase);
+  _isYandereMode = false;
+  Sound::SndSE("SE_cyaimu");
+  // Blows of the last game's characters have no owner here.
+  NPC::_attackCubeList.clear();
+  Quest::UpdateQuestData();
+  _Joystick2 = engine::Find("Joystick2");
+  Com::SetSchoolLight(kSchoolLight);
+  Com::_Setting = Com::FindHide("Setting");
+  NPCHuman::InitStatic();
+  CountSchoolDay(*this);
+  FindOverlays();
+  _isUI = false;
+  _this = this;
+  _allNPCList.clear();
+  FindPanels(*this);
   _School = engine::Find("School");
   if (!_School) {
     engine::log::Warn("the game scene has no \"School\": the world is not set up");

@@ -1,5 +1,6 @@
 #include "game/world/play_quest.h"
 
+#include "game/characters/text_match.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/com.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kPrefix = "play_";
 
-bool Has(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+using chara_text::Has;
 
 void EraseAll(std::string& text, std::string_view piece) {
   for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))

@@ -90,6 +90,11 @@ TEST(DeviceProfile, NamesAndBranches) {
   EXPECT_TRUE(IsIOS(Profile::IPad) && IsTablet(Profile::IPad));
   EXPECT_FALSE(IsIOS(Profile::AndroidTablet));
   EXPECT_GT(SystemMemoryMB(), 0);
+  // The process holds at least its own code and its heap's first blocks, and never more than the machine.
+  EXPECT_GT(ResidentMB(), 0.0);
+  EXPECT_LT(ResidentMB(), double(SystemMemoryMB()));
+  EXPECT_GT(HeapInUseMB(), 0.0);
+  EXPECT_GT(ProcessId(), 0);
   EXPECT_FALSE(DeviceModel().empty());
   EXPECT_FALSE(OperatingSystem().empty());
 }

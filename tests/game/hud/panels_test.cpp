@@ -15,7 +15,7 @@
 #include "game/shell/scroll_list.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
 #include "../shell/ui_services_fixture.h"
 
 namespace shell_testing {

@@ -276,10 +276,8 @@ void AddChains(GlbBuilder& b, const std::vector<NodeChain>& chains, int root) {
   }
 }
 
-}  // namespace
-
-Bytes WriteGlb(const Model& model, const std::string& name) {
-  GlbBuilder b;
+// The model's meshes, one a level of detail, over its one material or its named ones.
+std::vector<int> AddLodMeshes(GlbBuilder& b, const Model& model) {
   const bool skinned = model.skeleton.has_value();
   const bool textured = model.texture_png.has_value();
   std::vector<int> lod_meshes;
@@ -287,54 +285,67 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     const int material = b.Material(model.material, model.texture_png);
     for (const auto& lod : model.lods)
       if (!lod.Empty()) lod_meshes.push_back(b.Mesh(lod, material, skinned, textured));
-  } else {
-    std::vector<int> materials;
-    for (size_t k = 0; k < model.material_names.size(); k++) {
-      const float opacity = k < model.material_opacity.size() ? model.material_opacity[k] : 1;
-      materials.push_back(b.Material(
-          model.material_names[k],
-          int(k) == model.textured_material ? model.texture_png : std::optional<Bytes>(), opacity));
-    }
-    for (const auto& lod : model.lods)
-      if (!lod.Empty())
-        lod_meshes.push_back(b.MultiMesh(lod, materials, textured ? model.textured_material : -1, skinned));
+    return lod_meshes;
   }
+  std::vector<int> materials;
+  for (size_t k = 0; k < model.material_names.size(); k++) {
+    const float opacity = k < model.material_opacity.size() ? model.material_opacity[k] : 1;
+    materials.push_back(
+        b.Material(model.material_names[k],
+                   int(k) == model.textured_material ? model.texture_png : std::optional<Bytes>(), opacity));
+  }
+  for (const auto& lod : model.lods)
+    if (!lod.Empty())
+      lod_meshes.push_back(b.MultiMesh(lod, materials, textured ? model.textured_material : -1, skinned));
+  return lod_meshes;
+}
 
-  tinygltf::Node root;
-  root.name = name;
-  tinygltf::Value::Object root_extras;
-  if (model.is_static) root_extras[fmt::kExtrasStatic] = tinygltf::Value(true);
-  if (model.chunk) root_extras[fmt::kExtrasChunk] = Vector({double(model.chunk->x), double(model.chunk->y)});
-  if (!model.colliders.empty()) root_extras[fmt::kExtrasCollider] = ColliderValue(model.colliders[0]);
-  const int root_index = b.Node(root);
+tinygltf::Value::Object RootExtras(const Model& model) {
+  tinygltf::Value::Object extras;
+  if (model.is_static) extras[fmt::kExtrasStatic] = tinygltf::Value(true);
+  if (model.chunk) extras[fmt::kExtrasChunk] = Vector({double(model.chunk->x), double(model.chunk->y)});
+  if (!model.colliders.empty()) extras[fmt::kExtrasCollider] = ColliderValue(model.colliders[0]);
+  return extras;
+}
 
-  // The mesh sits on the root for plain models and on a child beside the joints for skinned ones.
+// The finer levels of detail, the distances they switch at, and whether the mesh is outlined.
+tinygltf::Value::Object MeshExtras(const Model& model, const std::vector<int>& lod_meshes) {
+  tinygltf::Value::Object extras;
+  if (lod_meshes.size() > 1) {
+    tinygltf::Value::Array lods;
+    for (size_t k = 1; k < lod_meshes.size(); k++) lods.emplace_back(lod_meshes[k]);
+    extras[fmt::kExtrasLods] = tinygltf::Value(lods);
+  }
+  if (model.lod_distances)
+    extras[fmt::kExtrasLodDistances] = Vector({model.lod_distances->x, model.lod_distances->y});
+  if (!model.outline) extras[fmt::kExtrasNoOutline] = tinygltf::Value(true);
+  return extras;
+}
+
+// The mesh sits on the root for plain models and on a child beside the joints for skinned ones.
+// Returns the node that holds it.
+int AddMeshNode(GlbBuilder& b, const Model& model, const std::vector<int>& lod_meshes, int root_index,
+                tinygltf::Value::Object& root_extras) {
   int mesh_node = root_index;
-  if (skinned && !lod_meshes.empty()) {
+  if (model.skeleton && !lod_meshes.empty()) {
     tinygltf::Node body;
     body.name = "body";
     mesh_node = b.Node(body);
     b.NodeAt(root_index).children.push_back(mesh_node);
   }
-  tinygltf::Value::Object mesh_extras;
-  if (!lod_meshes.empty()) {
-    b.NodeAt(mesh_node).mesh = lod_meshes[0];
-    if (lod_meshes.size() > 1) {
-      tinygltf::Value::Array lods;
-      for (size_t k = 1; k < lod_meshes.size(); k++) lods.emplace_back(lod_meshes[k]);
-      mesh_extras[fmt::kExtrasLods] = tinygltf::Value(lods);
-    }
-    if (model.lod_distances)
-      mesh_extras[fmt::kExtrasLodDistances] = Vector({model.lod_distances->x, model.lod_distances->y});
-    if (!model.outline) mesh_extras[fmt::kExtrasNoOutline] = tinygltf::Value(true);
-  }
+  if (lod_meshes.empty()) return mesh_node;
+  b.NodeAt(mesh_node).mesh = lod_meshes[0];
+  tinygltf::Value::Object mesh_extras = MeshExtras(model, lod_meshes);
   if (mesh_node == root_index) {
     for (auto& [k, v] : mesh_extras) root_extras[k] = v;
   } else if (!mesh_extras.empty()) {
     b.NodeAt(mesh_node).extras = tinygltf::Value(mesh_extras);
   }
-  if (!root_extras.empty()) b.NodeAt(root_index).extras = tinygltf::Value(root_extras);
+  return mesh_node;
+}
 
+// Every collider after the first (which the root carries) on a child node of its own.
+void AddExtraColliders(GlbBuilder& b, const Model& model, int root_index) {
   for (size_t k = 1; k < model.colliders.size(); k++) {
     tinygltf::Node c;
     c.name = "collider." + std::to_string(k);
@@ -344,16 +355,9 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     const int node = b.Node(c);
     b.NodeAt(root_index).children.push_back(node);
   }
+}
 
-  AddChains(b, model.chains, root_index);
-
-  if (skinned) {
-    std::vector<int> joint_nodes;
-    const int skin = AddSkin(b, *model.skeleton, root_index, joint_nodes);
-    if (!lod_meshes.empty()) b.NodeAt(mesh_node).skin = skin;
-    for (const Clip& clip : model.clips) AddClip(b, clip, joint_nodes, *model.skeleton);
-  }
-
+Bytes Serialise(GlbBuilder& b, int root_index, const std::string& name) {
   tinygltf::Scene scene;
   scene.name = name;
   scene.nodes = {root_index};
@@ -366,6 +370,30 @@ Bytes WriteGlb(const Model& model, const std::string& name) {
     throw std::runtime_error("cannot write the glTF of " + name);
   const std::string s = out.str();
   return Bytes(s.begin(), s.end());
+}
+
+}  // namespace
+
+Bytes WriteGlb(const Model& model, const std::string& name) {
+  GlbBuilder b;
+  const std::vector<int> lod_meshes = AddLodMeshes(b, model);
+
+  tinygltf::Node root;
+  root.name = name;
+  tinygltf::Value::Object root_extras = RootExtras(model);
+  const int root_index = b.Node(root);
+  const int mesh_node = AddMeshNode(b, model, lod_meshes, root_index, root_extras);
+  if (!root_extras.empty()) b.NodeAt(root_index).extras = tinygltf::Value(root_extras);
+  AddExtraColliders(b, model, root_index);
+  AddChains(b, model.chains, root_index);
+
+  if (model.skeleton) {
+    std::vector<int> joint_nodes;
+    const int skin = AddSkin(b, *model.skeleton, root_index, joint_nodes);
+    if (!lod_meshes.empty()) b.NodeAt(mesh_node).skin = skin;
+    for (const Clip& clip : model.clips) AddClip(b, clip, joint_nodes, *model.skeleton);
+  }
+  return Serialise(b, root_index, name);
 }
 
 }  // namespace bake

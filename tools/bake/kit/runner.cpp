@@ -63,34 +63,15 @@ bool Selected(const Recipe& r, const RunOptions& o) {
   return !r.preview || o.previews;
 }
 
-}  // namespace
+// A recipe to bake and the stamp it leaves when it has.
+struct Job {
+  const Recipe* recipe;
+  std::string stamp;
+};
 
-std::string RecipeInputs::Read(const std::string& relative_path) const {
-  return ReadFile(source_ / relative_path);
-}
-
-void WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  fs::path temp = path;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + temp.string());
-  }
-  fs::rename(temp, path);
-}
-
-RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& options) {
-  RunReport report;
-  fs::create_directories(options.out);
-  const fs::path stamp_file = options.out / kStampFile;
-  std::map<std::string, std::string> stamps = ReadStamps(stamp_file);
-
-  struct Job {
-    const Recipe* recipe;
-    std::string stamp;
-  };
+// The selected recipes whose output is missing or whose stamp has changed; the rest count as up to date.
+std::vector<Job> PendingJobs(const std::vector<Recipe>& recipes, const RunOptions& options,
+                             const std::map<std::string, std::string>& stamps, RunReport& report) {
   std::vector<Job> jobs;
   for (const Recipe& r : recipes) {
     if (!Selected(r, options)) continue;
@@ -108,7 +89,13 @@ RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& optio
     }
     jobs.push_back({&r, stamp});
   }
+  return jobs;
+}
 
+// Bakes the jobs on a pool of threads, each taking the next job in turn; a baked output's new stamp
+// is kept, a failed one is reported.
+void BakeAll(const std::vector<Job>& jobs, const RunOptions& options,
+             std::map<std::string, std::string>& stamps, RunReport& report) {
   std::mutex lock;
   std::atomic<size_t> next{0};
   int finished = 0;
@@ -144,6 +131,33 @@ RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& optio
   for (int t = 1; t < threads; t++) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+std::string RecipeInputs::Read(const std::string& relative_path) const {
+  return ReadFile(source_ / relative_path);
+}
+
+void WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  fs::path temp = path;
+  temp += ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + temp.string());
+  }
+  fs::rename(temp, path);
+}
+
+RunReport RunRecipes(const std::vector<Recipe>& recipes, const RunOptions& options) {
+  RunReport report;
+  fs::create_directories(options.out);
+  const fs::path stamp_file = options.out / kStampFile;
+  std::map<std::string, std::string> stamps = ReadStamps(stamp_file);
+  const std::vector<Job> jobs = PendingJobs(recipes, options, stamps, report);
+  BakeAll(jobs, options, stamps, report);
   if (!jobs.empty()) WriteStamps(stamp_file, stamps);
   std::sort(report.errors.begin(), report.errors.end());
   return report;

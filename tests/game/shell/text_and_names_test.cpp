@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/utilities.h"
+#include "game/shell/number_text.h"
+#include "game/shell/string_tables.h"
+#include "game/shell/object_names.h"
 
 namespace {
 
-TEST(Utilities, NumbersAndTimesReadAsShown) {
+TEST(TextAndNames, NumbersAndTimesReadAsShown) {
   struct Case {
     std::string got, want;
   };
@@ -30,7 +32,7 @@ TEST(Utilities, NumbersAndTimesReadAsShown) {
     EXPECT_EQ(c.got, c.want);
 }
 
-TEST(Utilities, ContainMatchesEitherWayButNeverEmpty) {
+TEST(TextAndNames, ContainMatchesEitherWayButNeverEmpty) {
   const std::vector<std::string> names = {"", "Wing_white", "armband"};
   EXPECT_TRUE(Com::Contain(names, "white"));
   EXPECT_TRUE(Com::Contain(names, "armband_left")) << "an element that the name contains";
