@@ -168,17 +168,20 @@ GLuint Upload(const std::shared_ptr<TextureData>& data) {
   if (d.render_target) return d.name ? d.name : MakeTarget(d);
   if (!d.name) glGenTextures(1, &d.name);
   glBindTexture(GL_TEXTURE_2D, d.name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
   // Mipmaps without anisotropy: anisotropic filtering costs a software renderer dearly.
   bool pow2 = (d.width & (d.width - 1)) == 0 && (d.height & (d.height - 1)) == 0;
   bool mips = d.linear && pow2 && d.width > 1;
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  // Sampling is set before the pixels go up: the driver sizes its storage by it, and a picture
+  // without mipmaps would otherwise get room for a whole chain, and a second copy when first drawn.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mips ? GL_LINEAR_MIPMAP_NEAREST : (d.linear ? GL_LINEAR : GL_NEAREST));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, d.linear ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!mips) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   d.dirty = false;
   d.pixels = {};
   RememberGpuOnly(data);
