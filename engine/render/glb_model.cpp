@@ -194,7 +194,7 @@ Texture ImageTexture(const tinygltf::Model& m, int texture_index, PictureCache& 
   std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
   for (size_t i = 0; i < size_t(img.width) * img.height; i++)
     for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
-  return pictures[source] = Texture::FromPixels(img.width, img.height, rgba.data());
+  return pictures[source] = Texture::FromSharedPixels(img.width, img.height, rgba.data());
 }
 
 Material ReadMaterial(const tinygltf::Model& m, int index, PictureCache& pictures) {

@@ -3,9 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <cairo.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/resources.h"
 #include "engine/render/gpu.h"
@@ -66,13 +69,51 @@ bool Texture::Available(std::string_view resource_path) {
   return false;
 }
 
+namespace {
+
+// Pictures by file, while anyone holds them: every student of a kind wears the same face, and
+// each copy would be decoded and stored again. Never freed, like the GPU-only list below.
+std::unordered_map<std::string, std::weak_ptr<TextureData>>& LoadedPictures() {
+  static auto* loaded = new std::unordered_map<std::string, std::weak_ptr<TextureData>>;
+  return *loaded;
+}
+
+}  // namespace
+
 Texture Texture::Load(std::string_view resource_path) {
   auto file = Resolve(resource_path);
   if (!file) {
     resources::ReportMissing(resource_path);
     return {};
   }
-  cairo_surface_t* png = cairo_image_surface_create_from_png(file->c_str());
+  std::weak_ptr<TextureData>& cached = LoadedPictures()[file->string()];
+  if (auto shared = cached.lock()) {
+    Texture t;
+    t.data_ = std::move(shared);
+    return t;
+  }
+  Texture t = Decode(*file, resource_path);
+  cached = t.data_;
+  return t;
+}
+
+Texture Texture::FromSharedPixels(int width, int height, const uint8_t* rgba) {
+  size_t bytes = size_t(width) * height * 4;
+  std::string_view view(reinterpret_cast<const char*>(rgba), bytes);
+  std::string key = fmt::format("pixels {}x{} {:x}", width, height, std::hash<std::string_view>{}(view));
+  std::weak_ptr<TextureData>& cached = LoadedPictures()[key];
+  if (auto shared = cached.lock()) {
+    Texture t;
+    t.data_ = std::move(shared);
+    return t;
+  }
+  Texture t = FromPixels(width, height, rgba);
+  cached = t.data_;
+  return t;
+}
+
+Texture Texture::Decode(const std::filesystem::path& file, std::string_view resource_path) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
   if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
     resources::ReportMissing(std::string(resource_path) + " (not a readable PNG)");
