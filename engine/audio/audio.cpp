@@ -112,9 +112,56 @@ void ApplyGain(const VoiceState& v) {
   if (v.source) alSourcef(v.source, AL_GAIN, Gain(v));
 }
 
+// Decodes with libsndfile; more than two channels fold down to mono.
+std::unique_ptr<Clip> Decode(const std::filesystem::path& file, const std::string& resource_path,
+                             std::string* error) {
+  SF_INFO info{};
+  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+  if (!f) {
+    *error = sf_strerror(nullptr);
+    return nullptr;
+  }
+  std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
+  sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
+  sf_close(f);
+  samples.resize(size_t(got) * size_t(info.channels));
+  int channels = info.channels;
+  if (channels > 2) {
+    std::vector<int16_t> mono(static_cast<size_t>(got));
+    for (size_t i = 0; i < mono.size(); ++i) {
+      int sum = 0;
+      for (int c = 0; c < channels; ++c) sum += samples[i * size_t(channels) + size_t(c)];
+      mono[i] = int16_t(sum / channels);
+    }
+    samples = std::move(mono);
+    channels = 1;
+  }
+  if (channels < 1 || info.samplerate <= 0) {
+    *error = "no sound in it";
+    return nullptr;
+  }
+  return std::make_unique<Clip>(file.stem().string(), resource_path, std::move(samples), channels,
+                                info.samplerate);
+}
+
+// A clip whose samples went to an output that has since closed: read from its file again.
+bool HasSamples(Clip& clip) {
+  if (!clip.samples().empty() || !clip.from_file || clip.frames() == 0) return true;
+  auto file = resources::Resolve(clip.path());
+  std::string error;
+  auto again = file ? Decode(*file, clip.path(), &error) : nullptr;
+  if (!again || again->frames() != clip.frames()) {
+    log::Error("sound {} cannot be read again: {}", clip.path(), file ? error : "it is gone");
+    return false;
+  }
+  clip.RestoreSamples(again->samples());
+  return true;
+}
+
 ALuint BufferOf(Clip& clip) {
   auto& s = S();
   if (clip.buffer && clip.buffer_device == s.device_generation) return clip.buffer;
+  if (!HasSamples(clip)) return 0;
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
@@ -123,6 +170,8 @@ ALuint BufferOf(Clip& clip) {
                ALsizei(clip.samples().size() * sizeof(int16_t)), clip.sample_rate());
   clip.buffer = buffer;
   clip.buffer_device = s.device_generation;
+  // The output mixes from its own copy: ours would be the whole game's sound paid for twice.
+  if (clip.from_file) clip.ReleaseSamples();
   return buffer;
 }
 
@@ -163,38 +212,6 @@ bool StillPlaying(VoiceState& v) {
   }
   if (!v.loop && (!v.clip || v.position >= v.clip->length())) v.playing = false;
   return v.playing;
-}
-
-// Decodes with libsndfile; more than two channels fold down to mono.
-std::unique_ptr<Clip> Decode(const std::filesystem::path& file, const std::string& resource_path,
-                             std::string* error) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
-  if (!f) {
-    *error = sf_strerror(nullptr);
-    return nullptr;
-  }
-  std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
-  sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
-  sf_close(f);
-  samples.resize(size_t(got) * size_t(info.channels));
-  int channels = info.channels;
-  if (channels > 2) {
-    std::vector<int16_t> mono(static_cast<size_t>(got));
-    for (size_t i = 0; i < mono.size(); ++i) {
-      int sum = 0;
-      for (int c = 0; c < channels; ++c) sum += samples[i * size_t(channels) + size_t(c)];
-      mono[i] = int16_t(sum / channels);
-    }
-    samples = std::move(mono);
-    channels = 1;
-  }
-  if (channels < 1 || info.samplerate <= 0) {
-    *error = "no sound in it";
-    return nullptr;
-  }
-  return std::make_unique<Clip>(file.stem().string(), resource_path, std::move(samples), channels,
-                                info.samplerate);
 }
 
 // The sound libraries below OpenAL write their own complaints straight to stderr when there is no
@@ -249,7 +266,8 @@ Clip::Clip(std::string name, std::string path, std::vector<int16_t> samples, int
       path_(std::move(path)),
       samples_(std::move(samples)),
       channels_(channels),
-      rate_(rate) {}
+      rate_(rate),
+      frames_(samples_.size() / size_t(channels)) {}
 
 Clip::~Clip() {
   if (buffer && buffer_device == S().device_generation && Live()) alDeleteBuffers(1, &buffer);
@@ -279,8 +297,14 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
     return {};
   }
   Clip* raw = clip.get();
+  raw->from_file = true;
   s.clips.push_back(std::move(clip));
   s.by_path.emplace(key, raw);
+  // Handed to the output at once, so that only its copy stays; with no output nothing needs them.
+  if (Live())
+    BufferOf(*raw);
+  else
+    raw->ReleaseSamples();
   return Ref<Clip>(raw);
 }
 
