@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/memory.h"
 #include "engine/core/ref.h"
 
 namespace engine::audio {
@@ -45,7 +46,7 @@ class Clip : public Entity {
   uint32_t buffer = 0;
   uint64_t buffer_device = 0;
   bool from_file = false;
-  void ReleaseSamples() { samples_ = {}; }
+  void ReleaseSamples() { FreeMemory(samples_); }
   void RestoreSamples(std::vector<int16_t> samples) { samples_ = std::move(samples); }
 
  private:

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/memory.h"
 #include "engine/core/resources.h"
 #include "engine/render/gpu.h"
 
@@ -154,6 +155,7 @@ bool Texture::render_target() const { return data_ && data_->render_target; }
 
 int Texture::width() const { return data_ ? data_->width : 0; }
 int Texture::height() const { return data_ ? data_->height : 0; }
+size_t Texture::cpu_bytes() const { return data_ ? data_->pixels.capacity() : 0; }
 
 namespace {
 
@@ -224,7 +226,7 @@ GLuint Upload(const std::shared_ptr<TextureData>& data) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   d.dirty = false;
-  d.pixels = {};
+  FreeMemory(d.pixels);
   RememberGpuOnly(data);
   return d.name;
 }

@@ -33,6 +33,8 @@ class Texture {
 
   int width() const;
   int height() const;
+  // Bytes of pixels held on the CPU: none once uploaded, until the context ends.
+  size_t cpu_bytes() const;
   explicit operator bool() const { return data_ != nullptr; }
   const std::shared_ptr<TextureData>& data() const { return data_; }
 

@@ -148,12 +148,12 @@ TEST_F(AudioTest, FileClipsKeepNoSamplesOnceTheOutputHoldsThem) {
   Init(Output::Silent);
   Ref<Clip> hit = LoadClip("sound/SE_hit1.ogg");
   ASSERT_TRUE(hit);
-  EXPECT_TRUE(hit->samples().empty());
+  EXPECT_EQ(hit->samples().capacity(), 0u);
   EXPECT_NEAR(hit->length(), 0.25, 0.01);
   for (int output = 0; output < 2; ++output) {
     if (Init(Output::Loopback) != Output::Loopback) GTEST_SKIP() << "no loopback device";
     PlayOneShot(hit);
-    EXPECT_TRUE(hit->samples().empty());
+    EXPECT_EQ(hit->samples().capacity(), 0u);
     EXPECT_NEAR(hit->length(), 0.25, 0.01);
     Render(1024);
     EXPECT_GT(Rms(Render(4410)), 1000) << "output " << output;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/culling.h"
+#include "engine/render/gpu.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_draw.h"
@@ -253,6 +254,12 @@ TEST_F(Drawing, ANewContextDrawsTheSameFrame) {
   Find("Crate")->Get<MeshRenderer>()->materials[0].texture = picture;
   SubmitUi({UiQuad{.texture = picture, .rect = {8, 8, 64, 64}}});
   auto before = Frame();
+  // Sent, the copies are gone for good: emptied is not enough, the memory itself has to go back.
+  EXPECT_EQ(picture.cpu_bytes(), 0u);
+  ASSERT_FALSE(SceneryBatches().empty());
+  for (const Batch& b : SceneryBatches())
+    for (const MeshPtr& level : b.lods)
+      EXPECT_EQ(level->positions.capacity() + level->albedo.capacity() + level->indices.capacity(), 0u);
   Shutdown();
   ASSERT_TRUE(Init(kWidth, kHeight, true));
   auto after = Frame();
