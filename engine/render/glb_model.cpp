@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_format.h"
@@ -271,6 +272,22 @@ struct GlbData {
 };
 using GlbDataPtr = std::shared_ptr<const GlbData>;
 
+// Scenery is drawn merged, and merging leaves outlines out (scenery has none, so characters stand
+// out): a mesh that only scenery nodes use need not hold them.
+void DropSceneryOutlines(GlbData& d) {
+  std::vector<bool> drawn_alone(d.meshes.size(), false);
+  for (const NodeDesc& n : d.nodes) {
+    if (n.mesh < 0) continue;
+    bool skinned = n.skin >= 0 && d.meshes[n.mesh].mesh->skinned();
+    if (n.is_static && !skinned) continue;
+    drawn_alone[n.mesh] = true;
+    for (int lod : n.lods)
+      if (lod >= 0 && lod < int(d.meshes.size())) drawn_alone[lod] = true;
+  }
+  for (size_t i = 0; i < d.meshes.size(); i++)
+    if (!drawn_alone[i]) FreeMemory(d.meshes[i].mesh->outline);
+}
+
 std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model m;
@@ -312,6 +329,7 @@ std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::s
   }
   int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
   if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
+  DropSceneryOutlines(*d);
   return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/gpu.h"
 
@@ -11,20 +12,31 @@ namespace engine::render {
 
 namespace {
 
-// One interleaved vertex as the shaders read it (64 bytes).
+// One interleaved vertex as the shaders read it (48 bytes). The shaders normalise the normal and
+// the outline's push direction, so only their directions travel, in bytes and shorts; a software
+// renderer keeps every vertex in process memory.
 struct GpuVertex {
   float position[3];
-  float normal[3];
+  int8_t normal[4];  // xyz; w is padding
   uint8_t albedo[4];
   uint8_t shade[4];
-  float outline[4];
+  int16_t outline[4];  // push direction, then width 0..1
   float uv[2];
   uint8_t joints[4];
   uint8_t weights[4];
 };
-static_assert(sizeof(GpuVertex) == 64);
+static_assert(sizeof(GpuVertex) == 48);
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// A direction scaled so that its longest component is one, then as signed normalised integers.
+template <class Int>
+void PutDirection(Int* out, Vec3 d) {
+  constexpr float kMax = float(std::numeric_limits<Int>::max());
+  float longest = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+  if (longest > 0) d /= longest;
+  for (int k = 0; k < 3; k++) out[k] = Int(std::lround(d[k] * kMax));
+}
 
 void PutColor(uint8_t out[4], Vec4 c) {
   for (int k = 0; k < 4; k++) out[k] = Byte(c[k]);
@@ -49,8 +61,11 @@ std::vector<GpuVertex> Interleave(const Mesh& m) {
     Vec4 s = i < m.shade.size() ? m.shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec();
     Vec4 o = i < m.outline.size() ? m.outline[i] : Vec4(n, 1);
     Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
-    for (int k = 0; k < 3; k++) g.position[k] = p[k], g.normal[k] = n[k];
-    for (int k = 0; k < 4; k++) g.outline[k] = o[k];
+    for (int k = 0; k < 3; k++) g.position[k] = p[k];
+    PutDirection(g.normal, n);
+    g.normal[3] = 0;
+    PutDirection(g.outline, Vec3(o));
+    g.outline[3] = int16_t(std::lround(std::clamp(o.w, 0.f, 1.f) * std::numeric_limits<int16_t>::max()));
     g.uv[0] = uv.x, g.uv[1] = uv.y;
     PutColor(g.albedo, a);
     PutColor(g.shade, s);
@@ -106,10 +121,10 @@ void EnsureUploaded(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * 4, mesh.indices.data(), GL_STATIC_DRAW);
   Attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
-  Attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
+  Attribute(1, 3, GL_BYTE, true, offsetof(GpuVertex, normal));
   Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, albedo));
   Attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, shade));
-  Attribute(4, 4, GL_FLOAT, false, offsetof(GpuVertex, outline));
+  Attribute(4, 4, GL_SHORT, true, offsetof(GpuVertex, outline));
   Attribute(5, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
   Attribute(6, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
   Attribute(7, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
