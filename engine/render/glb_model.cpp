@@ -272,20 +272,27 @@ struct GlbData {
 };
 using GlbDataPtr = std::shared_ptr<const GlbData>;
 
-// Scenery is drawn merged, and merging leaves outlines out (scenery has none, so characters stand
-// out): a mesh that only scenery nodes use need not hold them.
-void DropSceneryOutlines(GlbData& d) {
-  std::vector<bool> drawn_alone(d.meshes.size(), false);
+// What each mesh keeps on the CPU, by how its nodes draw it. Scenery is drawn merged, and merging
+// leaves outlines out (scenery has none, so characters stand out): a mesh only scenery uses needs
+// none. A skin is drawn on its own and never merged: once sent, its shading stays on the GPU alone.
+void SettleCpuCopies(GlbData& d) {
+  enum Use : uint8_t { kMerged = 1, kAlone = 2, kSkin = 4 };
+  std::vector<uint8_t> use(d.meshes.size(), 0);
+  auto mark = [&](int mesh, uint8_t how) {
+    if (mesh >= 0 && mesh < int(d.meshes.size())) use[mesh] |= how;
+  };
   for (const NodeDesc& n : d.nodes) {
     if (n.mesh < 0) continue;
     bool skinned = n.skin >= 0 && d.meshes[n.mesh].mesh->skinned();
-    if (n.is_static && !skinned) continue;
-    drawn_alone[n.mesh] = true;
-    for (int lod : n.lods)
-      if (lod >= 0 && lod < int(d.meshes.size())) drawn_alone[lod] = true;
+    uint8_t how = skinned ? kSkin : n.is_static ? kMerged : kAlone;
+    mark(n.mesh, how);
+    for (int lod : n.lods) mark(lod, how);
   }
-  for (size_t i = 0; i < d.meshes.size(); i++)
-    if (!drawn_alone[i]) FreeMemory(d.meshes[i].mesh->outline);
+  for (size_t i = 0; i < d.meshes.size(); i++) {
+    Mesh& mesh = *d.meshes[i].mesh;
+    if (use[i] == kMerged) FreeMemory(mesh.outline);
+    mesh.shading_on_gpu_only = use[i] == kSkin;
+  }
 }
 
 std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
@@ -329,7 +336,7 @@ std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::s
   }
   int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
   if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
-  DropSceneryOutlines(*d);
+  SettleCpuCopies(*d);
   return d;
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
+#include "engine/core/memory.h"
 #include "engine/render/gpu.h"
 
 namespace engine::render {
@@ -86,8 +88,15 @@ void Attribute(GLuint index, int size, GLenum type, bool normalized, size_t offs
 
 }  // namespace
 
+namespace {
+std::unordered_set<const Mesh*>& ShadingOnGpu();
+}  // namespace
+
 Mesh::Mesh() : gpu_(std::make_unique<MeshGpu>()) {}
-Mesh::~Mesh() { ReleaseMeshGpu(*gpu_); }
+Mesh::~Mesh() {
+  ReleaseMeshGpu(*gpu_);
+  ShadingOnGpu().erase(this);
+}
 
 void Mesh::Changed() {
   version_++;
@@ -104,9 +113,33 @@ std::vector<SubMesh> Mesh::Ranges() const {
   return {SubMesh{0, uint32_t(indices.size()), 0}};
 }
 
+namespace {
+
+// Meshes whose shading lives on the GPU only, so that the end of a context can take it back first.
+// Never freed: meshes in other statics may be dropped after this one would have been destroyed.
+std::unordered_set<const Mesh*>& ShadingOnGpu() {
+  static auto* meshes = new std::unordered_set<const Mesh*>;
+  return *meshes;
+}
+
+void DropShading(Mesh& mesh) {
+  FreeMemory(mesh.normals);
+  FreeMemory(mesh.albedo);
+  FreeMemory(mesh.shade);
+  FreeMemory(mesh.outline);
+  FreeMemory(mesh.uvs);
+  ShadingOnGpu().insert(&mesh);
+}
+
+}  // namespace
+
 void EnsureUploaded(const Mesh& mesh) {
   MeshGpu& g = mesh.gpu();
-  if (g.context != ContextGeneration()) g = MeshGpu{};
+  if (g.context != ContextGeneration()) {
+    auto kept = std::move(g.kept_vertices);
+    g = MeshGpu{};
+    g.kept_vertices = std::move(kept);
+  }
   if (g.vao && g.uploaded_version == mesh.version()) return;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -114,10 +147,15 @@ void EnsureUploaded(const Mesh& mesh) {
     glGenBuffers(1, &g.ibo);
   }
   g.context = ContextGeneration();
-  auto vertices = Interleave(mesh);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+  if (!g.kept_vertices.empty()) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.kept_vertices.size()), g.kept_vertices.data(), GL_STATIC_DRAW);
+    FreeMemory(g.kept_vertices);
+  } else {
+    auto vertices = Interleave(mesh);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * 4, mesh.indices.data(), GL_STATIC_DRAW);
   Attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
@@ -130,6 +168,24 @@ void EnsureUploaded(const Mesh& mesh) {
   Attribute(7, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
   glBindVertexArray(0);
   g.uploaded_version = mesh.version();
+  // The mesh is shared and drawn from const renderers; its shading is the renderer's own to drop.
+  if (mesh.shading_on_gpu_only && !mesh.normals.empty()) DropShading(const_cast<Mesh&>(mesh));
+}
+
+void KeepMeshesForNextContext() {
+  for (const Mesh* mesh : ShadingOnGpu()) {
+    MeshGpu& g = mesh->gpu();
+    if (!g.vao || g.context != ContextGeneration()) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    GLint bytes = 0;
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    const void* data = bytes > 0 ? glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_READ_BIT) : nullptr;
+    if (!data) continue;
+    auto* first = static_cast<const uint8_t*>(data);
+    g.kept_vertices.assign(first, first + bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void ReleaseMeshGpu(MeshGpu& g) {
