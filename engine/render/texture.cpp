@@ -204,6 +204,8 @@ void RememberGpuOnly(const std::shared_ptr<TextureData>& d) {
   g.textures.push_back(d);
 }
 
+constexpr GLint kAllLevels = 1000;  // GL's own default: as many as the size has
+
 GLuint Upload(const std::shared_ptr<TextureData>& data) {
   TextureData& d = *data;
   if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
@@ -221,7 +223,7 @@ GLuint Upload(const std::shared_ptr<TextureData>& data) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, d.linear ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (!mips) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? kAllLevels : 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
