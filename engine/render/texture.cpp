@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -72,14 +73,22 @@ bool Texture::Available(std::string_view resource_path) {
 
 namespace {
 
-// Pictures by file, while anyone holds them: every student of a kind wears the same face, and
-// each copy would be decoded and stored again. Never freed, like the GPU-only list below.
-std::unordered_map<std::string, std::weak_ptr<TextureData>>& LoadedPictures() {
-  static auto* loaded = new std::unordered_map<std::string, std::weak_ptr<TextureData>>;
-  return *loaded;
+// Pictures by file or by content, while anyone holds them: every student of a kind wears the same
+// face, and each copy would be decoded and stored again. Never freed, like the GPU-only list below.
+std::unordered_map<std::string, std::weak_ptr<TextureData>>& SharedPictures() {
+  static auto* shared = new std::unordered_map<std::string, std::weak_ptr<TextureData>>;
+  return *shared;
 }
 
 }  // namespace
+
+Texture Texture::Shared(const std::string& key, const std::function<Texture()>& make) {
+  std::weak_ptr<TextureData>& cached = SharedPictures()[key];
+  Texture t;
+  t.data_ = cached.lock();
+  if (!t) cached = (t = make()).data_;
+  return t;
+}
 
 Texture Texture::Load(std::string_view resource_path) {
   auto file = Resolve(resource_path);
@@ -87,30 +96,13 @@ Texture Texture::Load(std::string_view resource_path) {
     resources::ReportMissing(resource_path);
     return {};
   }
-  std::weak_ptr<TextureData>& cached = LoadedPictures()[file->string()];
-  if (auto shared = cached.lock()) {
-    Texture t;
-    t.data_ = std::move(shared);
-    return t;
-  }
-  Texture t = Decode(*file, resource_path);
-  cached = t.data_;
-  return t;
+  return Shared(file->string(), [&] { return Decode(*file, resource_path); });
 }
 
 Texture Texture::FromSharedPixels(int width, int height, const uint8_t* rgba) {
-  size_t bytes = size_t(width) * height * 4;
-  std::string_view view(reinterpret_cast<const char*>(rgba), bytes);
-  std::string key = fmt::format("pixels {}x{} {:x}", width, height, std::hash<std::string_view>{}(view));
-  std::weak_ptr<TextureData>& cached = LoadedPictures()[key];
-  if (auto shared = cached.lock()) {
-    Texture t;
-    t.data_ = std::move(shared);
-    return t;
-  }
-  Texture t = FromPixels(width, height, rgba);
-  cached = t.data_;
-  return t;
+  std::string_view bytes(reinterpret_cast<const char*>(rgba), size_t(width) * height * 4);
+  std::string key = fmt::format("pixels {}x{} {:x}", width, height, std::hash<std::string_view>{}(bytes));
+  return Shared(key, [&] { return FromPixels(width, height, rgba); });
 }
 
 Texture Texture::Decode(const std::filesystem::path& file, std::string_view resource_path) {

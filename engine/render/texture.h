@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,8 @@ class Texture {
 
  private:
   static Texture Decode(const std::filesystem::path& file, std::string_view resource_path);
+  // The texture kept under key while any copy of it lives; made when none does.
+  static Texture Shared(const std::string& key, const std::function<Texture()>& make);
   std::shared_ptr<TextureData> data_;
 };
 
