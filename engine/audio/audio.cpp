@@ -116,9 +116,60 @@ void ApplyGain(const VoiceState& v) {
   if (v.source) alSourcef(v.source, AL_GAIN, Gain(v));
 }
 
+// Decodes with libsndfile; more than two channels fold down to mono.
+Decoded Decode(const std::filesystem::path& file) {
+  Decoded out;
+  SF_INFO info{};
+  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+  if (!f) {
+    out.error = sf_strerror(nullptr);
+    return out;
+  }
+  std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
+  sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
+  sf_close(f);
+  samples.resize(size_t(got) * size_t(info.channels));
+  int channels = info.channels;
+  if (channels > 2) {
+    std::vector<int16_t> mono(static_cast<size_t>(got));
+    for (size_t i = 0; i < mono.size(); ++i) {
+      int sum = 0;
+      for (int c = 0; c < channels; ++c) sum += samples[i * size_t(channels) + size_t(c)];
+      mono[i] = int16_t(sum / channels);
+    }
+    samples = std::move(mono);
+    channels = 1;
+  }
+  if (channels < 1 || info.samplerate <= 0) {
+    out.error = "no sound in it";
+    return out;
+  }
+  out.samples = std::move(samples);
+  out.channels = channels;
+  out.rate = info.samplerate;
+  return out;
+}
+
+// A clip whose samples went to an output that has since closed: read from its file again.
+bool HasSamples(Clip& clip) {
+  if (!clip.samples().empty() || !clip.from_file || clip.frames() == 0) return true;
+  auto file = resources::Resolve(clip.path());
+  Decoded again = file ? Decode(*file) : Decoded{.error = "it is gone"};
+  if (again.ok() &&
+      (again.channels != clip.channels() || again.samples.size() / size_t(again.channels) != clip.frames()))
+    again.error = "it has changed";
+  if (!again.ok()) {
+    log::Error("sound {} cannot be read again: {}", clip.path(), again.error);
+    return false;
+  }
+  clip.RestoreSamples(std::move(again.samples));
+  return true;
+}
+
 ALuint BufferOf(Clip& clip) {
   auto& s = S();
   if (clip.buffer && clip.buffer_device == s.device_generation) return clip.buffer;
+  if (!HasSamples(clip)) return 0;
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
@@ -127,6 +178,8 @@ ALuint BufferOf(Clip& clip) {
                ALsizei(clip.samples().size() * sizeof(int16_t)), clip.sample_rate());
   clip.buffer = buffer;
   clip.buffer_device = s.device_generation;
+  // The output mixes from its own copy: ours would be the whole game's sound paid for twice.
+  if (clip.from_file) clip.ReleaseSamples();
   return buffer;
 }
 
@@ -167,40 +220,6 @@ bool StillPlaying(VoiceState& v) {
   }
   if (!v.loop && (!v.clip || v.position >= v.clip->length())) v.playing = false;
   return v.playing;
-}
-
-// Decodes with libsndfile; more than two channels fold down to mono.
-Decoded Decode(const std::filesystem::path& file) {
-  Decoded out;
-  SF_INFO info{};
-  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
-  if (!f) {
-    out.error = sf_strerror(nullptr);
-    return out;
-  }
-  std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
-  sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
-  sf_close(f);
-  samples.resize(size_t(got) * size_t(info.channels));
-  int channels = info.channels;
-  if (channels > 2) {
-    std::vector<int16_t> mono(static_cast<size_t>(got));
-    for (size_t i = 0; i < mono.size(); ++i) {
-      int sum = 0;
-      for (int c = 0; c < channels; ++c) sum += samples[i * size_t(channels) + size_t(c)];
-      mono[i] = int16_t(sum / channels);
-    }
-    samples = std::move(mono);
-    channels = 1;
-  }
-  if (channels < 1 || info.samplerate <= 0) {
-    out.error = "no sound in it";
-    return out;
-  }
-  out.samples = std::move(samples);
-  out.channels = channels;
-  out.rate = info.samplerate;
-  return out;
 }
 
 // The sound libraries below OpenAL write their own complaints straight to stderr when there is no
@@ -255,7 +274,8 @@ Clip::Clip(std::string name, std::string path, std::vector<int16_t> samples, int
       path_(std::move(path)),
       samples_(std::move(samples)),
       channels_(channels),
-      rate_(rate) {}
+      rate_(rate),
+      frames_(samples_.size() / size_t(channels)) {}
 
 Clip::~Clip() {
   if (buffer && buffer_device == S().device_generation && Live()) alDeleteBuffers(1, &buffer);
@@ -286,8 +306,14 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
   auto clip = std::make_unique<Clip>(file->stem().string(), std::string(resource_path),
                                      std::move(decoded.samples), decoded.channels, decoded.rate);
   Clip* raw = clip.get();
+  raw->from_file = true;
   s.clips.push_back(std::move(clip));
   s.by_path.emplace(key, raw);
+  // Handed to the output at once, so that only its copy stays; with no output nothing needs them.
+  if (Live())
+    BufferOf(*raw);
+  else
+    raw->ReleaseSamples();
   return Ref<Clip>(raw);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/memory.h"
 #include "engine/core/ref.h"
 
 namespace engine::audio {
@@ -24,7 +25,8 @@ enum class Output {
 
 constexpr int kLoopbackRate = 44100;  // frames a second of Render(), stereo 16-bit
 
-// Decoded sound, kept for the whole process (clips outlive scenes).
+// Decoded sound, kept for the whole process (clips outlive scenes). A clip read from a file keeps
+// its samples only until the output holds its own copy, and reads them again for a new output.
 class Clip : public Entity {
  public:
   Clip(std::string name, std::string path, std::vector<int16_t> samples, int channels, int rate);
@@ -35,18 +37,23 @@ class Clip : public Entity {
   const std::string& path() const { return path_; }
   int channels() const { return channels_; }
   int sample_rate() const { return rate_; }
-  size_t frames() const { return samples_.size() / size_t(channels_); }
+  size_t frames() const { return frames_; }
   double length() const { return double(frames()) / rate_; }
+  // Interleaved; empty for a clip from a file once the output holds it.
   const std::vector<int16_t>& samples() const { return samples_; }
 
-  // Internal: the device's copy, made on first play.
+  // Internal: the device's copy, and whether the samples can be read again from the file.
   uint32_t buffer = 0;
   uint64_t buffer_device = 0;
+  bool from_file = false;
+  void ReleaseSamples() { FreeMemory(samples_); }
+  void RestoreSamples(std::vector<int16_t> samples) { samples_ = std::move(samples); }
 
  private:
   std::string name_, path_;
   std::vector<int16_t> samples_;  // interleaved
   int channels_, rate_;
+  size_t frames_;
 };
 
 // "sound/door_open.ogg", without regard to case; cached by path. A missing or unreadable file gives

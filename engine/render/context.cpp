@@ -133,6 +133,7 @@ bool Init(int width, int height, bool offscreen) {
 void Shutdown() {
   if (!state.has) return;
   KeepTexturesForNextContext();
+  KeepMeshesForNextContext();
   ReleaseScene();
   ReleaseTargets();
   ReleaseImagePool();

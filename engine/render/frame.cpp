@@ -37,8 +37,23 @@ Target resolve_target;  // multisampled and scaled: resolved here first, then sc
 
 FrameStats stats, last_stats;
 std::function<void()> present;
+// The previous frame's fence. A software renderer rasterises behind the frame loop, and every
+// frame it has not drawn yet holds its binned commands: unbounded, a run of fast frames queues
+// dozens of them and a hundred megabytes with them.
+GLsync frame_in_flight = nullptr;
+uint32_t fence_context = 0;
+constexpr GLuint64 kFrameWaitNs = 1'000'000'000;
 std::string pending_capture;
 bool drawing = true;
+
+// At most one frame is drawn ahead of the renderer: wait for the last one before queuing this one.
+void WaitForLastFrame() {
+  if (frame_in_flight && fence_context == ContextGeneration()) {
+    glClientWaitSync(frame_in_flight, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+    glDeleteSync(frame_in_flight);
+  }
+  frame_in_flight = nullptr;
+}
 
 void Release(Target& t) {
   if (t.fbo && t.context == ContextGeneration() && ContextCurrent()) {
@@ -226,6 +241,9 @@ void DrawFrame() {
   last_stats = stats;
   // Hands the frame over now. Nothing else may (a frame drawn without a swap), and a software
   // renderer then queues frame after frame of commands, with every buffer and texture they name.
+  WaitForLastFrame();
+  frame_in_flight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  fence_context = ContextGeneration();
   glFlush();
   if (present) present();
 }
@@ -263,6 +281,7 @@ void InstallPhaseHooks() {
 }
 
 void ReleaseTargets() {
+  WaitForLastFrame();
   Release(window_target);
   Release(scene_target);
   Release(resolve_target);

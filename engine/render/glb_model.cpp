@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_format.h"
@@ -194,7 +195,7 @@ Texture ImageTexture(const tinygltf::Model& m, int texture_index, PictureCache& 
   std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
   for (size_t i = 0; i < size_t(img.width) * img.height; i++)
     for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
-  return pictures[source] = Texture::FromPixels(img.width, img.height, rgba.data());
+  return pictures[source] = Texture::FromSharedPixels(img.width, img.height, rgba.data());
 }
 
 Material ReadMaterial(const tinygltf::Model& m, int index, PictureCache& pictures) {
@@ -271,6 +272,29 @@ struct GlbData {
 };
 using GlbDataPtr = std::shared_ptr<const GlbData>;
 
+// What each mesh keeps on the CPU, by how its nodes draw it. Scenery is drawn merged, and merging
+// leaves outlines out (scenery has none, so characters stand out): a mesh only scenery uses needs
+// none. A skin is drawn on its own and never merged: once sent, its shading stays on the GPU alone.
+void SettleCpuCopies(GlbData& d) {
+  enum Use : uint8_t { kMerged = 1, kAlone = 2, kSkin = 4 };
+  std::vector<uint8_t> use(d.meshes.size(), 0);
+  auto mark = [&](int mesh, uint8_t how) {
+    if (mesh >= 0 && mesh < int(d.meshes.size())) use[mesh] |= how;
+  };
+  for (const NodeDesc& n : d.nodes) {
+    if (n.mesh < 0) continue;
+    bool skinned = n.skin >= 0 && d.meshes[n.mesh].mesh->skinned();
+    uint8_t how = skinned ? kSkin : n.is_static ? kMerged : kAlone;
+    mark(n.mesh, how);
+    for (int lod : n.lods) mark(lod, how);
+  }
+  for (size_t i = 0; i < d.meshes.size(); i++) {
+    Mesh& mesh = *d.meshes[i].mesh;
+    if (use[i] == kMerged) FreeMemory(mesh.outline);
+    mesh.shading_on_gpu_only = use[i] == kSkin;
+  }
+}
+
 std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model m;
@@ -312,6 +336,7 @@ std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::s
   }
   int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
   if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
+  SettleCpuCopies(*d);
   return d;
 }
 

@@ -70,10 +70,13 @@ struct MeshGpu {
   unsigned vao = 0, vbo = 0, ibo = 0;
   uint64_t uploaded_version = 0;
   uint32_t context = 0;
+  std::vector<uint8_t> kept_vertices;  // read back at the end of a context, for the next one
 };
 // Sends the mesh when it is new or changed; needs a current context.
 void EnsureUploaded(const Mesh& mesh);
 void ReleaseMeshGpu(MeshGpu& gpu);
+// Before a context ends: meshes whose shading is on the GPU only read their vertices back.
+void KeepMeshesForNextContext();
 
 // The texture's GL name, uploading kept pixels on first use; the 1x1 fallbacks when it is null.
 unsigned TextureHandle(const Texture& texture);

@@ -4,27 +4,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_set>
 
+#include "engine/core/memory.h"
 #include "engine/render/gpu.h"
 
 namespace engine::render {
 
 namespace {
 
-// One interleaved vertex as the shaders read it (64 bytes).
+// One interleaved vertex as the shaders read it (48 bytes). The shaders normalise the normal and
+// the outline's push direction, so only their directions travel, in bytes and shorts; a software
+// renderer keeps every vertex in process memory.
 struct GpuVertex {
   float position[3];
-  float normal[3];
+  int8_t normal[4];  // xyz; w is padding
   uint8_t albedo[4];
   uint8_t shade[4];
-  float outline[4];
+  int16_t outline[4];  // push direction, then width 0..1
   float uv[2];
   uint8_t joints[4];
   uint8_t weights[4];
 };
-static_assert(sizeof(GpuVertex) == 64);
+static_assert(sizeof(GpuVertex) == 48);
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// A direction scaled so that its longest component is one, then as signed normalised integers.
+template <class Int>
+void PutDirection(Int* out, Vec3 d) {
+  constexpr float kMax = float(std::numeric_limits<Int>::max());
+  float longest = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+  if (longest > 0) d /= longest;
+  for (int k = 0; k < 3; k++) out[k] = Int(std::lround(d[k] * kMax));
+}
 
 void PutColor(uint8_t out[4], Vec4 c) {
   for (int k = 0; k < 4; k++) out[k] = Byte(c[k]);
@@ -49,8 +63,11 @@ std::vector<GpuVertex> Interleave(const Mesh& m) {
     Vec4 s = i < m.shade.size() ? m.shade[i] : DefaultShade({a.x, a.y, a.z, a.w}).vec();
     Vec4 o = i < m.outline.size() ? m.outline[i] : Vec4(n, 1);
     Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
-    for (int k = 0; k < 3; k++) g.position[k] = p[k], g.normal[k] = n[k];
-    for (int k = 0; k < 4; k++) g.outline[k] = o[k];
+    for (int k = 0; k < 3; k++) g.position[k] = p[k];
+    PutDirection(g.normal, n);
+    g.normal[3] = 0;
+    PutDirection(g.outline, Vec3(o));
+    g.outline[3] = int16_t(std::lround(std::clamp(o.w, 0.f, 1.f) * std::numeric_limits<int16_t>::max()));
     g.uv[0] = uv.x, g.uv[1] = uv.y;
     PutColor(g.albedo, a);
     PutColor(g.shade, s);
@@ -71,8 +88,15 @@ void Attribute(GLuint index, int size, GLenum type, bool normalized, size_t offs
 
 }  // namespace
 
+namespace {
+std::unordered_set<const Mesh*>& ShadingOnGpu();
+}  // namespace
+
 Mesh::Mesh() : gpu_(std::make_unique<MeshGpu>()) {}
-Mesh::~Mesh() { ReleaseMeshGpu(*gpu_); }
+Mesh::~Mesh() {
+  ReleaseMeshGpu(*gpu_);
+  ShadingOnGpu().erase(this);
+}
 
 void Mesh::Changed() {
   version_++;
@@ -89,9 +113,33 @@ std::vector<SubMesh> Mesh::Ranges() const {
   return {SubMesh{0, uint32_t(indices.size()), 0}};
 }
 
+namespace {
+
+// Meshes whose shading lives on the GPU only, so that the end of a context can take it back first.
+// Never freed: meshes in other statics may be dropped after this one would have been destroyed.
+std::unordered_set<const Mesh*>& ShadingOnGpu() {
+  static auto* meshes = new std::unordered_set<const Mesh*>;
+  return *meshes;
+}
+
+void DropShading(Mesh& mesh) {
+  FreeMemory(mesh.normals);
+  FreeMemory(mesh.albedo);
+  FreeMemory(mesh.shade);
+  FreeMemory(mesh.outline);
+  FreeMemory(mesh.uvs);
+  ShadingOnGpu().insert(&mesh);
+}
+
+}  // namespace
+
 void EnsureUploaded(const Mesh& mesh) {
   MeshGpu& g = mesh.gpu();
-  if (g.context != ContextGeneration()) g = MeshGpu{};
+  if (g.context != ContextGeneration()) {
+    auto kept = std::move(g.kept_vertices);
+    g = MeshGpu{};
+    g.kept_vertices = std::move(kept);
+  }
   if (g.vao && g.uploaded_version == mesh.version()) return;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -99,22 +147,45 @@ void EnsureUploaded(const Mesh& mesh) {
     glGenBuffers(1, &g.ibo);
   }
   g.context = ContextGeneration();
-  auto vertices = Interleave(mesh);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+  if (!g.kept_vertices.empty()) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.kept_vertices.size()), g.kept_vertices.data(), GL_STATIC_DRAW);
+    FreeMemory(g.kept_vertices);
+  } else {
+    auto vertices = Interleave(mesh);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * 4, mesh.indices.data(), GL_STATIC_DRAW);
   Attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
-  Attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
+  Attribute(1, 3, GL_BYTE, true, offsetof(GpuVertex, normal));
   Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, albedo));
   Attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, shade));
-  Attribute(4, 4, GL_FLOAT, false, offsetof(GpuVertex, outline));
+  Attribute(4, 4, GL_SHORT, true, offsetof(GpuVertex, outline));
   Attribute(5, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
   Attribute(6, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
   Attribute(7, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
   glBindVertexArray(0);
   g.uploaded_version = mesh.version();
+  // The mesh is shared and drawn from const renderers; its shading is the renderer's own to drop.
+  if (mesh.shading_on_gpu_only && !mesh.normals.empty()) DropShading(const_cast<Mesh&>(mesh));
+}
+
+void KeepMeshesForNextContext() {
+  for (const Mesh* mesh : ShadingOnGpu()) {
+    MeshGpu& g = mesh->gpu();
+    if (!g.vao || g.context != ContextGeneration()) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    GLint bytes = 0;
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    const void* data = bytes > 0 ? glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_READ_BIT) : nullptr;
+    if (!data) continue;
+    auto* first = static_cast<const uint8_t*>(data);
+    g.kept_vertices.assign(first, first + bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void ReleaseMeshGpu(MeshGpu& g) {

@@ -3,10 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <cairo.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
+#include "engine/core/memory.h"
 #include "engine/core/resources.h"
 #include "engine/render/gpu.h"
 
@@ -66,13 +71,42 @@ bool Texture::Available(std::string_view resource_path) {
   return false;
 }
 
+namespace {
+
+// Pictures by file or by content, while anyone holds them: every student of a kind wears the same
+// face, and each copy would be decoded and stored again. Never freed, like the GPU-only list below.
+std::unordered_map<std::string, std::weak_ptr<TextureData>>& SharedPictures() {
+  static auto* shared = new std::unordered_map<std::string, std::weak_ptr<TextureData>>;
+  return *shared;
+}
+
+}  // namespace
+
+Texture Texture::Shared(const std::string& key, const std::function<Texture()>& make) {
+  std::weak_ptr<TextureData>& cached = SharedPictures()[key];
+  Texture t;
+  t.data_ = cached.lock();
+  if (!t) cached = (t = make()).data_;
+  return t;
+}
+
 Texture Texture::Load(std::string_view resource_path) {
   auto file = Resolve(resource_path);
   if (!file) {
     resources::ReportMissing(resource_path);
     return {};
   }
-  cairo_surface_t* png = cairo_image_surface_create_from_png(file->c_str());
+  return Shared(file->string(), [&] { return Decode(*file, resource_path); });
+}
+
+Texture Texture::FromSharedPixels(int width, int height, const uint8_t* rgba) {
+  std::string_view bytes(reinterpret_cast<const char*>(rgba), size_t(width) * height * 4);
+  std::string key = fmt::format("pixels {}x{} {:x}", width, height, std::hash<std::string_view>{}(bytes));
+  return Shared(key, [&] { return FromPixels(width, height, rgba); });
+}
+
+Texture Texture::Decode(const std::filesystem::path& file, std::string_view resource_path) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
   if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
     resources::ReportMissing(std::string(resource_path) + " (not a readable PNG)");
@@ -113,6 +147,7 @@ bool Texture::render_target() const { return data_ && data_->render_target; }
 
 int Texture::width() const { return data_ ? data_->width : 0; }
 int Texture::height() const { return data_ ? data_->height : 0; }
+size_t Texture::cpu_bytes() const { return data_ ? data_->pixels.capacity() : 0; }
 
 namespace {
 
@@ -161,6 +196,8 @@ void RememberGpuOnly(const std::shared_ptr<TextureData>& d) {
   g.textures.push_back(d);
 }
 
+constexpr GLint kAllLevels = 1000;  // GL's own default: as many as the size has
+
 GLuint Upload(const std::shared_ptr<TextureData>& data) {
   TextureData& d = *data;
   if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
@@ -168,19 +205,22 @@ GLuint Upload(const std::shared_ptr<TextureData>& data) {
   if (d.render_target) return d.name ? d.name : MakeTarget(d);
   if (!d.name) glGenTextures(1, &d.name);
   glBindTexture(GL_TEXTURE_2D, d.name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
   // Mipmaps without anisotropy: anisotropic filtering costs a software renderer dearly.
   bool pow2 = (d.width & (d.width - 1)) == 0 && (d.height & (d.height - 1)) == 0;
   bool mips = d.linear && pow2 && d.width > 1;
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  // Sampling is set before the pixels go up: the driver sizes its storage by it, and a picture
+  // without mipmaps would otherwise get room for a whole chain, and a second copy when first drawn.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mips ? GL_LINEAR_MIPMAP_NEAREST : (d.linear ? GL_LINEAR : GL_NEAREST));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, d.linear ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? kAllLevels : 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   d.dirty = false;
-  d.pixels = {};
+  FreeMemory(d.pixels);
   RememberGpuOnly(data);
   return d.name;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +19,11 @@ class Texture {
   Texture() = default;
   // Straight (not premultiplied) RGBA8, rows top to bottom.
   static Texture FromPixels(int width, int height, const uint8_t* rgba, bool linear_filter = true);
-  // A baked PNG by resource path; null (and a missing-content report) when it is absent.
+  // The same, shared with every other texture made so of the same pixels while any of them lives
+  // (models that carry one picture each, such as the outfits of one student).
+  static Texture FromSharedPixels(int width, int height, const uint8_t* rgba);
+  // A baked PNG by resource path; null (and a missing-content report) when it is absent. Loads of
+  // one file share one texture while any of them lives, so Update only textures made from pixels.
   static Texture Load(std::string_view resource_path);
   // Whether Load would find the PNG; a missing one is reported as Load reports it.
   static bool Available(std::string_view resource_path);
@@ -28,10 +35,15 @@ class Texture {
 
   int width() const;
   int height() const;
+  // Bytes of pixels held on the CPU: none once uploaded, until the context ends.
+  size_t cpu_bytes() const;
   explicit operator bool() const { return data_ != nullptr; }
   const std::shared_ptr<TextureData>& data() const { return data_; }
 
  private:
+  static Texture Decode(const std::filesystem::path& file, std::string_view resource_path);
+  // The texture kept under key while any copy of it lives; made when none does.
+  static Texture Shared(const std::string& key, const std::function<Texture()>& make);
   std::shared_ptr<TextureData> data_;
 };
 

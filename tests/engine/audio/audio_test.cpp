@@ -142,6 +142,27 @@ TEST_F(AudioTest, LoopbackMixesWithVolumesMuteAndPause) {
   EXPECT_GT(Rms(Render(4410)), 300);
 }
 
+// A clip from a file is held once: by the output that mixes it, or, with none, nowhere. Each new
+// output reads the file again, and the clip still sounds whole.
+TEST_F(AudioTest, FileClipsKeepNoSamplesOnceTheOutputHoldsThem) {
+  Init(Output::Silent);
+  Ref<Clip> hit = LoadClip("sound/SE_hit1.ogg");
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->samples().capacity(), 0u);
+  EXPECT_NEAR(hit->length(), 0.25, 0.01);
+  for (int output = 0; output < 2; ++output) {
+    if (Init(Output::Loopback) != Output::Loopback) GTEST_SKIP() << "no loopback device";
+    PlayOneShot(hit);
+    EXPECT_EQ(hit->samples().capacity(), 0u);
+    EXPECT_NEAR(hit->length(), 0.25, 0.01);
+    Render(1024);
+    EXPECT_GT(Rms(Render(4410)), 1000) << "output " << output;
+  }
+  Ref<Clip> made = MakeClip("made", Tone(0.1), 1, kLoopbackRate);
+  PlayOneShot(made);
+  EXPECT_FALSE(made->samples().empty());  // nothing to read it again from
+}
+
 TEST_F(AudioTest, MusicCrossFadesAndLoopsWithoutAGap) {
   if (Init(Output::Loopback) != Output::Loopback) GTEST_SKIP() << "no loopback device";
   Ref<Clip> a = MakeClip("BGM_a", Tone(0.2, 330), 1, kLoopbackRate);

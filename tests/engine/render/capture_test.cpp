@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/culling.h"
+#include "engine/render/gpu.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_draw.h"
@@ -251,8 +252,20 @@ TEST_F(Drawing, ANewContextDrawsTheSameFrame) {
   }
   Texture picture = Texture::FromPixels(kCells, kCells, checker.data(), false);
   Find("Crate")->Get<MeshRenderer>()->materials[0].texture = picture;
+  const MeshPtr& skin = character->GetInChildren<SkinnedMeshRenderer>()->mesh;
+  skin->shading_on_gpu_only = true;
   SubmitUi({UiQuad{.texture = picture, .rect = {8, 8, 64, 64}}});
   auto before = Frame();
+  // Sent, the copies are gone for good: emptied is not enough, the memory itself has to go back.
+  EXPECT_EQ(picture.cpu_bytes(), 0u);
+  ASSERT_FALSE(SceneryBatches().empty());
+  for (const Batch& b : SceneryBatches())
+    for (const MeshPtr& level : b.lods)
+      EXPECT_EQ(level->positions.capacity() + level->albedo.capacity() + level->indices.capacity(), 0u);
+  // A skin keeps what bounds and pins read, and nothing of its shading.
+  EXPECT_FALSE(skin->positions.empty());
+  EXPECT_TRUE(skin->skinned());
+  EXPECT_EQ(skin->albedo.capacity() + skin->shade.capacity() + skin->normals.capacity(), 0u);
   Shutdown();
   ASSERT_TRUE(Init(kWidth, kHeight, true));
   auto after = Frame();

@@ -144,6 +144,11 @@ TEST_F(GlbModel, BuildsTheNodeTreeWithRenderersBonesMaterialsAndExtras) {
   EXPECT_TRUE(rock->lods[0]);
   EXPECT_EQ(rock->materials.at(0).color, Color(2, 1, 1, 1)) << "colours above 1 survive";
   EXPECT_EQ(rock->mesh->albedo.at(1), Vec4(0, 1, 0, 1));
+  // What each mesh keeps on the CPU: merged scenery needs no outline, a skin's shading goes once sent.
+  EXPECT_EQ(rock->mesh->outline.capacity() + rock->lods[0]->outline.capacity(), 0u);
+  EXPECT_FALSE(rock->mesh->shading_on_gpu_only);
+  EXPECT_TRUE(body->mesh->shading_on_gpu_only);
+  EXPECT_FALSE(body->mesh->outline.empty());
   EXPECT_EQ(*extras_seen, std::vector<std::string>{"Rock:box"});
   EXPECT_TRUE(copy->Get<BlobShadow>()) << "a skinned model stands on a blob shadow";
   auto second = t->Instantiate();
