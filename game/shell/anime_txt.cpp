@@ -95,10 +95,10 @@ void Forget(const engine::Ref<engine::Object>& m) {
   engine::Destroy(m);
 }
 
-void ShowNow(const std::string& msg, float start_y, float outlineWidth0, float txtW, float alpha,
-             bool isMostFront) {
+engine::Ref<engine::Object> ShowNow(const std::string& msg, float start_y, float outlineWidth0, float txtW,
+                                    float alpha, bool isMostFront) {
   engine::Ref<engine::Object> m = AddChild(isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
-  if (!m) return;
+  if (!m) return {};
   _AddAnimeTxtArray.push_back(m);
   engine::Ref<engine::Object> box = FindChild(m, "TextName");
   engine::Ref<engine::ui::Text> label = box ? box->GetInChildren<engine::ui::Text>(true) : nullptr;
@@ -132,6 +132,7 @@ void ShowNow(const std::string& msg, float start_y, float outlineWidth0, float t
                     Forget(m);
                 },
                 {.clock = engine::Clock::Game});
+  return m;
 }
 
 }  // namespace
@@ -166,18 +167,18 @@ struct Shown {
 };
 std::vector<Shown> _shown;
 
-void RecordShown(double now) {
+void RecordShown(engine::Ref<engine::Object> text, double now) {
   std::erase_if(_shown, [](const Shown& s) { return !s.text; });
-  if (!_AddAnimeTxtArray.empty()) _shown.push_back({_AddAnimeTxtArray.back(), now});
+  if (text) _shown.push_back({std::move(text), now});
 }
 
 // A burst longer than the band holds would otherwise keep the last of it waiting for many seconds,
-// until it tells of a place long left: the oldest notice, once read, fades out early instead.
+// until it tells of a place long left: the oldest notice, once read, fades out early instead, one
+// at a time.
 void HurryOldest(double now) {
   std::erase_if(_shown, [](const Shown& s) { return !s.text; });
   for (Shown& s : _shown) {
-    if (s.hurried) continue;
-    if (now - s.at < kReadSec) return;
+    if (s.hurried || now - s.at < kReadSec) return;
     s.hurried = true;
     engine::Ref<engine::Object> m = s.text;
     if (auto fade = m->GetInChildren<engine::ui::FadeGroup>(true))
@@ -209,8 +210,8 @@ void NextAnimeTxt() {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
-    ShowNow(next.msg, *start_y, next.outlineWidth0, next.txtW, next.alpha, next.isMostFront);
-    RecordShown(now);
+    RecordShown(ShowNow(next.msg, *start_y, next.outlineWidth0, next.txtW, next.alpha, next.isMostFront),
+                now);
     _waitingAnimeTxt.pop_front();
   }
 }
