@@ -308,11 +308,12 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_EQ(engine::render::Quality(), c.renderer) << c.stored;
   }
 
-  // A 4:3 window lowers the header buttons; a 2:1 window lets the canvases follow the height more.
+  // A 4:3 window lowers the header buttons; a 2:1 window lets the canvases follow its height, so the
+  // whole 800 x 450 layout stays inside it.
   EXPECT_NEAR(Com::HeaderYForNarrow(4.0f / 3), 276.67f, 0.01f);
   Main::_isGame = false;
   for (auto [size, match] : std::vector<std::pair<engine::Vec2, float>>{
-           {{1280, 720}, 0}, {{1280, 800}, 0}, {{1024, 768}, 0}, {{2160, 1080}, 0.3f}}) {
+           {{1280, 720}, 0}, {{1280, 800}, 0}, {{1024, 768}, 0}, {{2160, 1080}, 1}}) {
     engine::ui::SetScreenSize(size);
     Com::UpdateUiRate();
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
