@@ -95,5 +95,30 @@ TEST_F(WorldCanvas, ABubbleAtTheScreensEdgeMovesInWhileItsCharacterIsOnScreen) {
   }
 }
 
+TEST_F(WorldCanvas, TwoBubblesSideBySideDoNotCoverEachOtherAndTheNearerIsOnTop) {
+  // A second character just behind the first and a little to its right: their bubbles would overlap.
+  Ref<Object> far_model = CreateObject("Chara2");
+  far_model->set_position({1.4f, 0, 7});
+  Ref<Object> far_bubble = CreateObject("Fukidasi", far_model);
+  far_bubble->set_local_position({0, 1.8f, 0});
+  far_bubble->Add<Canvas>()->follow_world = true;
+  Box(far_bubble, "Pos", {0, 20}, {120, 40})->Add<Image>()->color = kPanelCream;
+  auto list = BuildDrawList();
+  ASSERT_EQ(list.quads.size(), 2u);
+  const auto &far = list.quads[0].rect, &near = list.quads[1].rect;
+  const bool apart = far.x + far.w <= near.x || near.x + near.w <= far.x || far.y + far.h <= near.y ||
+                     near.y + near.h <= far.y;
+  EXPECT_TRUE(apart) << far.x << "," << far.y << " and " << near.x << "," << near.y;
+  // The nearer one keeps its place over its character, and draws last.
+  const Vec3 at = camera->WorldToScreen(model->position() + Vec3(0, 1.8f, 0));
+  EXPECT_NEAR(near.x + near.w / 2, std::round(at.x), 0.01f);
+
+  // Far apart on the screen, neither moves.
+  far_model->set_position({-3, 0, 7});
+  list = BuildDrawList();
+  const Vec3 far_at = camera->WorldToScreen(far_model->position() + Vec3(0, 1.8f, 0));
+  EXPECT_NEAR(list.quads[0].rect.x + list.quads[0].rect.w / 2, std::round(far_at.x), 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::ui::testing
