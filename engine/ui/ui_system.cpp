@@ -313,6 +313,29 @@ void Shift(std::vector<Visit>& visits, size_t from, Vec2 by) {
   }
 }
 
+// Where the letters of a text laid out in rect stand, by its alignment.
+render::PixelRect LettersBox(const Text& t, const render::PixelRect& rect) {
+  const Vec2 size = glm::min(t.drawn_size(), Vec2(rect.w, rect.h));
+  const float x = t.align == HAlign::Left    ? rect.x
+                  : t.align == HAlign::Right ? rect.x + rect.w - size.x
+                                             : rect.x + (rect.w - size.x) / 2;
+  const float y = t.valign == VAlign::Top      ? rect.y
+                  : t.valign == VAlign::Bottom ? rect.y + rect.h - size.y
+                                               : rect.y + (rect.h - size.y) / 2;
+  return {x, y, size.x, size.y};
+}
+
+// The letters that the texts of visits [from, end) show.
+void AddLetters(const std::vector<Visit>& visits, size_t from, std::vector<render::PixelRect>& out) {
+  for (size_t i = from; i < visits.size(); ++i) {
+    const Object* o = visits[i].object.get_or_null();
+    if (!o || visits[i].alpha <= 0) continue;
+    for (const auto& c : o->components())
+      if (auto* t = dynamic_cast<const Text*>(c.get()); t && t->alive() && t->enabled() && !t->text().empty())
+        if (t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+  }
+}
+
 void LayOutCanvas(Canvas& c, const render::PixelRect& rect, Vec2 window) {
   Frame f;
   f.px_per_unit = Vec2(c.ScaleFactor(window));
@@ -325,7 +348,8 @@ void LayOutCanvas(Canvas& c, const render::PixelRect& rect, Vec2 window) {
 // Bubbles, names and gauges over characters. Two characters side by side would put one bubble over
 // the other's words: the nearer keeps its place and a farther one moves clear of it (up, or aside). The
 // farthest draws first, so the nearer is on top where they still meet.
-void LayOutWorldCanvases(const std::vector<Canvas*>& canvases, Vec2 window) {
+void LayOutWorldCanvases(const std::vector<Canvas*>& canvases,
+                         const std::vector<render::PixelRect>& kept_clear, Vec2 window) {
   State& s = S();
   struct Placed {
     Canvas* canvas;
@@ -345,8 +369,14 @@ void LayOutWorldCanvases(const std::vector<Canvas*>& canvases, Vec2 window) {
     KeepOnScreen(s.visits, from, p.point.at, window);
     if (auto box = DrawnBox(s.visits, from)) {
       const Vec2 by = Declutter(taken, *box, window);
+      const render::PixelRect moved{box->x + by.x, box->y + by.y, box->w, box->h};
+      if (std::any_of(kept_clear.begin(), kept_clear.end(),
+                      [&](const render::PixelRect& r) { return Overlaps(moved, r); })) {
+        s.visits.resize(from);
+        continue;
+      }
       Shift(s.visits, from, by);
-      taken.push_back({box->x + by.x, box->y + by.y, box->w, box->h});
+      taken.push_back(moved);
     }
     blocks.emplace_back(from, s.visits.size());
   }
@@ -367,7 +397,16 @@ void LayOutAll() {
   // Those that follow the world come first (they belong to the 3D view, under every screen canvas).
   std::vector<Canvas*> canvases = TopCanvases();
   auto screen = std::find_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->follow_world; });
-  LayOutWorldCanvases({canvases.begin(), screen}, window);
+  // A first look at where the notices' letters fall, so that no bubble is drawn under them.
+  std::vector<render::PixelRect> kept_clear;
+  for (auto it = screen; it != canvases.end(); ++it)
+    if ((*it)->keep_clear) {
+      LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
+      AddLetters(s.visits, 0, kept_clear);
+      s.visits.clear();
+    }
+  s.stats = {};
+  LayOutWorldCanvases({canvases.begin(), screen}, kept_clear, window);
   for (auto it = screen; it != canvases.end(); ++it) LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
 }
 
