@@ -189,6 +189,18 @@ void HurryOldest(double now) {
   }
 }
 
+// A count on screen ("4 left") gives way to its newer figure, which then takes its place in the line
+// instead of stacking a column of falling numbers.
+void ReplaceOlderCount(std::string_view msg) {
+  std::vector<engine::Ref<engine::Object>> older;
+  for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
+    if (m && SameButForNumbers(TextOf(m), msg)) older.push_back(m);
+  for (const engine::Ref<engine::Object>& m : older) {
+    std::erase(_AddAnimeTxtArray, m);
+    engine::DestroyNow(m);
+  }
+}
+
 bool Readable(std::string_view msg) {
   std::string plain = engine::ui::ParseTags(msg).text;
   return plain.find_first_not_of(" \n\t") != std::string::npos;
@@ -204,6 +216,7 @@ void NextAnimeTxt() {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, float(next.due - now));
       return;
     }
+    ReplaceOlderCount(next.msg);
     std::optional<float> start_y = StartYClearOfLive(next.msg);
     if (!start_y) {
       HurryOldest(now);

@@ -270,6 +270,16 @@ TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForDialogsAndNeverCoverEachOther
   Com::AddAnimeTxt("<size=20><color=#FFFFFF></color></size>");
   ASSERT_EQ(Com::_waitingAnimeTxt.size(), 2u);
   EXPECT_EQ(Com::_waitingAnimeTxt.back().msg, "タピオカ残り8粒");
+  Seconds(2.5);
+  Com::AddAnimeTxt("タピオカ残り7粒");
+  Seconds(2.5);
+  std::vector<std::string> counts;
+  for (const Ref<Object>& m : Com::_AddAnimeTxtArray)
+    if (m)
+      if (auto t = m->GetInChildren<engine::ui::Text>(true); t && t->text().starts_with("タピオカ"))
+        counts.push_back(t->text());
+  EXPECT_EQ(counts, std::vector<std::string>{"タピオカ残り7粒"})
+      << "the newer figure took the older one's place";
   EXPECT_TRUE(Com::SameButForNumbers("戦車砲残り3", "戦車砲残り2"));
   EXPECT_FALSE(Com::SameButForNumbers("クエスト「A」をクリア！", "クエスト「B」をクリア！"));
 }
