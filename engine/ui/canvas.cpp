@@ -23,6 +23,7 @@ void Canvas::Load(const Props& p) {
   match = p.Float("match", match);
   sort_order = p.Int("sort_order", sort_order);
   follow_world = p.Bool("follow_world", follow_world);
+  keep_clear = p.Bool("keep_clear", keep_clear);
 }
 
 float Canvas::ScaleFactor(Vec2 window) const {

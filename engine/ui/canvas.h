@@ -18,12 +18,15 @@ constexpr Vec2 kReferenceSize{800, 450};
 class Canvas : public Component {
  public:
   std::string type_name() const override { return "Canvas"; }
-  // "match", "sort_order", "follow_world".
+  // "match", "sort_order", "follow_world", "keep_clear".
   void Load(const Props& p);
 
   float match = 0.5f;
   int sort_order = 0;  // higher draws later (on top); equal ones keep the scene's order
   bool follow_world = false;
+  // A screen canvas whose words must stay readable (a notice): a bubble or label over a character that
+  // its letters would cross is not drawn meanwhile.
+  bool keep_clear = false;
 
   // Window pixels per canvas unit for a window of `window` pixels.
   float ScaleFactor(Vec2 window) const;

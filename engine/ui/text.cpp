@@ -92,6 +92,7 @@ void Text::Draw(const DrawContext& ctx) {
     cache_key_ = std::move(key);
     TextImage image = RenderText(ParseTags(text_, font_size), style);
     pad_ = image.pad;
+    drawn_px_ = image.logical_px;
     pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
     Upload(texture_, *pixels_);
     ++render_count_;

@@ -38,6 +38,8 @@ class Text : public Graphic {
 
   // The size the text wants with no width limit, in canvas units, at the last laid-out scale.
   Vec2 PreferredSize() const;
+  // The extent of the letters as last drawn, in window pixels (none before the first draw).
+  Vec2 drawn_size() const { return text_.empty() ? Vec2(0) : drawn_px_; }
   // How often the text was shaped and rasterised; a steady label stays put.
   int render_count() const { return render_count_; }
 
@@ -50,6 +52,7 @@ class Text : public Graphic {
   render::Texture texture_;
   std::shared_ptr<Pixels> pixels_;
   int pad_ = 0;
+  Vec2 drawn_px_{0};
   float last_px_per_unit_ = 1;
   int render_count_ = 0;
 };

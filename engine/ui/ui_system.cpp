@@ -193,14 +193,19 @@ std::vector<Canvas*> TopCanvases() {
   return out;
 }
 
-// Where a canvas that follows the world stands this frame; none while its point is behind the camera.
-std::optional<render::PixelRect> WorldAnchor(const Canvas& c) {
+// Where a canvas that follows the world stands this frame, and how far in front of the camera; none
+// while its point is behind the camera.
+struct WorldPoint {
+  render::PixelRect at;
+  float depth;
+};
+std::optional<WorldPoint> WorldAnchor(const Canvas& c) {
   Ref<Camera> cam = Camera::Main();
   if (!cam) return std::nullopt;
   Vec3 p = cam->WorldToScreen(c.owner().position());
   if (!(p.z > 0)) return std::nullopt;
   // Whole pixels: a label sliding by fractions of a pixel shimmers.
-  return render::PixelRect{std::round(p.x), std::round(p.y), 0, 0};
+  return WorldPoint{render::PixelRect{std::round(p.x), std::round(p.y), 0, 0}, p.z};
 }
 
 // The shift that brings a span [lo, hi) inside [0, size); its start wins when it is wider.
@@ -229,27 +234,180 @@ void KeepOnScreen(std::vector<Visit>& visits, size_t from, const render::PixelRe
   }
 }
 
+// Pixels kept between two bubbles or labels that would cover each other, and how far one may be moved
+// (in its own widths or heights) before it is left where it is.
+constexpr float kDeclutterGapPx = 4;
+constexpr float kMaxMoveBoxes = 2;
+
+// Whether v draws: any graphic, or only a picture (a bubble's text box is far taller than its words).
+bool Drawn(const Visit& v, bool pictures_only) {
+  const Object* o = v.object.get_or_null();
+  if (!o || v.rect.w <= 0 || v.rect.h <= 0) return false;
+  for (const auto& c : o->components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->alive() && g->enabled())
+      if (!pictures_only || dynamic_cast<const Image*>(g)) return true;
+  return false;
+}
+
+// The box around what visits [from, end) draw: their pictures, or their texts when they have none;
+// none when they draw nothing.
+std::optional<render::PixelRect> DrawnBox(const std::vector<Visit>& visits, size_t from) {
+  for (bool pictures_only : {true, false}) {
+    std::optional<render::PixelRect> box;
+    for (size_t i = from; i < visits.size(); ++i) {
+      if (!Drawn(visits[i], pictures_only)) continue;
+      const render::PixelRect& r = visits[i].rect;
+      if (!box) {
+        box = r;
+        continue;
+      }
+      const float x1 = std::max(box->x + box->w, r.x + r.w), y1 = std::max(box->y + box->h, r.y + r.h);
+      box->x = std::min(box->x, r.x), box->y = std::min(box->y, r.y);
+      box->w = x1 - box->x, box->h = y1 - box->y;
+    }
+    if (box) return box;
+  }
+  return std::nullopt;
+}
+
+// Moving box one way (up, left or right) until it clears every box already taken: how far, or none
+// when that takes it off the window or further than kMaxMoveBoxes of its own size.
+std::optional<Vec2> ClearingMove(const std::vector<render::PixelRect>& taken, render::PixelRect box, Vec2 way,
+                                 Vec2 window) {
+  const render::PixelRect start = box;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const render::PixelRect& t : taken) {
+      if (!Overlaps(box, t)) continue;
+      if (way.y < 0) box.y = t.y - kDeclutterGapPx - box.h;
+      if (way.x < 0) box.x = t.x - kDeclutterGapPx - box.w;
+      if (way.x > 0) box.x = t.x + t.w + kDeclutterGapPx;
+      moved = true;
+    }
+    if (std::abs(box.x - start.x) > start.w * kMaxMoveBoxes ||
+        std::abs(box.y - start.y) > start.h * kMaxMoveBoxes)
+      return std::nullopt;
+  }
+  if (box.x < 0 || box.y < 0 || box.x + box.w > window.x || box.y + box.h > window.y) return std::nullopt;
+  return Vec2(box.x - start.x, box.y - start.y);
+}
+
+// The shortest of the moves up, left and right that clears box of the boxes taken; none when it is
+// clear already or no move keeps it on the window.
+Vec2 Declutter(const std::vector<render::PixelRect>& taken, const render::PixelRect& box, Vec2 window) {
+  Vec2 best{0};
+  float best_length = -1;
+  for (Vec2 way : {Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)})
+    if (auto move = ClearingMove(taken, box, way, window)) {
+      const float length = glm::length(*move);
+      if (length == 0) return Vec2(0);
+      if (best_length < 0 || length < best_length) best = *move, best_length = length;
+    }
+  return best;
+}
+
+void Shift(std::vector<Visit>& visits, size_t from, Vec2 by) {
+  for (size_t i = from; i < visits.size(); ++i) {
+    visits[i].rect.x += by.x, visits[i].rect.y += by.y;
+    if (visits[i].clip.w >= 0) visits[i].clip.x += by.x, visits[i].clip.y += by.y;
+  }
+}
+
+// Where the letters of a text laid out in rect stand, by its alignment.
+render::PixelRect LettersBox(const Text& t, const render::PixelRect& rect) {
+  const Vec2 size = glm::min(t.drawn_size(), Vec2(rect.w, rect.h));
+  const float x = t.align == HAlign::Left    ? rect.x
+                  : t.align == HAlign::Right ? rect.x + rect.w - size.x
+                                             : rect.x + (rect.w - size.x) / 2;
+  const float y = t.valign == VAlign::Top      ? rect.y
+                  : t.valign == VAlign::Bottom ? rect.y + rect.h - size.y
+                                               : rect.y + (rect.h - size.y) / 2;
+  return {x, y, size.x, size.y};
+}
+
+// The letters that the texts of visits [from, end) show.
+void AddLetters(const std::vector<Visit>& visits, size_t from, std::vector<render::PixelRect>& out) {
+  for (size_t i = from; i < visits.size(); ++i) {
+    const Object* o = visits[i].object.get_or_null();
+    if (!o || visits[i].alpha <= 0) continue;
+    for (const auto& c : o->components())
+      if (auto* t = dynamic_cast<const Text*>(c.get()); t && t->alive() && t->enabled() && !t->text().empty())
+        if (t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+  }
+}
+
+void LayOutCanvas(Canvas& c, const render::PixelRect& rect, Vec2 window) {
+  Frame f;
+  f.px_per_unit = Vec2(c.ScaleFactor(window));
+  f.rect = rect;
+  if (RectTransform* rt = Enabled<RectTransform>(c.owner()))
+    rt->SetLaidOut(f.rect, f.px_per_unit.y, window / f.px_per_unit.y);
+  LayOut(c.owner(), f, true);
+}
+
+// Bubbles, names and gauges over characters. Two characters side by side would put one bubble over
+// the other's words: the nearer keeps its place and a farther one moves clear of it (up, or aside). The
+// farthest draws first, so the nearer is on top where they still meet.
+void LayOutWorldCanvases(const std::vector<Canvas*>& canvases,
+                         const std::vector<render::PixelRect>& kept_clear, Vec2 window) {
+  State& s = S();
+  struct Placed {
+    Canvas* canvas;
+    WorldPoint point;
+  };
+  std::vector<Placed> nearest_first;
+  for (Canvas* c : canvases)
+    if (auto point = WorldAnchor(*c)) nearest_first.push_back({c, *point});
+  std::stable_sort(nearest_first.begin(), nearest_first.end(),
+                   [](const Placed& a, const Placed& b) { return a.point.depth < b.point.depth; });
+  const size_t first = s.visits.size();
+  std::vector<std::pair<size_t, size_t>> blocks;
+  std::vector<render::PixelRect> taken;
+  for (const Placed& p : nearest_first) {
+    const size_t from = s.visits.size();
+    LayOutCanvas(*p.canvas, p.point.at, window);
+    KeepOnScreen(s.visits, from, p.point.at, window);
+    if (auto box = DrawnBox(s.visits, from)) {
+      const Vec2 by = Declutter(taken, *box, window);
+      const render::PixelRect moved{box->x + by.x, box->y + by.y, box->w, box->h};
+      if (std::any_of(kept_clear.begin(), kept_clear.end(),
+                      [&](const render::PixelRect& r) { return Overlaps(moved, r); })) {
+        s.visits.resize(from);
+        continue;
+      }
+      Shift(s.visits, from, by);
+      taken.push_back(moved);
+    }
+    blocks.emplace_back(from, s.visits.size());
+  }
+  std::vector<Visit> farthest_first;
+  farthest_first.reserve(s.visits.size() - first);
+  for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
+    farthest_first.insert(farthest_first.end(), s.visits.begin() + long(b->first),
+                          s.visits.begin() + long(b->second));
+  s.visits.resize(first);
+  s.visits.insert(s.visits.end(), farthest_first.begin(), farthest_first.end());
+}
+
 void LayOutAll() {
   State& s = S();
   s.visits.clear();
   s.stats = {};
   const Vec2 window = ScreenSize();
-  for (Canvas* c : TopCanvases()) {
-    Frame f;
-    f.px_per_unit = Vec2(c->ScaleFactor(window));
-    if (c->follow_world) {
-      auto at = WorldAnchor(*c);
-      if (!at) continue;
-      f.rect = *at;
-    } else {
-      f.rect = {0, 0, window.x, window.y};
+  // Those that follow the world come first (they belong to the 3D view, under every screen canvas).
+  std::vector<Canvas*> canvases = TopCanvases();
+  auto screen = std::find_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->follow_world; });
+  // A first look at where the notices' letters fall, so that no bubble is drawn under them.
+  std::vector<render::PixelRect> kept_clear;
+  for (auto it = screen; it != canvases.end(); ++it)
+    if ((*it)->keep_clear) {
+      LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
+      AddLetters(s.visits, 0, kept_clear);
+      s.visits.clear();
     }
-    if (RectTransform* rt = Enabled<RectTransform>(c->owner()))
-      rt->SetLaidOut(f.rect, f.px_per_unit.y, window / f.px_per_unit.y);
-    const size_t from = s.visits.size();
-    LayOut(c->owner(), f, true);
-    if (c->follow_world) KeepOnScreen(s.visits, from, f.rect, window);
-  }
+  s.stats = {};
+  LayOutWorldCanvases({canvases.begin(), screen}, kept_clear, window);
+  for (auto it = screen; it != canvases.end(); ++it) LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
 }
 
 bool HasRaycastTarget(const Object& o) {

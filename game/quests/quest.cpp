@@ -1,5 +1,6 @@
 #include "game/quests/quest.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -27,13 +28,19 @@ const QuestData* FindRow(std::string_view label) {
   return nullptr;
 }
 
+// Clears recorded whose notice has not been shown yet.
+int _unannounced = 0;
+
 void Announce(const std::string& msg) {
   if (Com::_BtnQuest)
     if (auto btn = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(btn, kRewardWaiting);
   // Counted now, not taken as it stood: a catalogue rebuilt during the delay starts its count afresh,
-  // and the notice would say 0 cleared.
-  Com::AddAnimeTxt(ClearedText(msg, GetEndQuestCount(), GetQuestCount(), Com::_isEn), kNoticeOutline,
-                   kNoticeSec, 0, true, false, kNoticeStartY, kNoticeAlpha, false);
+  // and the notice would say 0 cleared. The clears still to be announced are in that count already:
+  // two quests cleared by one step say 4 and 5, not 5 twice.
+  _unannounced = std::max(0, _unannounced - 1);
+  const int count = std::max(0, GetEndQuestCount() - _unannounced);
+  Com::AddAnimeTxt(ClearedText(msg, count, GetQuestCount(), Com::_isEn), kNoticeOutline, kNoticeSec, 0, true,
+                   false, kNoticeStartY, kNoticeAlpha, false);
   Sound::SndSE("SE_fanfare", 1, false);
 }
 
@@ -61,6 +68,7 @@ int SaveQuestData(std::string_view key, float txtDelaySec) {
   int before = _endQuestCount;
   GetEndQuestCount();
   if (_endQuestCount == before) _endQuestCount = before + 1;
+  ++_unannounced;
   Com::SetTimeout([msg] { Announce(msg); }, txtDelaySec);
   return n;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/rich_text.h"
 #include "game/shell/com.h"
 #include "game/shell/templates.h"
 #include "game/shell/timers.h"
@@ -26,6 +27,10 @@ constexpr float kStartY = 120, kEndY = 40;
 constexpr float kColourDelaySec = 0.01f;
 constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
+// A notice read this long may go early to make room for one that waits; it fades out in kHurrySec.
+constexpr float kReadSec = 1, kHurrySec = 0.3f;
+// How often a text held back by notices filling the band looks again.
+constexpr float kHeldPollSec = 0.25f;
 // Stacking: a line's height per unit of font size, the template's font size, and the space kept
 // between two notices on screen, canvas units.
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
@@ -56,10 +61,10 @@ float BoxY(const engine::Ref<engine::Object>& m) {
 
 }  // namespace
 
-float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
+std::optional<float> AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
   // Every notice slides at the same speed, so one placed clear of the others stays clear. Below them
   // first, where the eye reads on; above them when that would reach the touch menu and joystick;
-  // in a burst too long for either, over the others at the usual place.
+  // in a burst too long for either, nowhere yet.
   auto clear_of = [&](float direction) {
     std::sort(live.begin(), live.end(), [direction](const AnimeTxtSpan& a, const AnimeTxtSpan& b) {
       return a.y * direction < b.y * direction;
@@ -73,12 +78,12 @@ float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
   };
   if (float below = clear_of(-1); below >= kLowestStartY) return below;
   if (float above = clear_of(1); above <= kHighestStartY) return above;
-  return kStartY;
+  return std::nullopt;
 }
 
 namespace {
 
-float StartYClearOfLive(std::string_view msg) {
+std::optional<float> StartYClearOfLive(std::string_view msg) {
   std::vector<AnimeTxtSpan> live;
   for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
     if (m) live.push_back({BoxY(m), TextHeight(TextOf(m))});
@@ -90,10 +95,10 @@ void Forget(const engine::Ref<engine::Object>& m) {
   engine::Destroy(m);
 }
 
-void ShowNow(const std::string& msg, float outlineWidth0, float txtW, float alpha, bool isMostFront) {
-  const float start_y = StartYClearOfLive(msg);
+engine::Ref<engine::Object> ShowNow(const std::string& msg, float start_y, float outlineWidth0, float txtW,
+                                    float alpha, bool isMostFront) {
   engine::Ref<engine::Object> m = AddChild(isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
-  if (!m) return;
+  if (!m) return {};
   _AddAnimeTxtArray.push_back(m);
   engine::Ref<engine::Object> box = FindChild(m, "TextName");
   engine::Ref<engine::ui::Text> label = box ? box->GetInChildren<engine::ui::Text>(true) : nullptr;
@@ -127,6 +132,7 @@ void ShowNow(const std::string& msg, float outlineWidth0, float txtW, float alph
                     Forget(m);
                 },
                 {.clock = engine::Clock::Game});
+  return m;
 }
 
 }  // namespace
@@ -137,12 +143,108 @@ float AnimeTxtDelay(float now, float& lastCallTime) {
   return delay;
 }
 
+bool SameButForNumbers(std::string_view a, std::string_view b) {
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto drop_digits = [&](std::string_view s) {
+    std::string out;
+    for (char c : s)
+      if (!is_digit(c)) out += c;
+    return out;
+  };
+  return a != b && std::any_of(a.begin(), a.end(), is_digit) && drop_digits(a) == drop_digits(b);
+}
+
+namespace {
+
+// The one timer that lets the line of waiting texts move on; dead when nothing waits.
+engine::Timer _animeTxtTurn;
+
+// When each notice on screen appeared (real clock), oldest first, and whether it was sent off early.
+struct Shown {
+  engine::Ref<engine::Object> text;
+  double at;
+  bool hurried = false;
+};
+std::vector<Shown> _shown;
+
+void RecordShown(engine::Ref<engine::Object> text, double now) {
+  std::erase_if(_shown, [](const Shown& s) { return !s.text; });
+  if (text) _shown.push_back({std::move(text), now});
+}
+
+// A burst longer than the band holds would otherwise keep the last of it waiting for many seconds,
+// until it tells of a place long left: the oldest notice, once read, fades out early instead, one
+// at a time.
+void HurryOldest(double now) {
+  std::erase_if(_shown, [](const Shown& s) { return !s.text; });
+  for (Shown& s : _shown) {
+    if (s.hurried || now - s.at < kReadSec) return;
+    s.hurried = true;
+    engine::Ref<engine::Object> m = s.text;
+    if (auto fade = m->GetInChildren<engine::ui::FadeGroup>(true))
+      fade->FadeTo(0, kHurrySec, {.on_complete = [m] { Forget(m); }});
+    else
+      Forget(m);
+    return;
+  }
+}
+
+// A count on screen ("4 left") gives way to its newer figure, which then takes its place in the line
+// instead of stacking a column of falling numbers.
+void ReplaceOlderCount(std::string_view msg) {
+  std::vector<engine::Ref<engine::Object>> older;
+  for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
+    if (m && SameButForNumbers(TextOf(m), msg)) older.push_back(m);
+  for (const engine::Ref<engine::Object>& m : older) {
+    std::erase(_AddAnimeTxtArray, m);
+    engine::DestroyNow(m);
+  }
+}
+
+bool Readable(std::string_view msg) {
+  std::string plain = engine::ui::ParseTags(msg).text;
+  return plain.find_first_not_of(" \n\t") != std::string::npos;
+}
+
+// Shows the waiting texts whose time has come, in order, while there is room for them; then looks
+// again when the next is due, or soon when one is held back.
+void NextAnimeTxt() {
+  while (!_waitingAnimeTxt.empty()) {
+    const WaitingAnimeTxt& next = _waitingAnimeTxt.front();
+    const double now = engine::time::Unscaled();
+    if (next.due > now) {
+      _animeTxtTurn = SetTimeout(NextAnimeTxt, float(next.due - now));
+      return;
+    }
+    ReplaceOlderCount(next.msg);
+    std::optional<float> start_y = StartYClearOfLive(next.msg);
+    if (!start_y) {
+      HurryOldest(now);
+      _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
+      return;
+    }
+    RecordShown(ShowNow(next.msg, *start_y, next.outlineWidth0, next.txtW, next.alpha, next.isMostFront),
+                now);
+    _waitingAnimeTxt.pop_front();
+  }
+}
+
+}  // namespace
+
 void AddAnimeTxt(std::string_view msg, float outlineWidth0, float /*animeSec*/, float txtW, bool /*isYHosei*/,
                  bool /*isHideIgnore*/, float /*startY_add*/, float alpha, bool isMostFront) {
-  float delay = AnimeTxtDelay(float(engine::time::Game()), _lastAnimeTxtTime);
-  SetTimeout([text = std::string(msg), outlineWidth0, txtW, alpha,
-              isMostFront] { ShowNow(text, outlineWidth0, txtW, alpha, isMostFront); },
-             std::max(0.0f, delay));
+  if (!Readable(msg)) return;
+  // A count that changed while its notice waited: the newer number is the one worth reading.
+  if (!_waitingAnimeTxt.empty() && SameButForNumbers(_waitingAnimeTxt.back().msg, msg)) {
+    _waitingAnimeTxt.back().msg = std::string(msg);
+    return;
+  }
+  // The spacing is counted on the game clock, the wait on the real one, as the timers count.
+  float delay = std::max(0.0f, AnimeTxtDelay(float(engine::time::Game()), _lastAnimeTxtTime));
+  _waitingAnimeTxt.push_back(
+      {std::string(msg), outlineWidth0, txtW, alpha, isMostFront, engine::time::Unscaled() + delay});
+  // Never inside the call: the text appears at the next update at the soonest.
+  if (!_animeTxtTurn.alive()) _animeTxtTurn = SetTimeout(NextAnimeTxt, delay);
 }
 
 void RemoveAllAnimeTxt() {

@@ -1,8 +1,13 @@
 // Rising texts: short notices that need no answer (a reward, a cleared quest, an unlock). Each lasts
 // 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up,
 // and one that appears while others are still on screen starts below them instead of over them.
+// When there is no room for it, it waits its turn in line, so no notice ever covers another. Dialogs
+// draw over notices (their canvas sorts above the notices' one).
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +16,24 @@
 namespace Com {
 
 // Shows msg (tags allowed) as a rising text 2 s after the previous call, or at once when that was
-// 2 s or more ago. outlineWidth0 < 0 keeps the template's outline, txtW > 0 sizes the label; alpha is
-// the opacity it fades in to. animeSec, isYHosei, isHideIgnore and startY_add change nothing: every
-// notice takes the same 4-second course.
+// 2 s or more ago, and later while the notices on screen leave no room for it. A count that changes while its
+// notice still waits ("8 left", then "7 left") updates the waiting notice instead of queueing another. A text
+// with nothing to read is not shown. outlineWidth0 < 0 keeps the template's outline, txtW > 0 sizes the
+// label; alpha is the opacity it fades in to. animeSec, isYHosei, isHideIgnore and startY_add change nothing:
+// every notice takes the same 4-second course.
 void AddAnimeTxt(std::string_view msg, float outlineWidth0 = 0.16f, float animeSec = 4, float txtW = 0,
                  bool isYHosei = false, bool isHideIgnore = false, float startY_add = 0, float alpha = 1,
                  bool isMostFront = false);
+// A rising text waiting for its turn.
+struct WaitingAnimeTxt {
+  std::string msg;
+  float outlineWidth0, txtW, alpha;
+  bool isMostFront;
+  double due;  // the real clock's time from which it may appear
+};
+// In the order of the calls; the front one is next.
+inline std::deque<WaitingAnimeTxt> _waitingAnimeTxt;
+
 // Destroys the rising texts on screen at once; ones still waiting for their turn appear later.
 void RemoveAllAnimeTxt();
 // msg at (x0, y0), fading in over 1 s and out over 1 s from showSec on.
@@ -28,10 +45,13 @@ void Poyon(engine::Ref<engine::Object> m);
 struct AnimeTxtSpan {
   float y, height;
 };
-// Where a text `height` tall starts: at the usual top, or just below the live ones it would cover.
-float AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live);
+// Where a text `height` tall starts: at the usual top, or just below (else above) the live ones it
+// would cover; none when the band that notices keep to has no room for it.
+std::optional<float> AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live);
 
 // How long a call made at `now` waits, given the previous call's time (which it then becomes).
 float AnimeTxtDelay(float now, float& lastCallTime);
+// Whether b is a (maybe newer) form of a that differs from it only in its numbers.
+bool SameButForNumbers(std::string_view a, std::string_view b);
 
 }  // namespace Com

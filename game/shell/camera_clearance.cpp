@@ -15,6 +15,22 @@ constexpr float kNormalNearPlaneMax = 1;
 // Starting this close to a wall a full sphere would begin inside it, where a sweep sees nothing.
 constexpr float kTightRadiusShare = 0.25f;
 constexpr float kMinDistance = 0.05f;  // never quite into the pivot
+// A standing box no wider than this each way (a pillar, a lamp post, a sign's leg) does not pull the
+// camera in: it passes behind it, since a post hides little of the body, while a camera pulled in
+// to the head would show nothing but the post. Walls and anything wider still stop it.
+constexpr float kPostWidth = 0.45f;
+// Sweeps restarted past posts, at most; more in a row than this and the last one counts as a wall.
+constexpr int kMaxPostsPassed = 4;
+// A sweep goes on from where the sphere is wholly past the post it met (its diagonal, at most);
+// the ray below still finds a wall within the stretch skipped.
+constexpr float kPostDiagonal = kPostWidth * 1.42f;
+
+bool IsPost(const engine::physics::RaycastHit& hit) {
+  auto box = hit.object ? hit.object->Get<engine::BoxCollider>() : engine::Ref<engine::BoxCollider>{};
+  if (!box) return false;
+  engine::Vec3 size = box->size() * hit.object->lossy_scale();
+  return size.x <= kPostWidth && size.z <= kPostWidth && size.y > std::max(size.x, size.z);
+}
 
 }  // namespace
 
@@ -48,11 +64,27 @@ float CameraClearance::ClearDistance(engine::Vec3 pivot, engine::Vec3 direction,
     if (c && !Ignored(c->object())) r = radius * kTightRadiusShare;
   engine::physics::RaycastHit hit;
   float clear = wanted;
-  if (engine::physics::SphereCast(pivot, r, direction, &hit, wanted, only_scenery) && !Ignored(hit.object))
-    clear = hit.distance;
+  float from = 0;
+  for (int posts = 0; from < wanted; ++posts) {
+    if (!engine::physics::SphereCast(pivot + direction * from, r, direction, &hit, wanted - from,
+                                     only_scenery) ||
+        Ignored(hit.object))
+      break;
+    const float at = from + hit.distance, past = at + 2 * r + kPostDiagonal;
+    // A post where the camera would stand stops it too: from inside one the view is a blur of it.
+    if (!IsPost(hit) || posts == kMaxPostsPassed || past >= wanted) {
+      clear = at;
+      break;
+    }
+    from = past;
+  }
   // A thin wall the sphere slipped past still stops the line itself.
-  if (engine::physics::Raycast(pivot, direction, &hit, clear, only_scenery) && !Ignored(hit.object))
-    clear = std::max(0.f, hit.distance - r);
+  for (const engine::physics::RaycastHit& h :
+       engine::physics::RaycastAll(pivot, direction, clear, only_scenery))
+    if (!Ignored(h.object) && !IsPost(h)) {
+      clear = std::max(0.f, h.distance - r);
+      break;
+    }
   return std::clamp(clear, std::min(kMinDistance, wanted), wanted);
 }
 

@@ -1,7 +1,8 @@
 // Keeps a following camera out of walls. Whatever places the camera (its rest pose, the tweens of a
 // ride) says where it wants to be; after them, each frame, a sphere swept from the camera's pivot
 // towards that place stops at the first piece of scenery, and the camera waits there, a little in
-// front of it. When the way clears it glides back out. The followed body itself is never in the way;
+// front of it; a post (a pillar, a lamp) does not stop it, since it hides little. When the way clears
+// it glides back out. The followed body itself is never in the way;
 // when a wall brings the camera into the body's head, the body stops drawing until there is room.
 #pragma once
 

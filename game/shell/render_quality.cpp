@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kQualityLow = 1, kQualityMiddle = 2, kQualityHigh = 3;
 constexpr float kShareLow = 0.5f, kShareMiddle = 0.8f;
-// A window wider than 16:9 lets the canvases follow the height this much.
-constexpr float kWideMatch = 0.3f;
+// A window wider than 16:9 lets the canvases follow its height: our panels and buttons are placed
+// from the canvas's centre, so any share of the width would push the header row and the jump button
+// past the window's edges (at 2:1 a share of 0.7 already cut the header in half).
+constexpr float kWideMatch = 1;
 constexpr float kHeaderBaseY = 200, kHeaderExtraY = 30;
 
 void Rise(const engine::Ref<engine::Object>& m, float dy) {
@@ -73,10 +75,11 @@ void UpdateUiRate() {
     // name under them never run into each other.
     float rise = HeaderYForNarrow(d) - kHeaderBaseY;
     if (Main::_isGame) {
-      // Our game header shows the coins as "TxtCoin"; it rises with the buttons beside it.
+      // Our game header shows the coins as "TxtCoin" and has a ranking button; they rise with the
+      // buttons beside them.
       if (GameManager::_UI_Param)
         for (std::string_view name : {"BtnCoinAdd", "TxtCoin", "BtnSetting", "BtnRetire", "BtnWarp",
-                                      "BtnSeiseki", "BtnQuest", "BtnShare"})
+                                      "BtnSeiseki", "BtnQuest", "BtnShare", "BtnRanking"})
           Rise(GameManager::_UI_Param->Find(name), rise);
     } else {
       for (std::string_view name : {"BtnSetting", "BtnCoinAdd", "TxtName", "BtnSeiseki", "HeaderImageBorder"})

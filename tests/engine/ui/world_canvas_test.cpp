@@ -2,6 +2,7 @@
 // the camera, hidden and destroyed with the object.
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::testing {
@@ -93,6 +94,59 @@ TEST_F(WorldCanvas, ABubbleAtTheScreensEdgeMovesInWhileItsCharacterIsOnScreen) {
     }
     model->set_position({1, 0, 6});
   }
+}
+
+TEST_F(WorldCanvas, TwoBubblesSideBySideDoNotCoverEachOtherAndTheNearerIsOnTop) {
+  // A second character just behind the first and a little to its right: their bubbles would overlap.
+  Ref<Object> far_model = CreateObject("Chara2");
+  far_model->set_position({1.4f, 0, 7});
+  Ref<Object> far_bubble = CreateObject("Fukidasi", far_model);
+  far_bubble->set_local_position({0, 1.8f, 0});
+  far_bubble->Add<Canvas>()->follow_world = true;
+  Box(far_bubble, "Pos", {0, 20}, {120, 40})->Add<Image>()->color = kPanelCream;
+  auto list = BuildDrawList();
+  ASSERT_EQ(list.quads.size(), 2u);
+  const auto &far = list.quads[0].rect, &near = list.quads[1].rect;
+  const bool apart = far.x + far.w <= near.x || near.x + near.w <= far.x || far.y + far.h <= near.y ||
+                     near.y + near.h <= far.y;
+  EXPECT_TRUE(apart) << far.x << "," << far.y << " and " << near.x << "," << near.y;
+  // The nearer one keeps its place over its character, and draws last.
+  const Vec3 at = camera->WorldToScreen(model->position() + Vec3(0, 1.8f, 0));
+  EXPECT_NEAR(near.x + near.w / 2, std::round(at.x), 0.01f);
+
+  // Far apart on the screen, neither moves.
+  far_model->set_position({-3, 0, 7});
+  list = BuildDrawList();
+  const Vec3 far_at = camera->WorldToScreen(far_model->position() + Vec3(0, 1.8f, 0));
+  EXPECT_NEAR(list.quads[0].rect.x + list.quads[0].rect.w / 2, std::round(far_at.x), 0.01f);
+}
+
+TEST_F(WorldCanvas, ABubbleUnderANoticesLettersWaitsUntilTheyHavePassed) {
+  const auto& r = panel->Get<RectTransform>()->pixel_rect();
+  BuildDrawList();
+  // A notice's wide box over the bubble, its short word elsewhere in the box: the bubble stays.
+  Ref<Object> notice = MakeCanvas("Notice", 90);
+  notice->Get<Canvas>()->keep_clear = true;
+  Ref<Object> line = Box(notice, "TextName", {0, 0}, {720, 110});
+  auto text = line->Add<Text>();
+  text->set_text("お知らせ");
+  text->align = HAlign::Left;
+  const float bubble_y_units = (kWindow.y / 2 - (r.y + r.h / 2)) / kScale;
+  line->set_local_position({0, bubble_y_units, 0});
+  BuildDrawList();
+  size_t images = 0;
+  for (const auto& q : BuildDrawList().quads) images += q.texture ? 0 : 1;
+  EXPECT_EQ(images, 1u) << "the letters stand at the box's left end, clear of the bubble";
+  // Centred, the letters cross the bubble, which is not drawn until the notice has moved on.
+  text->align = HAlign::Center;
+  line->set_local_position({(r.x + r.w / 2 - kWindow.x / 2) / kScale, bubble_y_units, 0});
+  images = 0;
+  for (const auto& q : BuildDrawList().quads) images += q.texture ? 0 : 1;
+  EXPECT_EQ(images, 0u);
+  line->set_local_position({0, bubble_y_units + 200, 0});
+  images = 0;
+  for (const auto& q : BuildDrawList().quads) images += q.texture ? 0 : 1;
+  EXPECT_EQ(images, 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The quest book: the catalogue as the quest screen lists it, and recording labels, with the first
 // recording of a listed label announced once.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -132,6 +133,20 @@ TEST_F(QuestTest, FirstRecordOfAListedLabelAnnouncesOnce) {
   Quest::SaveQuestData("doDash");
   EXPECT_EQ(Quest::GetEndQuestCount(), 3);
   EXPECT_EQ(Com::LoadLocalInt("endQuestCount", 0), 2) << "the stored count follows recounts only";
+
+  // Two clears of one step: each notice tells the count as it stood after its own clear.
+  Seconds(6);
+  Quest::SaveQuestData("gotoColleage");
+  Quest::SaveQuestData("gotoGround");
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    Frames(1);
+    for (const std::string& t : Notices())
+      if (std::find(seen.begin(), seen.end(), t) == seen.end()) seen.push_back(t);
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], Quest::ClearedText("大学に行く", 4, 410, false));
+  EXPECT_EQ(seen[1], Quest::ClearedText("グラウンドに行く", 5, 410, false));
 }
 
 TEST_F(QuestTest, RebuildBeforeTheAnnouncementKeepsItsCount) {

@@ -1,5 +1,8 @@
 // The game camera keeps the player in view: walls pull it in and let it glide back out, and what
 // stands between it and the player stops drawing, down to the meshes below a model's collider.
+#include <utility>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/world.h"
@@ -90,6 +93,32 @@ TEST_F(CameraView, AWallPullsTheCameraInAtOnceAndLetsItGlideBackOut) {
   Frame();
   clearance->OnLateFrame();
   EXPECT_FLOAT_EQ(camera->near_plane, 9999);
+}
+
+TEST_F(CameraView, PostsDoNotPullTheCameraInButWallsBehindThemDo) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<Vec3, Vec3>> boxes;  // centre and size
+    float clear;                               // of 3 m wanted, metres from the pivot
+  };
+  const float r = CameraClearance().radius;
+  for (const Case& c : std::vector<Case>{
+           {"a pillar", {{{0, 1, -1}, {0.2f, 3.3f, 0.2f}}}, 3},
+           {"two lamp posts", {{{0, 1, -0.8f}, {0.15f, 4, 0.15f}}, {{0, 1, -1.6f}, {0.3f, 4, 0.3f}}}, 3},
+           {"a wall", {{{0, 1, -1}, {4, 4, 0.2f}}}, 0.9f - r},
+           {"a wall behind a pillar",
+            {{{0, 1, -0.8f}, {0.2f, 3, 0.2f}}, {{0, 1, -2}, {4, 4, 0.2f}}},
+            1.9f - r},
+           {"a low thin rail is a wall", {{{0, 1, -1}, {0.2f, 0.1f, 0.2f}}}, 0.9f - r},
+           {"a post where the camera would stand", {{{0, 1, -2.8f}, {0.2f, 3, 0.2f}}}, 2.7f - r},
+       }) {
+    std::vector<Ref<engine::Object>> made;
+    for (auto [at, size] : c.boxes) made.push_back(Box("Set", at, size));
+    Frame();
+    CameraClearance clearance;
+    EXPECT_NEAR(clearance.ClearDistance({0, 1, 0}, {0, 0, -1}, 3), c.clear, 0.02f) << c.what;
+    for (auto& m : made) engine::DestroyNow(m);
+  }
 }
 
 TEST_F(CameraView, PulledIntoTheHeadTheBodyStopsDrawingUntilThereIsRoom) {

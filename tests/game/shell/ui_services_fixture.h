@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/anime_txt.h"
 #include "game/shell/com.h"
 #include "shell_fixture.h"
 
@@ -26,6 +27,7 @@ class UiServicesTest : public ShellTest {
     Com::_resourcesMap.clear();
     Com::_AddAnimeTxtArray.clear();
     Com::_lastAnimeTxtTime = -2;
+    Com::_waitingAnimeTxt.clear();
     Com::_dialogPrefabPath.clear();
   }
   void TearDown() override {

@@ -1,8 +1,12 @@
 // The shell's screen services on the real templates: dialogs of every form, button binding, floating
 // buttons, scroll lists, rising texts, bubbles, and the fit of the 3D view and the canvases.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -197,7 +201,7 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
   struct Case {
     float height;
     std::vector<Com::AnimeTxtSpan> live;
-    float start;
+    std::optional<float> start;
   };
   for (const Case& c : std::vector<Case>{
            {30, {}, 120},                     // nothing on screen: the usual top
@@ -205,9 +209,9 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
            {54, {{80, 27}}, 80 - 40.5f - 6},  // a two-line notice under one shown 2 s earlier
            {30, {{84, 30}, {120, 30}}, 48},   // below both, whatever their order in the list
            {40, {{0, 200}}, 126},             // no room below: above
-           {40, {{0, 200}, {126, 40}}, 120},  // no room anywhere: over them, where it always was
+           {40, {{0, 200}, {126, 40}}, {}},   // no room anywhere: it waits
        })
-    EXPECT_FLOAT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
+    EXPECT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
 
   // Three at one instant: the last two appear together and must not cover each other.
   for (const char* msg : {"一つ目", "<size=20>二つ目\n二行目</size>", "<size=18>三つ目</size>"})
@@ -222,6 +226,62 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
                       Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y,
                   second - third)
       << "they slide together";
+}
+
+// The notices on screen: each one's box centre and the height it takes, canvas units.
+std::vector<Com::AnimeTxtSpan> LiveNotices() {
+  std::vector<Com::AnimeTxtSpan> out;
+  for (const Ref<Object>& m : Com::_AddAnimeTxtArray)
+    if (m) out.push_back({Com::FindChild(m, "TextName")->local_position().y, 0});
+  return out;
+}
+
+TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForDialogsAndNeverCoverEachOther) {
+  // Six two-line notices at one instant: the band holds only some, the rest wait for room, and at no
+  // moment do two of them overlap.
+  constexpr float kTwoLines = 2 * 20 * 1.35f;
+  for (int i = 0; i < 6; ++i)
+    Com::AddAnimeTxt(fmt::format("<size=20>お知らせ{}\n二行目</size>", "ABCDEF"[i]));
+  size_t most_at_once = 0;
+  for (int frame = 0; frame < 60 * 14; ++frame) {
+    Frames(1);
+    std::vector<Com::AnimeTxtSpan> live = LiveNotices();
+    most_at_once = std::max(most_at_once, live.size());
+    for (size_t a = 0; a < live.size(); ++a)
+      for (size_t b = a + 1; b < live.size(); ++b)
+        ASSERT_GE(std::abs(live[a].y - live[b].y), kTwoLines) << "frame " << frame;
+  }
+  EXPECT_GE(most_at_once, 2u);
+  EXPECT_TRUE(Com::_waitingAnimeTxt.empty()) << "every one was shown in the end";
+
+  // A dialog draws over the notices.
+  Ref<Object> dialog = Com::ShowDialog("はい");
+  Com::AddAnimeTxt("ダイアログの下");
+  Frames(2);
+  ASSERT_EQ(LiveNotices().size(), 1u);
+  EXPECT_LT(Com::_AddAnimeTxtArray[0]->Get<engine::ui::Canvas>()->sort_order,
+            dialog->Get<engine::ui::Canvas>()->sort_order);
+
+  // A count that changes while its notice waits updates it; a notice with nothing to read never shows.
+  Seconds(5);
+  Com::AddAnimeTxt("一つ目");
+  Com::AddAnimeTxt("タピオカ残り9粒");
+  Com::AddAnimeTxt("タピオカ残り8粒");
+  Com::AddAnimeTxt("<size=20><color=#FFFFFF></color></size>");
+  ASSERT_EQ(Com::_waitingAnimeTxt.size(), 2u);
+  EXPECT_EQ(Com::_waitingAnimeTxt.back().msg, "タピオカ残り8粒");
+  Seconds(2.5);
+  Com::AddAnimeTxt("タピオカ残り7粒");
+  Seconds(2.5);
+  std::vector<std::string> counts;
+  for (const Ref<Object>& m : Com::_AddAnimeTxtArray)
+    if (m)
+      if (auto t = m->GetInChildren<engine::ui::Text>(true); t && t->text().starts_with("タピオカ"))
+        counts.push_back(t->text());
+  EXPECT_EQ(counts, std::vector<std::string>{"タピオカ残り7粒"})
+      << "the newer figure took the older one's place";
+  EXPECT_TRUE(Com::SameButForNumbers("戦車砲残り3", "戦車砲残り2"));
+  EXPECT_FALSE(Com::SameButForNumbers("クエスト「A」をクリア！", "クエスト「B」をクリア！"));
 }
 
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {
@@ -258,11 +318,12 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_EQ(engine::render::Quality(), c.renderer) << c.stored;
   }
 
-  // A 4:3 window lowers the header buttons; a 2:1 window lets the canvases follow the height more.
+  // A 4:3 window lowers the header buttons; a 2:1 window lets the canvases follow its height, so the
+  // whole 800 x 450 layout stays inside it.
   EXPECT_NEAR(Com::HeaderYForNarrow(4.0f / 3), 276.67f, 0.01f);
   Main::_isGame = false;
   for (auto [size, match] : std::vector<std::pair<engine::Vec2, float>>{
-           {{1280, 720}, 0}, {{1280, 800}, 0}, {{1024, 768}, 0}, {{2160, 1080}, 0.3f}}) {
+           {{1280, 720}, 0}, {{1280, 800}, 0}, {{1024, 768}, 0}, {{2160, 1080}, 1}}) {
     engine::ui::SetScreenSize(size);
     Com::UpdateUiRate();
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
