@@ -27,6 +27,10 @@ constexpr float kOutlinePixels = 1.5f;  // outline width on screen
 constexpr float kOutlineCap = 0.009f;   // and at most this many metres
 // A material whose colour has less opacity than this is blended over what lies behind it.
 constexpr float kOpaqueAlpha = 0.999f;
+// Characters and other moving things draw at most this many triangles a view, outlines included:
+// past it the farthest take their coarser levels early, so that a crowded corridor stays within a
+// frame's budget (120,000 with the scenery) however the random population stands.
+constexpr int64_t kMovingTriangleBudget = 55000;
 
 struct ShadowMap {
   GLuint texture = 0, fbo = 0;
@@ -215,17 +219,64 @@ bool Seen(MeshRenderer& r, const View& v) {
   return frame_frustum->Touches(lo, hi);
 }
 
-std::vector<Item> CollectItems(const View& v) {
-  std::vector<Item> items;
-  palettes.clear();
+// A moving renderer in view, with the level of detail it will be drawn at.
+struct InView {
+  MeshRenderer* renderer;
+  SkinnedMeshRenderer* skinned;
+  float distance;
+  int lod;
+};
+
+const Mesh* MeshAt(const MeshRenderer& r, int lod) { return (lod ? r.lods[lod - 1] : r.mesh).get(); }
+
+int64_t TrianglesAt(const MeshRenderer& r, int lod) {
+  int64_t n = 0;
+  for (const SubMesh& range : MeshAt(r, lod)->Ranges()) n += range.count / 3;
+  // The outline's hull draws near ones twice (see OutlinePass).
+  return r.outline && lod < 2 && Settings().outlines ? 2 * n : n;
+}
+
+// Coarsens the farthest first, a level at a time, until the view fits the budget or nothing coarser
+// is left.
+void FitTriangleBudget(std::vector<InView>& seen) {
+  int64_t total = 0;
+  for (const InView& s : seen) total += TrianglesAt(*s.renderer, s.lod);
+  if (total <= kMovingTriangleBudget) return;
+  std::vector<InView*> far_first;
+  for (InView& s : seen) far_first.push_back(&s);
+  std::stable_sort(far_first.begin(), far_first.end(),
+                   [](const InView* a, const InView* b) { return a->distance > b->distance; });
+  for (int level = 1; level <= 2; ++level)
+    for (InView* s : far_first) {
+      if (s->lod >= level || !s->renderer->lods[level - 1]) continue;
+      total += TrianglesAt(*s->renderer, level) - TrianglesAt(*s->renderer, s->lod);
+      s->lod = level;
+      if (total <= kMovingTriangleBudget) return;
+    }
+}
+
+std::vector<InView> CollectSeen(const View& v) {
+  std::vector<InView> seen;
   for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     if (!r.mesh || !Seen(r, v)) continue;
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
     if (r.is_static && !skinned) continue;  // drawn in its batch
     float d = glm::distance(r.owner().position(), v.eye);
-    int lod = r.LodForDistance(d);
-    const Mesh* mesh = (lod ? r.lods[lod - 1] : r.mesh).get();
+    seen.push_back({&r, skinned, d, r.LodForDistance(d)});
+  }
+  FitTriangleBudget(seen);
+  return seen;
+}
+
+std::vector<Item> CollectItems(const View& v) {
+  std::vector<Item> items;
+  palettes.clear();
+  for (const InView& s : CollectSeen(v)) {
+    MeshRenderer& r = *s.renderer;
+    SkinnedMeshRenderer* skinned = s.skinned;
+    int lod = s.lod;
+    const Mesh* mesh = MeshAt(r, lod);
     bool skin = skinned && mesh->skinned() && !skinned->bones.empty();
     int palette = -1;
     if (skin) {
