@@ -27,10 +27,6 @@ constexpr float kOutlinePixels = 1.5f;  // outline width on screen
 constexpr float kOutlineCap = 0.009f;   // and at most this many metres
 // A material whose colour has less opacity than this is blended over what lies behind it.
 constexpr float kOpaqueAlpha = 0.999f;
-// Characters and other moving things draw at most this many triangles a view, outlines included:
-// past it the farthest take their coarser levels early, so that a crowded corridor stays within a
-// frame's budget (120,000 with the scenery) however the random population stands.
-constexpr int64_t kMovingTriangleBudget = 55000;
 
 struct ShadowMap {
   GLuint texture = 0, fbo = 0;
