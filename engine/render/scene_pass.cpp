@@ -225,11 +225,21 @@ struct InView {
 
 const Mesh* MeshAt(const MeshRenderer& r, int lod) { return (lod ? r.lods[lod - 1] : r.mesh).get(); }
 
+// What it costs at a level: each range once, again for its outline hull and its silhouette tint
+// (as OutlinePass and SilhouettePass choose them).
 int64_t TrianglesAt(const MeshRenderer& r, int lod) {
-  int64_t n = 0;
-  for (const SubMesh& range : MeshAt(r, lod)->Ranges()) n += range.count / 3;
-  // The outline's hull draws near ones twice (see OutlinePass).
-  return r.outline && lod < 2 && Settings().outlines ? 2 * n : n;
+  int64_t total = 0;
+  for (const SubMesh& range : MeshAt(r, lod)->Ranges()) {
+    const Material& m =
+        range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
+    std::string shader = ShaderOf(m, false);
+    int passes = 1;
+    if (r.outline && lod < 2 && Settings().outlines && !IsClear(m, r.is_static) && shader != shader::kUnlit)
+      ++passes;
+    if (shader == shader::kSilhouette) ++passes;
+    total += int64_t(range.count / 3) * passes;
+  }
+  return total;
 }
 
 // Coarsens the farthest first, a level at a time, until the view fits the budget or nothing coarser
