@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 #include "engine/core/resources.h"
 #include "engine/render/gpu.h"
@@ -25,7 +23,6 @@ struct TextureData {
   uint32_t context = 0;  // the context generation that owns name
   bool dirty = true;
   bool render_target = false;
-  bool from_file = false;  // shared by every Load of its file: Update gives the caller its own copy
   GLuint fbo = 0, depth = 0;  // render targets only
   ~TextureData() {
     if (!name || context != ContextGeneration() || !ContextCurrent()) return;
@@ -44,7 +41,7 @@ Texture Texture::FromPixels(int width, int height, const uint8_t* rgba, bool lin
 }
 
 void Texture::Update(int width, int height, const uint8_t* rgba) {
-  if (!data_ || data_->render_target || data_->from_file) data_ = std::make_shared<TextureData>();
+  if (!data_ || data_->render_target) data_ = std::make_shared<TextureData>();
   data_->width = width;
   data_->height = height;
   data_->pixels.assign(rgba, rgba + size_t(width) * height * 4);
@@ -61,8 +58,21 @@ std::optional<std::filesystem::path> Resolve(std::string_view resource_path) {
   return file;
 }
 
-Texture DecodePng(const std::filesystem::path& file, std::string_view resource_path) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+}  // namespace
+
+bool Texture::Available(std::string_view resource_path) {
+  if (Resolve(resource_path)) return true;
+  resources::ReportMissing(resource_path);
+  return false;
+}
+
+Texture Texture::Load(std::string_view resource_path) {
+  auto file = Resolve(resource_path);
+  if (!file) {
+    resources::ReportMissing(resource_path);
+    return {};
+  }
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file->c_str());
   if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
     resources::ReportMissing(std::string(resource_path) + " (not a readable PNG)");
@@ -87,38 +97,7 @@ Texture DecodePng(const std::filesystem::path& file, std::string_view resource_p
       out[3] = a;
     }
   cairo_surface_destroy(png);
-  return Texture::FromPixels(w, h, rgba.data());
-}
-
-}  // namespace
-
-bool Texture::Available(std::string_view resource_path) {
-  if (Resolve(resource_path)) return true;
-  resources::ReportMissing(resource_path);
-  return false;
-}
-
-Texture Texture::Load(std::string_view resource_path) {
-  auto file = Resolve(resource_path);
-  if (!file) {
-    resources::ReportMissing(resource_path);
-    return {};
-  }
-  // A picture shown many times at once (a list's icons and frames) is read and held once. Only while
-  // something holds it: what nobody shows costs no memory.
-  static auto* loaded = new std::unordered_map<std::string, std::weak_ptr<TextureData>>;
-  static std::mutex lock;
-  std::lock_guard<std::mutex> hold(lock);  // scenes may load on another thread
-  std::weak_ptr<TextureData>& slot = (*loaded)[file->string()];
-  if (auto shared = slot.lock()) {
-    Texture t;
-    t.data_ = std::move(shared);
-    return t;
-  }
-  Texture t = DecodePng(*file, resource_path);
-  if (t) t.data_->from_file = true;
-  slot = t.data_;
-  return t;
+  return FromPixels(w, h, rgba.data());
 }
 
 Texture Texture::RenderTarget(int width, int height) {

@@ -16,8 +16,7 @@ class Texture {
   Texture() = default;
   // Straight (not premultiplied) RGBA8, rows top to bottom.
   static Texture FromPixels(int width, int height, const uint8_t* rgba, bool linear_filter = true);
-  // A baked PNG by resource path; null (and a missing-content report) when it is absent. Loads of one
-  // file share its texture while any of them is held.
+  // A baked PNG by resource path; null (and a missing-content report) when it is absent.
   static Texture Load(std::string_view resource_path);
   // Whether Load would find the PNG; a missing one is reported as Load reports it.
   static bool Available(std::string_view resource_path);
