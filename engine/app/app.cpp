@@ -77,7 +77,8 @@ StartResult Fail(int code, std::string message) {
 
 StartResult PrepareDataDir(Running& r) {
   fs::path dir = r.options.data_dir;
-  if (dir.empty()) dir = r.options.program == Program::Play ? TemporaryDataDir() : platform::DataDir();
+  // The developer tools play from a fresh game each run, and never on the player's own save.
+  if (dir.empty()) dir = r.options.program == Program::Game ? platform::DataDir() : TemporaryDataDir();
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return Fail(1, "cannot make the data folder " + dir.string() + ": " + ec.message());

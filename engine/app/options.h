@@ -13,7 +13,7 @@ enum class Program { Game, Play, Bench };
 
 struct Options {
   Program program = Program::Game;
-  std::filesystem::path data_dir;       // empty: $XDG_DATA_HOME/zelmorix (play: a new temporary folder)
+  std::filesystem::path data_dir;  // empty: $XDG_DATA_HOME/zelmorix (play, bench: a new temporary folder)
   std::filesystem::path settings_file;  // empty: $XDG_CONFIG_HOME/zelmorix/settings.toml
   std::filesystem::path content_dir;    // empty: the content baked beside the program
   std::string scene;                    // empty: the game's first scene

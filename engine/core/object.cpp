@@ -22,7 +22,11 @@ struct World {
   std::vector<std::unique_ptr<Component>> component_graveyard;
   std::vector<Ref<Component>> all_components;
   std::vector<Ref<Component>> pending_start;
+  // Created handlers that wait: for the creation batch to end, and for their object to be shown.
+  // Apart, so that ending a batch does not walk every hidden component in the world (the quest list
+  // alone hides thousands).
   std::vector<Ref<Component>> pending_created;
+  std::vector<Ref<Component>> hidden_created;
   int batch_depth = 0;
   uint64_t transform_counter = 1;
   // Bumped whenever an object is shown, hidden, re-parented or destroyed: what an object remembers of
@@ -103,8 +107,12 @@ uint64_t ComponentListEpoch() { return W().component_list_epoch; }
 
 void RunCreated(Component& c) {
   if (c.created() || !c.alive()) return;
-  if (W().batch_depth > 0 || !c.object() || !c.object()->active_in_hierarchy()) {
+  if (W().batch_depth > 0) {
     W().pending_created.push_back(Ref<Component>(&c));
+    return;
+  }
+  if (!c.object() || !c.object()->active_in_hierarchy()) {
+    W().hidden_created.push_back(Ref<Component>(&c));
     return;
   }
   c.mark_created();
@@ -120,6 +128,7 @@ void CompactComponentLists() {
   std::erase_if(w.all_components, dead);
   std::erase_if(w.pending_start, dead);
   std::erase_if(w.pending_created, dead);
+  std::erase_if(w.hidden_created, [](const Ref<Component>& r) { return !r || r->created(); });
 }
 }  // namespace detail
 
@@ -152,13 +161,19 @@ void Object::PropagateActive(bool was_active) {
   bool now = active_in_hierarchy();
   if (was_active == now) return;
   // Components below change state with this object; children that are hidden themselves do not.
+  // A disabled component shown here still gets its created handler, from the waiting list below.
+  bool woke_disabled = false;
   std::vector<Object*> stack{this};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
     if (o != this && !o->active_) continue;
     for (auto& c : o->components_) {
-      if (!c->alive() || !c->enabled()) continue;
+      if (!c->alive()) continue;
+      if (!c->enabled()) {
+        woke_disabled |= now && !c->created();
+        continue;
+      }
       if (now && !c->created()) {
         detail::RunCreated(*c);
         continue;
@@ -170,10 +185,14 @@ void Object::PropagateActive(bool was_active) {
     for (auto& ch : o->children_)
       if (auto* p = ch.get_or_null()) stack.push_back(p);
   }
-  if (now) {
-    // Created handlers that waited for this object to be shown.
-    auto waiting = W().pending_created;
-    W().pending_created.clear();
+  if (now && woke_disabled) {
+    // Created handlers that waited for their object to be shown, in the order they were asked for;
+    // the enabled ones below this object ran in the walk.
+    auto& w = W();
+    auto waiting = std::move(w.hidden_created);
+    w.hidden_created.clear();
+    waiting.insert(waiting.end(), w.pending_created.begin(), w.pending_created.end());
+    w.pending_created.clear();
     for (auto& c : waiting)
       if (auto* p = c.get_or_null()) detail::RunCreated(*p);
   }

@@ -19,6 +19,10 @@ constexpr float kCharacterLod2 = 9.0f;
 // Scenery switches later: its chunks are large and its silhouettes simple.
 constexpr float kSceneryLod1 = 40.0f;
 constexpr float kSceneryLod2 = 90.0f;
+// Characters and other moving things draw at most this many triangles a view, outlines included:
+// past it the farthest take their coarser levels early, so that a crowded corridor stays within a
+// frame's budget (120,000 with the scenery) however the random population stands.
+constexpr int64_t kMovingTriangleBudget = 55000;
 
 class MeshRenderer : public Component {
  public:

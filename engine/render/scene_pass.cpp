@@ -215,17 +215,74 @@ bool Seen(MeshRenderer& r, const View& v) {
   return frame_frustum->Touches(lo, hi);
 }
 
-std::vector<Item> CollectItems(const View& v) {
-  std::vector<Item> items;
-  palettes.clear();
+// A moving renderer in view, with the level of detail it will be drawn at.
+struct InView {
+  MeshRenderer* renderer;
+  SkinnedMeshRenderer* skinned;
+  float distance;
+  int lod;
+};
+
+const Mesh* MeshAt(const MeshRenderer& r, int lod) { return (lod ? r.lods[lod - 1] : r.mesh).get(); }
+
+// What it costs at a level: each range once, again for its outline hull and its silhouette tint
+// (as OutlinePass and SilhouettePass choose them).
+int64_t TrianglesAt(const MeshRenderer& r, int lod) {
+  int64_t total = 0;
+  for (const SubMesh& range : MeshAt(r, lod)->Ranges()) {
+    const Material& m =
+        range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
+    std::string shader = ShaderOf(m, false);
+    int passes = 1;
+    if (r.outline && lod < 2 && Settings().outlines && !IsClear(m, r.is_static) && shader != shader::kUnlit)
+      ++passes;
+    if (shader == shader::kSilhouette) ++passes;
+    total += int64_t(range.count / 3) * passes;
+  }
+  return total;
+}
+
+// Coarsens the farthest first, a level at a time, until the view fits the budget or nothing coarser
+// is left.
+void FitTriangleBudget(std::vector<InView>& seen) {
+  int64_t total = 0;
+  for (const InView& s : seen) total += TrianglesAt(*s.renderer, s.lod);
+  if (total <= kMovingTriangleBudget) return;
+  std::vector<InView*> far_first;
+  for (InView& s : seen) far_first.push_back(&s);
+  std::stable_sort(far_first.begin(), far_first.end(),
+                   [](const InView* a, const InView* b) { return a->distance > b->distance; });
+  for (int level = 1; level <= 2; ++level)
+    for (InView* s : far_first) {
+      if (s->lod >= level || !s->renderer->lods[level - 1]) continue;
+      total += TrianglesAt(*s->renderer, level) - TrianglesAt(*s->renderer, s->lod);
+      s->lod = level;
+      if (total <= kMovingTriangleBudget) return;
+    }
+}
+
+std::vector<InView> CollectSeen(const View& v) {
+  std::vector<InView> seen;
   for (auto& ref : All<MeshRenderer>().Live()) {
     MeshRenderer& r = *ref;
     if (!r.mesh || !Seen(r, v)) continue;
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
     if (r.is_static && !skinned) continue;  // drawn in its batch
     float d = glm::distance(r.owner().position(), v.eye);
-    int lod = r.LodForDistance(d);
-    const Mesh* mesh = (lod ? r.lods[lod - 1] : r.mesh).get();
+    seen.push_back({&r, skinned, d, r.LodForDistance(d)});
+  }
+  FitTriangleBudget(seen);
+  return seen;
+}
+
+std::vector<Item> CollectItems(const View& v) {
+  std::vector<Item> items;
+  palettes.clear();
+  for (const InView& s : CollectSeen(v)) {
+    MeshRenderer& r = *s.renderer;
+    SkinnedMeshRenderer* skinned = s.skinned;
+    int lod = s.lod;
+    const Mesh* mesh = MeshAt(r, lod);
     bool skin = skinned && mesh->skinned() && !skinned->bones.empty();
     int palette = -1;
     if (skin) {

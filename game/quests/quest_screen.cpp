@@ -89,7 +89,9 @@ void SetQuestBtnColor(engine::Color c) {
     if (auto b = Com::_BtnQuest->Get<engine::ui::Button>()) Com::SetBtnColor(b, c);
 }
 
+// Read once: decoding the five pictures on every opening cost a few milliseconds of the first frame.
 void LoadRowImages() {
+  if (_img_yellow && _img_blue && _img_green && _img_white && _img_gray) return;
   _img_yellow = engine::render::Texture::Load("Img/BtnScroll_yellow.png");
   _img_blue = engine::render::Texture::Load("Img/BtnScroll_blue.png");
   _img_green = engine::render::Texture::Load("Img/BtnScroll_green.png");

@@ -1,7 +1,10 @@
 #include "game/shell/scroll_list.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "engine/tween/timer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "game/home/edit_manager.h"
@@ -17,8 +20,26 @@ constexpr float kRoomBelow = 100;
 constexpr engine::Vec2 kQuestListSize{410, 340}, kListSize{370, 340};
 constexpr float kOffsetX = 220, kOffsetY = 60;
 
+// The quest list has 410 rows, and building them all in the frame that opens it stalled that frame.
+// The first items (more than a screen of any list shows) come at once; the rest follow, a batch a
+// frame, long before a finger can scroll to them.
+constexpr int kItemsAtOnce = 24;
+constexpr int kItemsPerFrame = 40;
+
+using ItemMaker = std::function<void(int, engine::Ref<engine::Object>)>;
+
 void DestroyNowIfAlive(const engine::Ref<engine::Object>& m) {
   if (m) engine::DestroyNow(m);
+}
+
+// Makes items from..len-1, a batch now and the rest later; a list destroyed meanwhile gets no more.
+void BuildItems(engine::Ref<engine::Object> list, engine::Ref<engine::Object> content,
+                std::shared_ptr<const ItemMaker> make, int from, int len) {
+  if (!list) return;
+  int to = std::min(len, from + (from == 0 ? kItemsAtOnce : kItemsPerFrame));
+  for (int i = from; i < to; ++i) (*make)(i, content);
+  if (to < len)
+    engine::After(list, 0, [list, content, make, to, len] { BuildItems(list, content, make, to, len); });
 }
 
 }  // namespace
@@ -51,8 +72,7 @@ engine::Ref<engine::Object> Add(std::string_view name, int len,
   if (auto rect = list->Get<engine::ui::RectTransform>())
     rect->size_delta = isQuest ? kQuestListSize : kListSize;
   engine::Ref<engine::Object> content = list->Find("Viewport/Content");
-  for (int i = 0; i < len; ++i)
-    if (tInitItem) tInitItem(i, content);
+  if (tInitItem) BuildItems(list, content, std::make_shared<const ItemMaker>(std::move(tInitItem)), 0, len);
   _prebScroll = list;
   list->set_local_position({float(baseX) + kOffsetX, float(baseY) + kOffsetY, 0});
   return list;

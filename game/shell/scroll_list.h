@@ -12,8 +12,9 @@ namespace Scroll {
 // The list shown last; not cleared when it is destroyed.
 inline engine::Ref<engine::Object> _prebScroll;
 
-// Builds the list `name` of len items: tInitItem(i, content) makes item i. interval is a row's height,
-// gridCount the items a row; type0 "GameQuest" or "EditQuest" makes the wide quest list; baseX and
+// Builds the list `name` of len items: tInitItem(i, content) makes item i, in order; the first
+// screenful at once and the rest over the next frames (none once the list is gone). interval is a row's
+// height, gridCount the items a row; type0 "GameQuest" or "EditQuest" makes the wide quest list; baseX and
 // baseY shift it. y0 is not used.
 engine::Ref<engine::Object> Add(std::string_view name, int len,
                                 std::function<void(int, engine::Ref<engine::Object>)> tInitItem,

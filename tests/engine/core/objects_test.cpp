@@ -201,6 +201,45 @@ TEST_F(ObjectsTest, HiddenObjectsWaitForCreatedAndStart) {
   EXPECT_EQ(log, (std::vector<std::string>{"r:created", "r:start", "r:frame"}));
 }
 
+// Components under a hidden parent wait for it, through any number of creation batches elsewhere, and
+// get their created handler once when it is shown: enabled ones first, then disabled ones in the order
+// they were added; shown inside a batch, all of them at its end in that order.
+TEST_F(ObjectsTest, HiddenComponentsWaitThroughBatchesAndWakeOnce) {
+  struct Case {
+    const char* what;
+    bool shown_in_batch;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"shown", false, {"on:created", "off:created"}},
+      {"shown in a batch", true, {"off:created", "on:created"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    Ref<Object> parent = CreateObject("p");
+    parent->SetActive(false);
+    for (const char* tag : {"off", "on"}) {
+      auto r = CreateObject(tag, parent)->Add<Recorder>();
+      r->log = &log;
+      r->tag = tag;
+      r->set_enabled(std::string(tag) == "on");
+    }
+    for (int i = 0; i < 3; ++i) {
+      BeginCreationBatch();
+      CreateObject("elsewhere")->Add<Recorder>();
+      EndCreationBatch();
+    }
+    EXPECT_TRUE(log.empty()) << c.what;
+    if (c.shown_in_batch) BeginCreationBatch();
+    parent->SetActive(true);
+    if (c.shown_in_batch) EndCreationBatch();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(log, c.want) << c.what;
+    DestroyAllObjects();
+  }
+}
+
 struct Thrower : Component {
   void OnFrame() override { throw std::runtime_error("boom"); }
 };

@@ -138,6 +138,33 @@ TEST_F(Drawing, TheShadowMapIsDrawnOnceAndAgainWhenSceneryChanges) {
   EXPECT_TRUE(LastFrameStats().shadow_map_drawn) << "a hidden piece leaves its batch";
 }
 
+// However many stand close, moving things keep to their triangle budget by coarsening the farthest;
+// the nearest keeps its full detail.
+TEST_F(Drawing, ACrowdKeepsToTheTriangleBudget) {
+  Frame();
+  Frame();  // the first one also drew the shadow map
+  const int64_t without = LastFrameStats().triangles;
+  std::vector<Ref<MeshRenderer>> crowd;
+  for (int i = 0; i < 40; ++i) {
+    auto r = Box("Ball", {-0.9f + 0.3f * float(i % 7), 0.6f, 4.8f - 0.06f * float(i)})->Get<MeshRenderer>();
+    Color c = Color::Hex(0x9ad0f0);
+    r->mesh = MakeSphere(0.12f, 48, c, DefaultShade(c));
+    r->lods = {MakeSphere(0.12f, 12, c, DefaultShade(c)), MakeSphere(0.12f, 6, c, DefaultShade(c))};
+    r->outline = true;
+    crowd.push_back(r);
+  }
+  const int64_t fine = int64_t(crowd[0]->mesh->triangle_count());
+  ASSERT_GT(fine * 2 * int64_t(crowd.size()), 2 * kMovingTriangleBudget) << "the crowd must be over budget";
+  Frame();
+  const int64_t with = LastFrameStats().triangles;
+  EXPECT_LE(with - without, kMovingTriangleBudget);
+  EXPECT_GT(with - without, kMovingTriangleBudget / 2) << "the crowd is in view, coarsened, not dropped";
+  // Only the nearest left: it alone fits, at full detail with its outline.
+  for (size_t i = 1; i < crowd.size(); ++i) crowd[i]->owner().SetActive(false);
+  Frame();
+  EXPECT_EQ(LastFrameStats().triangles - without, 2 * fine);
+}
+
 TEST_F(Drawing, NearPlaneBeyondFarDrawsOnlyTheClearColour) {
   camera->near_plane = 60;
   camera->far_plane = 50;
