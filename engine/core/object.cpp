@@ -440,6 +440,13 @@ void DestroyNow(Ref<Component> c) {
   if (auto* p = c.get_or_null()) DestroyComponentNow(*p);
 }
 
+bool IsWithin(const Object* o, const Object* root) {
+  if (!root) return false;
+  for (; o; o = o->parent().get_or_null())
+    if (o == root) return true;
+  return false;
+}
+
 std::vector<Ref<Object>> Roots() {
   std::vector<Ref<Object>> out;
   for (auto& r : W().roots)

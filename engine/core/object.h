@@ -176,6 +176,11 @@ void Destroy(Ref<Component> c);
 void DestroyNow(Ref<Component> c);
 // Root objects in creation order.
 std::vector<Ref<Object>> Roots();
+// Whether o is root itself or lies anywhere below it; false when either is null.
+bool IsWithin(const Object* o, const Object* root);
+inline bool IsWithin(const Ref<Object>& o, const Ref<Object>& root) {
+  return IsWithin(o.get_or_null(), root.get_or_null());
+}
 
 // A bare name or relative path finds shown objects only, starting anywhere (depth-first over the roots
 // in order); a path with a leading "/" starts at the root and reaches hidden ones. Paths may hold blanks

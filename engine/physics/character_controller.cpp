@@ -21,12 +21,6 @@ constexpr float kRecoverSlop = 1e-4f;     // overlaps shallower than this are le
 constexpr float kEdgeProbeReach = 0.02f;  // metres beyond a stair's edge where its top is looked for
 constexpr float kEdgeProbeRise = 0.05f;
 
-bool IsWithin(const Object* o, const Object* root) {
-  for (; o; o = o->parent().get_or_null())
-    if (o == root) return true;
-  return false;
-}
-
 // What the controller may bump into: solid colliders on layers its own collides with, other than
 // its own object's (its pusher box rides along with it).
 struct Mover {

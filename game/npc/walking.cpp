@@ -14,13 +14,6 @@ namespace Walking {
 
 namespace {
 
-// A collider of the character itself (its body, a child) is no ground.
-bool IsPartOf(engine::Ref<engine::Object> o, engine::Ref<engine::Object> root) {
-  for (; o; o = o->parent())
-    if (o == root) return true;
-  return false;
-}
-
 float Flat(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
 }  // namespace
@@ -68,7 +61,7 @@ bool GroundMover::Grounded() const {
   engine::Vec3 feet = object()->position() + engine::Vec3(0, 0.1f, 0);
   for (const auto& hit : engine::physics::RaycastAll(feet, engine::Vec3(0, -1, 0), 0.1f + kGroundProbe)) {
     if (hit.collider && hit.collider->is_trigger()) continue;
-    if (IsPartOf(hit.object, object())) continue;
+    if (engine::IsWithin(hit.object, object())) continue;  // its own body or a child is no ground
     return true;
   }
   return false;

@@ -48,12 +48,6 @@ struct Flight {
   engine::Ref<HitTest> relay;
 };
 
-bool IsUnder(engine::Ref<engine::Object> o, engine::Ref<engine::Object> root) {
-  for (; o; o = o->parent())
-    if (o == root) return true;
-  return false;
-}
-
 // The character whose model holds o, walking up from the collider's object.
 engine::Ref<NPC> CharacterOf(engine::Ref<engine::Object> o) {
   for (; o; o = o->parent())
@@ -157,7 +151,7 @@ engine::Vec3 LaunchPoint(engine::Ref<engine::Object> m, engine::Vec3 wanted) {
   for (int tries = 0; tries < kWallTries; ++tries) {
     float left = dist + kWallMargin - glm::length(start - from);
     if (left <= 0 || !engine::physics::SphereCast(start, kLaunchRadius, dir, &hit, left, opt)) return wanted;
-    if (!IsUnder(hit.object, Player::_t) && !IsUnder(hit.object, m))
+    if (!engine::IsWithin(hit.object, Player::_t) && !engine::IsWithin(hit.object, m))
       return from + dir * std::max(0.0f, glm::length(start - from) + hit.distance - kWallMargin);
     start += dir * (hit.distance + kLaunchRadius);  // past the player's own parts
   }

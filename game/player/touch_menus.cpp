@@ -154,12 +154,6 @@ void ExtendLadder(ObjectRef m) {
                    4, 0, false, false, 0, 0.7f);
 }
 
-bool IsUnder(ObjectRef o, ObjectRef root) {
-  for (; o; o = o->parent())
-    if (o == root) return true;
-  return false;
-}
-
 // Where a climb up ends. The top end steps over onto what the ladder leans on; when the ladder is
 // too short for that, the step would land inside the wall or under the roof, so the player stays at
 // the top of the rungs on the climbing side instead, and drops back down.
@@ -169,7 +163,8 @@ engine::Vec3 TopLanding(ObjectRef ladder, engine::Vec3 top, engine::Vec3 bottom)
   for (auto& c : engine::physics::OverlapSphere(top + engine::Vec3(0, kLandingProbeUp, 0),
                                                 kLandingProbeRadius, solid)) {
     ObjectRef o = c ? c->object() : ObjectRef{};
-    if (o && !IsUnder(o, ladder) && !IsUnder(o, Player::_t)) return {bottom.x, top.y, bottom.z};
+    if (o && !engine::IsWithin(o, ladder) && !engine::IsWithin(o, Player::_t))
+      return {bottom.x, top.y, bottom.z};
   }
   return top;
 }

@@ -38,13 +38,6 @@ std::vector<engine::Ref<engine::render::MeshRenderer>> CoverRenderers(
   return out;
 }
 
-// What the followed body carries travels with it and is part of what we follow.
-bool IsPartOf(const engine::Ref<engine::Object>& o, const engine::Ref<engine::Object>& subject) {
-  for (engine::Ref<engine::Object> p = o; p; p = p->parent())
-    if (p == subject) return true;
-  return false;
-}
-
 bool Holds(const std::vector<engine::Ref<engine::render::MeshRenderer>>& list,
            const engine::Ref<engine::render::MeshRenderer>& r) {
   return std::find(list.begin(), list.end(), r) != list.end();
@@ -90,7 +83,7 @@ void SCCameraCoverTransparent::OnFrame() {
   if (distance > 0) {
     auto hits = engine::physics::RaycastAll(from, line / distance, distance, {.layer_mask = layerMask_});
     for (const engine::physics::RaycastHit& hit : hits) {
-      if (!hit.object || IsPartOf(hit.object, subject_)) continue;
+      if (!hit.object || engine::IsWithin(hit.object, subject_)) continue;
       for (const auto& renderer : CoverRenderers(hit.object)) {
         bool ours = Holds(rendererHitsPrevs_, renderer);
         if ((!renderer->enabled() && !ours) || Holds(rendererHitsList_, renderer)) continue;

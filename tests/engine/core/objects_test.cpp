@@ -65,6 +65,19 @@ TEST_F(ObjectsTest, IdsRiseInCreationOrderWhateverSlotIsReused) {
   }
 }
 
+TEST_F(ObjectsTest, WithinMeansItselfOrAnywhereBelow) {
+  Ref<Object> root = CreateObject("root");
+  Ref<Object> child = CreateObject("child", root);
+  Ref<Object> grandchild = CreateObject("grandchild", child);
+  Ref<Object> other = CreateObject("other");
+  EXPECT_TRUE(IsWithin(root, root));
+  EXPECT_TRUE(IsWithin(grandchild, root));
+  EXPECT_FALSE(IsWithin(root, grandchild));
+  EXPECT_FALSE(IsWithin(other, root));
+  EXPECT_FALSE(IsWithin(grandchild, Ref<Object>()));
+  EXPECT_FALSE(IsWithin(Ref<Object>(), root));
+}
+
 TEST_F(ObjectsTest, EndOfFrameDestroyKeepsObjectAliveUntilFlush) {
   Ref<Object> a = CreateObject("a");
   Destroy(a);
