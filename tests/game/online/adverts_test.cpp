@@ -112,8 +112,9 @@ TEST_F(Adverts, LoginBonusPaysOnceADayAndAVideoDoublesIt) {
   EXPECT_EQ(ended, 1) << "a second short of a day";
   EXPECT_EQ(store().GetInt("coin"), 12345);
 
-  Frames(1);
-  store().SetLong("lastLogoutSec", now - Com::kLoginBonusIntervalSec);
+  Frames(1);  // the clock may have passed a whole second
+  const int64_t later = Com::GetUnixTime();
+  store().SetLong("lastLogoutSec", later - Com::kLoginBonusIntervalSec);
   Com::CheckDailyLoginBonus([&] { ++ended; });
   Com::CheckDailyLoginBonus([&] { ++ended; });  // the same frame: no second bonus
   EXPECT_EQ(ended, 2);
@@ -121,7 +122,7 @@ TEST_F(Adverts, LoginBonusPaysOnceADayAndAVideoDoublesIt) {
   EXPECT_GE(bonus, Com::kLoginBonusCoinMin);
   EXPECT_LE(bonus, Com::kLoginBonusCoinMax);
   EXPECT_EQ(store().GetInt("gem"), 7 + 13);
-  EXPECT_EQ(store().GetLong("lastLogoutSec"), now);
+  EXPECT_EQ(store().GetLong("lastLogoutSec"), later);
 
   Press(Root("DialogPanelOnly"), "Btn2");
   Seconds(4);
