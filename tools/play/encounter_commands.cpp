@@ -9,7 +9,6 @@
 //   gather N PIECE...   for each piece, fuses with characters whose model file contains it, meeting
 //                each and choosing fusion from its menu, until N of them are carried or none is about;
 //                it never fails for want of them, so that a walk through the campus gathers what it finds.
-//   throw-all    throws whatever is carried, one thing after another, as the throw button offers it.
 //   rise         after a fall, taps on as a player would, until the player walks again: a two-button
 //                dialog's way out, the revival's OK, then the game-over screen's retry (paid in coins).
 //                Nothing while the player stands.
@@ -170,41 +169,6 @@ Outcome Gather(Context& c, const Args& a) {
   return {};
 }
 
-constexpr double kThrowOfferSec = 5;   // the throw button comes back once the last throw has flown
-constexpr float kStepAsideMetres = 3;  // beyond the 2 m at which a touched thing's menu closes
-
-bool ThrowOffered(Context& c, const std::string& throwing) {
-  return c.session.AdvanceUntil(
-      [&] {
-        auto b = FindTarget(throwing);
-        return b && b->active_in_hierarchy();
-      },
-      kThrowOfferSec);
-}
-
-Outcome Unload(Context& c, const Args&) {
-  if (!Player::_this || !Player::_t) return "expected a player to carry something, there is none";
-  const std::string throwing = Com::_isEn ? "text:投掷" : "text:投げる";
-  int stepsAside = 0;
-  while (!Player::_this->_rideList.empty()) {
-    if (!ThrowOffered(c, throwing)) {
-      // Another thing's menu stands in for the throw button: the player steps away from it.
-      if (++stepsAside > kAttempts)
-        return fmt::format("expected the throw button while {} things are carried, it did not come",
-                           Player::_this->_rideList.size());
-      // A notice (the snack break) holds the game: its OK first.
-      if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy()) {
-        if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
-        continue;
-      }
-      Player::_this->Warp(Player::_t->position() + engine::Vec3(kStepAsideMetres, 0.1f, 0));
-      continue;
-    }
-    if (auto failed = FindCommand("tap")->run(c, {throwing})) return failed;
-  }
-  return {};
-}
-
 bool Stands() {
   return Player::_this && !Player::_isDead && Player::_hp > 0 && !GameManager::_isUI &&
          !(GameManager::_GameOver && GameManager::_GameOver->active_self());
@@ -232,7 +196,6 @@ const bool kRegistered = [] {
   AddCommand({"face-chara", 1, 2, Face});
   AddCommand({"rise", 0, 0, Rise});
   AddCommand({"gather", 2, -1, Gather});
-  AddCommand({"throw-all", 0, 0, Unload});
   return true;
 }();
 

@@ -13,7 +13,6 @@
 //   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
 //                       again when the walk met something else first; done at once when such a thing
 //                       is carried already.
-//   unload [N]          presses the throw button until N fewer things are carried, or none at all.
 //   dismiss             taps the way out of whatever the game has put up over the play meanwhile:
 //                       the snack-time dialog every five minutes, the advert after it.
 #include <fmt/format.h>
@@ -45,7 +44,6 @@ constexpr int kTakeTries = 5;
 // Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
 // whatever held the player back.
 constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
-constexpr double kUnloadSec = 5;    // ten things thrown, with the button back after each
 constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown
 constexpr float kFightGap = 1;      // metres: a punch reaches
 constexpr double kFightSec = 20;
@@ -153,29 +151,12 @@ Outcome Fight(Context& c, const Args& a) {
   return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0], kFightSec, npc->_hp);
 }
 
-size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
 
 std::string CarriedNames() {
   std::string names;
   if (Player::_this)
     for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "?");
   return names;
-}
-
-// A press on the throw button is lost when a touch swaps the buttons between the finger going down
-// and up, and the button hides while a touch menu shows: the player presses again until the hands
-// are empty.
-Outcome Unload(Context& c, const Args& a) {
-  auto tap = FindCommand("tap");
-  size_t from = CarriedCount(), fewer = a.empty() ? from : std::min(from, size_t(Number(a[0])));
-  double end = c.session.now() + kUnloadSec;
-  Outcome failed;
-  while (from - CarriedCount() < fewer && c.session.now() < end) {
-    if ((failed = tap->run(c, {"text:投げる"}))) c.session.Frame();
-  }
-  if (from - CarriedCount() >= fewer) return {};
-  return fmt::format("expected to throw {} within {} s, the player holds {}{}", fewer, kUnloadSec,
-                     CarriedNames(), failed ? " (" + *failed + ")" : "");
 }
 
 bool IsCarried(const engine::Ref<engine::Object>& o) {
@@ -233,7 +214,6 @@ const bool kRegistered = [] {
   AddCommand({"face", 1, 2, Face});
   AddCommand({"fight", 1, 2, Fight});
   AddCommand({"take", 1, 1, Take});
-  AddCommand({"unload", 0, 1, Unload});
   AddCommand({"dismiss", 0, 0, Dismiss});
   return true;
 }();

@@ -8,6 +8,7 @@
 #include "game/quests/quest.h"
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
+#include "tools/play/row_prelude.h"
 
 namespace play {
 namespace {
@@ -48,7 +49,9 @@ Outcome OpenRow(Context& c, const Args& a) {
   if (table_closed) throw BadScript("quest after quests");
   if (!CatalogueRow(a[0])) throw BadScript(fmt::format("no quest \"{}\" in the catalogue", a[0]));
   Outcome previous = CloseRow(c);
-  AnswerOpenDialogs(c);  // a row does not start under one
+  // A row does not start under a dialog, nor on the game-over screen that a lost fight left; when it
+  // cannot settle, its own lines say why.
+  Settle(c);
   open_row = Row{a[0], c.session.errors_seen()};
   return previous;
 }

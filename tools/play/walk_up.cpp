@@ -5,9 +5,12 @@
 //                a new row of floating buttons), at most 2 s; when no menu is open then, it tries
 //                again, three times at most; then it lets a notice over the screen fade. Unlike "touch",
 //                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
-//   letgo        presses the throw button until nothing is carried, stepping back from a touch menu
-//                that hides it and waiting out a notice over it, then waits for what it threw to
-//                come to rest.
+//   letgo [N]    presses the throw button until N fewer things are carried (default: all of them),
+//                answering a dialog that the game puts up meanwhile (the snack break), stepping back
+//                from a touch menu that hides the button and waiting out a notice over it, then waits
+//                for the things it threw to come to rest (characters walk on by themselves). A press
+//                is lost when a touch swaps the buttons between the finger going down and up: the
+//                player presses again.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -18,10 +21,13 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody.h"
+#include "game/npc/npc.h"
+#include "game/npc/roster.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/placement.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 
 namespace play {
 namespace {
@@ -92,25 +98,38 @@ constexpr float kRestSpeed = 0.3f;  // m/s
 
 size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
 
+std::string CarriedNames() {
+  std::string names;
+  if (Player::_this)
+    for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "?");
+  return names;
+}
+
 bool MenuOpen() { return Com::_addBtn || Com::_addBtn1; }
 
-// A touch menu hides the throw button, as long as the player stands at the thing: it steps back.
+// Thrown things have come down; a character thrown gets up and walks off, which is no flight.
 bool AtRest(const std::vector<engine::Ref<engine::Object>>& things) {
   for (auto& m : things) {
-    auto body = m ? m->GetInChildren<engine::Rigidbody>(true) : engine::Ref<engine::Rigidbody>{};
+    if (!m || GameManager::FindNPC(m)) continue;
+    auto body = m->GetInChildren<engine::Rigidbody>(true);
     if (body && glm::length(body->velocity()) > kRestSpeed) return false;
   }
   return true;
 }
 
-Outcome LetGo(Context& c, const std::vector<std::string>&) {
+Outcome LetGo(Context& c, const std::vector<std::string>& a) {
   const Command* tap = FindCommand("tap");
+  const std::string throwing = Com::_isEn ? "text:投掷" : "text:投げる";
   const auto thrown = Player::_this ? Player::_this->_rideList : std::vector<engine::Ref<engine::Object>>{};
+  const size_t from = thrown.size(), fewer = a.empty() ? from : std::min(from, size_t(Number(a[0])));
+  auto done = [&] { return from - CarriedCount() >= fewer; };
   Outcome tapped;
   c.session.AdvanceUntil(
       [&] {
-        if (CarriedCount() == 0) return true;
-        if (!(tapped = tap->run(c, {"text:投げる"}))) return false;
+        if (done()) return true;
+        if (TapThrough(c)) return false;
+        if (!(tapped = tap->run(c, {throwing}))) return false;
+        // A touch menu hides the throw button as long as the player stands at the thing: it steps back.
         Player::_stick = {MenuOpen(), {0, -1}};
         return false;
       },
@@ -118,14 +137,14 @@ Outcome LetGo(Context& c, const std::vector<std::string>&) {
   Player::WalkEnd();
   // A thrown thing offers no fusion while it flies, and a vehicle slides on a while after landing.
   c.session.AdvanceUntil([&thrown] { return !Player::_throwItem && AtRest(thrown); }, kLandLimitSec);
-  if (CarriedCount() == 0) return {};
-  return fmt::format("expected to let go of everything, {} still carried ({})", CarriedCount(),
+  if (done()) return {};
+  return fmt::format("expected to throw {}, the player still holds {} ({})", fewer, CarriedNames(),
                      tapped.value_or("the throw button worked"));
 }
 
 const bool kRegistered = [] {
   AddCommand({"walkup", 1, 1, WalkUp});
-  AddCommand({"letgo", 0, 0, LetGo});
+  AddCommand({"letgo", 0, 1, LetGo});
   return true;
 }();
 
