@@ -28,6 +28,7 @@
 #include "game/shell/com.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
 
 namespace play {
@@ -154,8 +155,7 @@ Outcome GatherKind(Context& c, const std::string& piece, int wanted) {
     if (!npc) return {};
     passed.insert(npc.id());
     // A notice (a daily mission cleared) may open over the menu: its OK comes first.
-    if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy())
-      if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
+    AnswerDialogs(c);
     // A menu that closed before the tap (something else touched) passes this one over too.
     if (!MeetCharacter(c, npc, true)) FindCommand("tap")->run(c, {fusion});
   }

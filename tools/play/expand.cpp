@@ -83,7 +83,8 @@ void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::v
 // "retry N CHECK" and "unless CHECK" alone on their line open a block of steps, closed by "end" as a
 // for is.
 bool IsRetryBlock(const Line& line) {
-  return (line.command == "retry" && line.args.size() == 2) || (line.command == "unless" && line.args.size() == 1);
+  return (line.command == "retry" && line.args.size() == 2) ||
+         (line.command == "unless" && line.args.size() == 1);
 }
 
 size_t MatchingEnd(const std::vector<Line>& lines, size_t for_at) {

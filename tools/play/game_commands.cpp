@@ -28,6 +28,7 @@ namespace {
 using Args = std::vector<std::string>;
 constexpr double kReachLimitSec = 60;
 constexpr double kTapPauseSec = 0.3;
+constexpr double kAnswerLimitSec = 20;  // a dialog, then an advert's countdown
 constexpr float kTouchStandOff = 1.2f;  // metres from the object's centre where the walk begins
 constexpr double kTouchWalkSec = 1.5;
 
@@ -75,6 +76,17 @@ bool TapThrough(Context& c) {
     return true;
   }
   return false;
+}
+
+int AnswerDialogs(Context& c) {
+  int answered = 0;
+  double end = c.session.now() + kAnswerLimitSec;
+  while (BlockingButton() && c.session.now() < end)
+    if (TapThrough(c))
+      ++answered;
+    else
+      c.session.Frame();
+  return answered;
 }
 
 namespace {

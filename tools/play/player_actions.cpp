@@ -13,8 +13,6 @@
 //   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
 //                       again when the walk met something else first; done at once when such a thing
 //                       is carried already.
-//   dismiss             taps the way out of whatever the game has put up over the play meanwhile:
-//                       the snack-time dialog every five minutes, the advert after it.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -44,8 +42,7 @@ constexpr int kTakeTries = 5;
 // Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
 // whatever held the player back.
 constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
-constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown
-constexpr float kFightGap = 1;      // metres: a punch reaches
+constexpr float kFightGap = 1;  // metres: a punch reaches
 constexpr double kFightSec = 20;
 constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
 
@@ -111,20 +108,6 @@ Outcome Face(Context& c, const Args& a) {
   return {};
 }
 
-// True when nothing stands in the way any more.
-bool DismissAll(Context& c) {
-  double end = c.session.now() + kDismissSec;
-  while (BlockingButton() && c.session.now() < end)
-    if (!TapThrough(c)) c.session.Frame();
-  return !BlockingButton();
-}
-
-Outcome Dismiss(Context& c, const Args&) {
-  if (DismissAll(c)) return {};
-  return fmt::format("expected the way free within {} s, {} still waits", kDismissSec,
-                     BlockingButton()->path());
-}
-
 bool Fallen(const engine::Ref<NPC>& npc) { return !npc || npc->_isDead; }
 
 Outcome Fight(Context& c, const Args& a) {
@@ -141,7 +124,7 @@ Outcome Fight(Context& c, const Args& a) {
     double shown_by = c.session.now() + kAttackButtonSec;
     while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) {
       // The snack-time dialog comes every five minutes of play and stops the game till it is closed.
-      DismissAll(c);
+      AnswerDialogs(c);
       c.session.Frame();
     }
     if (failed) return fmt::format("expected to attack {}, {}", a[0], *failed);
@@ -150,7 +133,6 @@ Outcome Fight(Context& c, const Args& a) {
   if (Player::_isDead) return fmt::format("expected to defeat {}, the player fell first", a[0]);
   return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0], kFightSec, npc->_hp);
 }
-
 
 std::string CarriedNames() {
   std::string names;
@@ -203,7 +185,7 @@ Outcome Add(Context& c, const Args& a) {
   for (const std::string& button : {std::string("BtnAction"), std::string("BtnTabAdd"), "BtnAdd_" + a[0],
                                     std::string("BtnCloseAddPanel"), std::string("BtnTabClose")}) {
     // A dialog that the game opens meanwhile (a notice, the snack time) is answered first.
-    DismissAll(c);
+    AnswerDialogs(c);
     if (Outcome failed = tap->run(c, {button})) return fmt::format("expected to add {}: {}", a[0], *failed);
   }
   return {};
@@ -214,7 +196,6 @@ const bool kRegistered = [] {
   AddCommand({"face", 1, 2, Face});
   AddCommand({"fight", 1, 2, Fight});
   AddCommand({"take", 1, 1, Take});
-  AddCommand({"dismiss", 0, 0, Dismiss});
   return true;
 }();
 

@@ -14,7 +14,6 @@ namespace play {
 namespace {
 
 using Args = std::vector<std::string>;
-constexpr int kMaxDialogsAnswered = 5;
 
 struct Row {
   std::string label;
@@ -94,12 +93,6 @@ const bool kRegistered = [] {
 }  // namespace
 
 bool InQuestRow() { return open_row.has_value(); }
-
-bool AnswerOpenDialogs(Context& c) {
-  int answered = 0;
-  while (answered < kMaxDialogsAnswered && TapThrough(c)) ++answered;
-  return answered > 0;
-}
 
 bool IsQuestRecordKey(const std::string& key) {
   constexpr std::string_view kPrefix = "quest_", kSuffix = "Count";

@@ -15,7 +15,7 @@
 #include "game/player/player.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
-#include "tools/play/quest_rows.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
 
 namespace play {
@@ -65,7 +65,7 @@ Outcome Settle(Context& c) {
   if (!Player::_this || !Player::_t) return "expected a player to start from, there is none";
   c.session.ReleaseKeys();
   Player::WalkEnd();
-  AnswerOpenDialogs(c);
+  AnswerDialogs(c);
   if (auto failed = FindCommand("rise")->run(c, {})) return failed;
   if (auto failed = ClosePanels(c)) return failed;
   FullHealth();
