@@ -30,6 +30,7 @@
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -87,11 +88,8 @@ bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore, bool own) {
 
 // Stands the player `metres` from the character on the line towards where the player is, facing it.
 void StandFacing(const engine::Ref<NPC>& npc, float metres) {
-  engine::Vec3 at = Player::_t->position(), target = npc->_m->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
-  Player::_this->Warp(target + away * metres + engine::Vec3(0, 0.1f, 0));
-  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  engine::Vec3 target = npc->_m->position(), away = AwayFrom(target, Player::_t->position());
+  StandAt(target + away * metres, -away);
 }
 
 // One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
@@ -101,10 +99,7 @@ bool WalkInto(Context& c, const engine::Ref<NPC>& npc, bool own) {
   Player::_this->_hitNPC = {};
   c.session.Frame();
   int menusBefore = Com::_DeleteAddBtnCount;
-  Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc, menusBefore, own); }, kWalkLimitSec);
-  Player::WalkEnd();
-  c.session.Frame();
+  WalkAhead(c, kWalkLimitSec, [&] { return !npc || !npc->_m || MenuOf(npc, menusBefore, own); });
   return npc && MenuOf(npc, menusBefore, own);
 }
 

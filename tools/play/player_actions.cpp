@@ -29,6 +29,7 @@
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -37,7 +38,6 @@ using Args = std::vector<std::string>;
 constexpr std::string_view kAnimalPrefix = "animal:";
 constexpr float kDefaultGap = 0.3f;       // metres between the player's body and the thing's
 constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
-constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
 constexpr int kTakeTries = 5;
 // Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
 // whatever held the player back.
@@ -59,13 +59,6 @@ engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 a
     if (alive && npc->_isDead) continue;
     if (!best || Distance(npc->_m, at) < Distance(best, at)) best = npc->_m;
   }
-  return best;
-}
-
-engine::Ref<engine::Object> NearestNamed(const std::string& name, engine::Vec3 at) {
-  engine::Ref<engine::Object> best;
-  for (auto& o : engine::FindAll(name))
-    if (!best || Distance(o, at) < Distance(best, at)) best = o;
   return best;
 }
 
@@ -91,12 +84,9 @@ engine::Ref<engine::Object> FindFaced(const std::string& target, bool alive = fa
 }
 
 void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap) {
-  engine::Vec3 at = Player::_t->position(), centre = target->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - centre.x, 0, at.z - centre.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  engine::Vec3 at = Player::_t->position(), centre = target->position(), away = AwayFrom(centre, at);
   float off = Reach(target, away) + kPlayerHalfWidth + gap;
-  Player::_this->Warp(engine::Vec3(centre.x, at.y, centre.z) + away * off + engine::Vec3(0, kStandLift, 0));
-  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  StandAt(engine::Vec3(centre.x, at.y, centre.z) + away * off, -away);
   c.session.Frame();
 }
 

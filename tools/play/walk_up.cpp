@@ -28,6 +28,7 @@
 #include "game/shell/placement.h"
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -37,16 +38,6 @@ constexpr float kClearance = 1.5f;  // metres between the thing's bounds and the
 constexpr double kWalkLimitSec = 2;
 constexpr int kWalkTries = 3;
 constexpr double kNoticeLimitSec = 8;
-
-engine::Ref<engine::Object> Nearest(const std::string& name, engine::Vec3 at) {
-  engine::Ref<engine::Object> nearest;
-  float best = std::numeric_limits<float>::infinity();
-  for (auto& o : engine::FindAll(name)) {
-    float d = glm::length(o->position() - at);
-    if (d < best) best = d, nearest = o;
-  }
-  return nearest;
-}
 
 // From the centre of the thing's bounds along the way out, where its bounds end.
 float ReachOut(const engine::Ref<engine::Object>& m, engine::Vec3 away) {
@@ -58,11 +49,8 @@ float ReachOut(const engine::Ref<engine::Object>& m, engine::Vec3 away) {
 
 // One walk from just clear of the thing into it; true once it has arrived.
 bool WalkInto(Context& c, const engine::Ref<engine::Object>& target, engine::Vec3 from) {
-  engine::Vec3 centre = target->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(from.x - centre.x, 0, from.z - centre.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
-  Player::_this->Warp(centre + away * (ReachOut(target, away) + kClearance) + engine::Vec3(0, 0.1f, 0));
-  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  engine::Vec3 centre = target->position(), away = AwayFrom(centre, from);
+  StandAt(centre + away * (ReachOut(target, away) + kClearance), -away);
   const auto menu = Com::_addBtn;
   const float candidateSince = Player::_lastGetNearTime;
   // It has arrived once the thing becomes the candidate for fusion, or, for a thing that is none (an
@@ -71,17 +59,13 @@ bool WalkInto(Context& c, const engine::Ref<engine::Object>& target, engine::Vec
     if (Player::_lastGetNearTime != candidateSince) return Player::_preGetItem == target;
     return Com::_addBtn && Com::_addBtn != menu;
   };
-  Player::_stick = {true, {0, 1}};
-  bool there = c.session.AdvanceUntil(arrived, kWalkLimitSec);
-  Player::WalkEnd();
-  c.session.Frame();
-  return there;
+  return WalkAhead(c, kWalkLimitSec, arrived);
 }
 
 Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
   const engine::Vec3 from = Player::_t->position();
-  auto target = Nearest(a[0], from);
+  auto target = NearestNamed(a[0], from);
   if (!target) return fmt::format("expected something called {} to walk up to, there is none", a[0]);
   // Something else bumping into the player on arrival (a student, a chair) closes the thing's menu:
   // the player steps back and walks in again.
