@@ -23,6 +23,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 constexpr int kMaxPanelsClosed = 6;
+constexpr double kLoadingLimitSec = 10;
 // The panels that may stay open over the play, each by its own close button.
 constexpr const char* kCloseButtons[] = {"BtnCloseAddPanel", "BtnTabClose", "BtnCloseWarp", "BtnCloseQuest",
                                          "BtnCloseSeiseki"};
@@ -45,6 +46,12 @@ Outcome ClosePanels(Context& c) {
   return fmt::format("expected the panels closed, {} still shows", close->path());
 }
 
+bool LoadingShown() {
+  for (auto& panel : engine::FindAll("SimpleLoading(Clone)"))
+    if (panel->active_in_hierarchy()) return true;
+  return false;
+}
+
 void FullHealth() {
   if (Player::_hp == Player::_maxHp) return;
   Player::_hp = Player::_maxHp;
@@ -65,6 +72,9 @@ Outcome Settle(Context& c) {
   if (!Player::_this || !Player::_t) return "expected a player to start from, there is none";
   c.session.ReleaseKeys();
   Player::WalkEnd();
+  AnswerDialogs(c);
+  // An advert's loading panel covers the screen a few seconds after a dialog: a player waits for it.
+  c.session.AdvanceUntil([] { return !LoadingShown(); }, kLoadingLimitSec);
   AnswerDialogs(c);
   if (auto failed = FindCommand("rise")->run(c, {})) return failed;
   if (auto failed = ClosePanels(c)) return failed;

@@ -5,7 +5,8 @@
 
 namespace play {
 
-// Lets go of the stick and the keys, answers the game's dialogs, gets up from a fall through the
+// Lets go of the stick and the keys, answers the game's dialogs (waiting out an advert's loading
+// panel, at most 10 s), gets up from a fall through the
 // game-over screen's own buttons, closes the panels left open by their close buttons and brings the
 // player back to full HP. What is carried stays: a row may drive on what the row above boarded.
 Outcome Settle(Context& c);
