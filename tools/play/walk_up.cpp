@@ -7,10 +7,10 @@
 //                which starts a fixed 1.2 m from the centre, it never starts inside a vehicle.
 //   letgo [N]    presses the throw button until N fewer things are carried (default: all of them),
 //                answering a dialog that the game puts up meanwhile (the snack break), stepping back
-//                from a touch menu that hides the button and waiting out a notice over it, then waits
-//                for the things it threw to come to rest (characters walk on by themselves). A press
-//                is lost when a touch swaps the buttons between the finger going down and up: the
-//                player presses again.
+//                from a touch menu that hides the button (aside, when that is not enough) and waiting
+//                out a notice over it, then waits for the things it threw to come to rest (characters
+//                walk on by themselves). A press is lost when a touch swaps the buttons between the
+//                finger going down and up: the player presses again.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -79,6 +79,9 @@ Outcome WalkUp(Context& c, const std::vector<std::string>& a) {
 constexpr double kLetGoLimitSec = 15;  // ten throws, and a first-use notice may cover the button
 constexpr double kLandLimitSec = 8;
 constexpr float kRestSpeed = 0.3f;  // m/s
+constexpr double kStepAsideAfterSec = 3;
+constexpr float kStepAsideMetres = 3;  // beyond the 2 m at which a touched thing's menu closes
+constexpr float kStepLift = 0.1f;
 
 size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
 
@@ -108,13 +111,22 @@ Outcome LetGo(Context& c, const std::vector<std::string>& a) {
   const size_t from = thrown.size(), fewer = a.empty() ? from : std::min(from, size_t(Number(a[0])));
   auto done = [&] { return from - CarriedCount() >= fewer; };
   Outcome tapped;
+  double lastThrow = c.session.now();
+  size_t left = CarriedCount();
   c.session.AdvanceUntil(
       [&] {
         if (done()) return true;
+        if (CarriedCount() != left) left = CarriedCount(), lastThrow = c.session.now();
         if (TapThrough(c)) return false;
         if (!(tapped = tap->run(c, {throwing}))) return false;
-        // A touch menu hides the throw button as long as the player stands at the thing: it steps back.
+        // A touch menu hides the throw button as long as the player stands at the thing: it steps back,
+        // and when that does not bring the button back, it steps aside, out of whatever it met.
         Player::_stick = {MenuOpen(), {0, -1}};
+        if (c.session.now() - lastThrow > kStepAsideAfterSec) {
+          Player::WalkEnd();
+          Player::_this->Warp(Player::_t->position() + engine::Vec3(kStepAsideMetres, kStepLift, 0));
+          lastThrow = c.session.now();
+        }
         return false;
       },
       kLetGoLimitSec);
