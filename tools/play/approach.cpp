@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "game/player/player.h"
 #include "tools/play/commands.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -79,10 +80,7 @@ Outcome Approach(Context& c, const Args& a) {
     Player::_this->Warp(start);
   }
   Player::_t->set_local_euler({0, YawOf(d), 0});
-  Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil([&] { return Named(Player::_preGetItem, a[0]); }, kWalkLimitSec);
-  Player::WalkEnd();
-  c.session.Frame();
+  WalkAhead(c, kWalkLimitSec, [&] { return Named(Player::_preGetItem, a[0]); });
   return {};
 }
 

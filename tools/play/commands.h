@@ -1,4 +1,18 @@
-// The commands of a play script, as a table of name, argument counts and handler.
+// The commands of a play script, as a table of name, argument counts and handler. Each file that
+// adds commands says at its top what they do:
+//   commands.cpp            set wait until tap key drag type suspend resume monkey expect print shot date
+//   game_commands.cpp       home start goto touch hit print expect place (the game's own forms)
+//   walk_up.cpp             walkup letgo (the one way to throw what is carried)
+//   approach.cpp            approach aim
+//   player_actions.cpp      add face fight take
+//   encounter_commands.cpp  meet face-chara gather rise
+//   walk_commands.cpp       walk-in hold release
+//   warp_commands.cpp       warp
+//   row_prelude.cpp         fresh (how a quest row starts: row_prelude.h)
+//   quest_rows.cpp          quest quests, and set inside a row
+//   retry.cpp               retry unless cleared
+// The walks into a thing share walk_into.h; the answer to the game's dialogs is AnswerDialogs
+// (game_commands.h).
 #pragma once
 
 #include <functional>

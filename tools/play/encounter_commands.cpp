@@ -9,7 +9,6 @@
 //   gather N PIECE...   for each piece, fuses with characters whose model file contains it, meeting
 //                each and choosing fusion from its menu, until N of them are carried or none is about;
 //                it never fails for want of them, so that a walk through the campus gathers what it finds.
-//   throw-all    throws whatever is carried, one thing after another, as the throw button offers it.
 //   rise         after a fall, taps on as a player would, until the player walks again: a two-button
 //                dialog's way out, the revival's OK, then the game-over screen's retry (paid in coins).
 //                Nothing while the player stands.
@@ -29,7 +28,9 @@
 #include "game/shell/com.h"
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -87,11 +88,8 @@ bool MenuOf(const engine::Ref<NPC>& npc, int menusBefore, bool own) {
 
 // Stands the player `metres` from the character on the line towards where the player is, facing it.
 void StandFacing(const engine::Ref<NPC>& npc, float metres) {
-  engine::Vec3 at = Player::_t->position(), target = npc->_m->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
-  Player::_this->Warp(target + away * metres + engine::Vec3(0, 0.1f, 0));
-  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  engine::Vec3 target = npc->_m->position(), away = AwayFrom(target, Player::_t->position());
+  StandAt(target + away * metres, -away);
 }
 
 // One walk from the stand-off point straight at the character; the stick lets go once its menu is up,
@@ -101,10 +99,7 @@ bool WalkInto(Context& c, const engine::Ref<NPC>& npc, bool own) {
   Player::_this->_hitNPC = {};
   c.session.Frame();
   int menusBefore = Com::_DeleteAddBtnCount;
-  Player::_stick = {true, {0, 1}};
-  c.session.AdvanceUntil([&] { return !npc || !npc->_m || MenuOf(npc, menusBefore, own); }, kWalkLimitSec);
-  Player::WalkEnd();
-  c.session.Frame();
+  WalkAhead(c, kWalkLimitSec, [&] { return !npc || !npc->_m || MenuOf(npc, menusBefore, own); });
   return npc && MenuOf(npc, menusBefore, own);
 }
 
@@ -155,8 +150,7 @@ Outcome GatherKind(Context& c, const std::string& piece, int wanted) {
     if (!npc) return {};
     passed.insert(npc.id());
     // A notice (a daily mission cleared) may open over the menu: its OK comes first.
-    if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy())
-      if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
+    AnswerDialogs(c);
     // A menu that closed before the tap (something else touched) passes this one over too.
     if (!MeetCharacter(c, npc, true)) FindCommand("tap")->run(c, {fusion});
   }
@@ -167,41 +161,6 @@ Outcome Gather(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
   for (size_t i = 1; i < a.size(); ++i)
     if (auto failed = GatherKind(c, a[i], int(Number(a[0])))) return failed;
-  return {};
-}
-
-constexpr double kThrowOfferSec = 5;   // the throw button comes back once the last throw has flown
-constexpr float kStepAsideMetres = 3;  // beyond the 2 m at which a touched thing's menu closes
-
-bool ThrowOffered(Context& c, const std::string& throwing) {
-  return c.session.AdvanceUntil(
-      [&] {
-        auto b = FindTarget(throwing);
-        return b && b->active_in_hierarchy();
-      },
-      kThrowOfferSec);
-}
-
-Outcome Unload(Context& c, const Args&) {
-  if (!Player::_this || !Player::_t) return "expected a player to carry something, there is none";
-  const std::string throwing = Com::_isEn ? "text:投掷" : "text:投げる";
-  int stepsAside = 0;
-  while (!Player::_this->_rideList.empty()) {
-    if (!ThrowOffered(c, throwing)) {
-      // Another thing's menu stands in for the throw button: the player steps away from it.
-      if (++stepsAside > kAttempts)
-        return fmt::format("expected the throw button while {} things are carried, it did not come",
-                           Player::_this->_rideList.size());
-      // A notice (the snack break) holds the game: its OK first.
-      if (auto ok = FindTarget("BtnOK"); ok && ok->active_in_hierarchy()) {
-        if (auto failed = FindCommand("tap")->run(c, {"BtnOK"})) return failed;
-        continue;
-      }
-      Player::_this->Warp(Player::_t->position() + engine::Vec3(kStepAsideMetres, 0.1f, 0));
-      continue;
-    }
-    if (auto failed = FindCommand("tap")->run(c, {throwing})) return failed;
-  }
   return {};
 }
 
@@ -232,7 +191,6 @@ const bool kRegistered = [] {
   AddCommand({"face-chara", 1, 2, Face});
   AddCommand({"rise", 0, 0, Rise});
   AddCommand({"gather", 2, -1, Gather});
-  AddCommand({"throw-all", 0, 0, Unload});
   return true;
 }();
 

@@ -80,8 +80,12 @@ Script ReadIncluded(const Line& line, int depth) {
 // Expands lines [begin, end) into out; a for's body runs to its matching end.
 void ExpandLines(const std::vector<Line>& lines, Lists& lists, int depth, std::vector<Line>& out);
 
-// "retry N CHECK" alone on its line opens a block of steps, closed by "end" as a for is.
-bool IsRetryBlock(const Line& line) { return line.command == "retry" && line.args.size() == 2; }
+// "retry N CHECK" and "unless CHECK" alone on their line open a block of steps, closed by "end" as a
+// for is.
+bool IsRetryBlock(const Line& line) {
+  return (line.command == "retry" && line.args.size() == 2) ||
+         (line.command == "unless" && line.args.size() == 1);
+}
 
 size_t MatchingEnd(const std::vector<Line>& lines, size_t for_at) {
   int open = 0;

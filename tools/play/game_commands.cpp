@@ -21,6 +21,7 @@
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
 #include "tools/play/targets.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -28,6 +29,7 @@ namespace {
 using Args = std::vector<std::string>;
 constexpr double kReachLimitSec = 60;
 constexpr double kTapPauseSec = 0.3;
+constexpr double kAnswerLimitSec = 20;  // a dialog, then an advert's countdown
 constexpr float kTouchStandOff = 1.2f;  // metres from the object's centre where the walk begins
 constexpr double kTouchWalkSec = 1.5;
 
@@ -75,6 +77,17 @@ bool TapThrough(Context& c) {
     return true;
   }
   return false;
+}
+
+int AnswerDialogs(Context& c) {
+  int answered = 0;
+  double end = c.session.now() + kAnswerLimitSec;
+  while (BlockingButton() && c.session.now() < end)
+    if (TapThrough(c))
+      ++answered;
+    else
+      c.session.Frame();
+  return answered;
 }
 
 namespace {
@@ -138,25 +151,13 @@ Outcome Goto(Context& c, const Args& a) {
 
 Outcome Touch(Context& c, const Args& a) {
   if (!Player::_this || !Player::_t) return "expected a player to walk, there is none";
-  engine::Ref<engine::Object> nearest;
-  float best = std::numeric_limits<float>::infinity();
   engine::Vec3 at = Player::_t->position();
-  for (auto& o : engine::FindAll(a[0])) {
-    float d = glm::length(o->position() - at);
-    if (d < best) best = d, nearest = o;
-  }
+  auto nearest = NearestNamed(a[0], at);
   if (!nearest) return fmt::format("expected something called {} to touch, there is none", a[0]);
-  engine::Vec3 target = nearest->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - target.x, 0, at.z - target.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
-  Player::_this->Warp(target + away * kTouchStandOff + engine::Vec3(0, 0.1f, 0));
+  engine::Vec3 target = nearest->position(), away = AwayFrom(target, at);
   // Facing it, the stick straight ahead walks into it.
-  float yaw = std::atan2(-away.x, -away.z) * engine::kRadToDeg;
-  Player::_t->set_local_euler({0, yaw, 0});
-  Player::_stick = {true, {0, 1}};
-  c.session.Advance(kTouchWalkSec);
-  Player::WalkEnd();
-  c.session.Frame();
+  StandAt(target + away * kTouchStandOff, -away);
+  WalkAhead(c, kTouchWalkSec);
   return {};
 }
 

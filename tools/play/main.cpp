@@ -16,6 +16,7 @@
 #include "game/register.h"
 #include "tools/play/commands.h"
 #include "tools/play/expand.h"
+#include "tools/play/game_commands.h"
 #include "tools/play/quest_rows.h"
 #include "tools/play/script.h"
 #include "tools/play/session.h"
@@ -127,7 +128,7 @@ int RunLines(const play::Script& script, size_t first, play::Context& context) {
       // Inside a row, a line that a dialog of the game's own got in the way of is tried once more
       // after answering it, as a player would.
       if (outcome && in_row && line.command != "quest" && line.command != "quests" &&
-          play::AnswerOpenDialogs(context))
+          play::AnswerDialogs(context) > 0)
         outcome = play::FindCommand(line.command)->run(context, line.args);
     } catch (const play::BadScript& e) {
       Report(line, e.what());

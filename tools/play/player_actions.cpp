@@ -13,9 +13,6 @@
 //   take TARGET         fuses with it: walks into it from just before it and presses 合体 on its menu,
 //                       again when the walk met something else first; done at once when such a thing
 //                       is carried already.
-//   unload [N]          presses the throw button until N fewer things are carried, or none at all.
-//   dismiss             taps the way out of whatever the game has put up over the play meanwhile:
-//                       the snack-time dialog every five minutes, the advert after it.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -32,6 +29,7 @@
 #include "game/world/game_manager.h"
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
+#include "tools/play/walk_into.h"
 
 namespace play {
 namespace {
@@ -40,14 +38,11 @@ using Args = std::vector<std::string>;
 constexpr std::string_view kAnimalPrefix = "animal:";
 constexpr float kDefaultGap = 0.3f;       // metres between the player's body and the thing's
 constexpr float kPlayerHalfWidth = 0.2f;  // the player's touch box is 0.4 wide
-constexpr float kStandLift = 0.1f;        // so that the player lands on the ground, not in it
 constexpr int kTakeTries = 5;
 // Seconds of the stick: 1 m, through the gap and no further; each new try walks a little longer, past
 // whatever held the player back.
 constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
-constexpr double kUnloadSec = 5;    // ten things thrown, with the button back after each
-constexpr double kDismissSec = 20;  // a dialog, then an advert's countdown
-constexpr float kFightGap = 1;      // metres: a punch reaches
+constexpr float kFightGap = 1;  // metres: a punch reaches
 constexpr double kFightSec = 20;
 constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
 
@@ -64,13 +59,6 @@ engine::Ref<engine::Object> NearestAnimal(const std::string& key, engine::Vec3 a
     if (alive && npc->_isDead) continue;
     if (!best || Distance(npc->_m, at) < Distance(best, at)) best = npc->_m;
   }
-  return best;
-}
-
-engine::Ref<engine::Object> NearestNamed(const std::string& name, engine::Vec3 at) {
-  engine::Ref<engine::Object> best;
-  for (auto& o : engine::FindAll(name))
-    if (!best || Distance(o, at) < Distance(best, at)) best = o;
   return best;
 }
 
@@ -96,12 +84,9 @@ engine::Ref<engine::Object> FindFaced(const std::string& target, bool alive = fa
 }
 
 void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap) {
-  engine::Vec3 at = Player::_t->position(), centre = target->position();
-  engine::Vec3 away = engine::SafeNormalize(engine::Vec3(at.x - centre.x, 0, at.z - centre.z));
-  if (away == engine::Vec3(0)) away = {0, 0, -1};
+  engine::Vec3 at = Player::_t->position(), centre = target->position(), away = AwayFrom(centre, at);
   float off = Reach(target, away) + kPlayerHalfWidth + gap;
-  Player::_this->Warp(engine::Vec3(centre.x, at.y, centre.z) + away * off + engine::Vec3(0, kStandLift, 0));
-  Player::_t->set_local_euler({0, std::atan2(-away.x, -away.z) * engine::kRadToDeg, 0});
+  StandAt(engine::Vec3(centre.x, at.y, centre.z) + away * off, -away);
   c.session.Frame();
 }
 
@@ -111,20 +96,6 @@ Outcome Face(Context& c, const Args& a) {
   if (!target) return fmt::format("expected {} to face, there is none", a[0]);
   StandBefore(c, target, a.size() == 2 ? float(Number(a[1])) : kDefaultGap);
   return {};
-}
-
-// True when nothing stands in the way any more.
-bool DismissAll(Context& c) {
-  double end = c.session.now() + kDismissSec;
-  while (BlockingButton() && c.session.now() < end)
-    if (!TapThrough(c)) c.session.Frame();
-  return !BlockingButton();
-}
-
-Outcome Dismiss(Context& c, const Args&) {
-  if (DismissAll(c)) return {};
-  return fmt::format("expected the way free within {} s, {} still waits", kDismissSec,
-                     BlockingButton()->path());
 }
 
 bool Fallen(const engine::Ref<NPC>& npc) { return !npc || npc->_isDead; }
@@ -143,7 +114,7 @@ Outcome Fight(Context& c, const Args& a) {
     double shown_by = c.session.now() + kAttackButtonSec;
     while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) {
       // The snack-time dialog comes every five minutes of play and stops the game till it is closed.
-      DismissAll(c);
+      AnswerDialogs(c);
       c.session.Frame();
     }
     if (failed) return fmt::format("expected to attack {}, {}", a[0], *failed);
@@ -153,29 +124,11 @@ Outcome Fight(Context& c, const Args& a) {
   return fmt::format("expected to defeat {} within {} s, it still has {} HP", a[0], kFightSec, npc->_hp);
 }
 
-size_t CarriedCount() { return Player::_this ? Player::_this->_rideList.size() : 0; }
-
 std::string CarriedNames() {
   std::string names;
   if (Player::_this)
     for (auto& o : Player::_this->_rideList) names += (names.empty() ? "" : ",") + (o ? o->name() : "?");
   return names;
-}
-
-// A press on the throw button is lost when a touch swaps the buttons between the finger going down
-// and up, and the button hides while a touch menu shows: the player presses again until the hands
-// are empty.
-Outcome Unload(Context& c, const Args& a) {
-  auto tap = FindCommand("tap");
-  size_t from = CarriedCount(), fewer = a.empty() ? from : std::min(from, size_t(Number(a[0])));
-  double end = c.session.now() + kUnloadSec;
-  Outcome failed;
-  while (from - CarriedCount() < fewer && c.session.now() < end) {
-    if ((failed = tap->run(c, {"text:投げる"}))) c.session.Frame();
-  }
-  if (from - CarriedCount() >= fewer) return {};
-  return fmt::format("expected to throw {} within {} s, the player holds {}{}", fewer, kUnloadSec,
-                     CarriedNames(), failed ? " (" + *failed + ")" : "");
 }
 
 bool IsCarried(const engine::Ref<engine::Object>& o) {
@@ -222,7 +175,7 @@ Outcome Add(Context& c, const Args& a) {
   for (const std::string& button : {std::string("BtnAction"), std::string("BtnTabAdd"), "BtnAdd_" + a[0],
                                     std::string("BtnCloseAddPanel"), std::string("BtnTabClose")}) {
     // A dialog that the game opens meanwhile (a notice, the snack time) is answered first.
-    DismissAll(c);
+    AnswerDialogs(c);
     if (Outcome failed = tap->run(c, {button})) return fmt::format("expected to add {}: {}", a[0], *failed);
   }
   return {};
@@ -233,8 +186,6 @@ const bool kRegistered = [] {
   AddCommand({"face", 1, 2, Face});
   AddCommand({"fight", 1, 2, Fight});
   AddCommand({"take", 1, 1, Take});
-  AddCommand({"unload", 0, 1, Unload});
-  AddCommand({"dismiss", 0, 0, Dismiss});
   return true;
 }();
 

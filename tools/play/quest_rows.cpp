@@ -8,12 +8,12 @@
 #include "game/quests/quest.h"
 #include "tools/play/commands.h"
 #include "tools/play/game_commands.h"
+#include "tools/play/row_prelude.h"
 
 namespace play {
 namespace {
 
 using Args = std::vector<std::string>;
-constexpr int kMaxDialogsAnswered = 5;
 
 struct Row {
   std::string label;
@@ -48,7 +48,9 @@ Outcome OpenRow(Context& c, const Args& a) {
   if (table_closed) throw BadScript("quest after quests");
   if (!CatalogueRow(a[0])) throw BadScript(fmt::format("no quest \"{}\" in the catalogue", a[0]));
   Outcome previous = CloseRow(c);
-  AnswerOpenDialogs(c);  // a row does not start under one
+  // A row does not start under a dialog, nor on the game-over screen that a lost fight left; when it
+  // cannot settle, its own lines say why.
+  Settle(c);
   open_row = Row{a[0], c.session.errors_seen()};
   return previous;
 }
@@ -91,12 +93,6 @@ const bool kRegistered = [] {
 }  // namespace
 
 bool InQuestRow() { return open_row.has_value(); }
-
-bool AnswerOpenDialogs(Context& c) {
-  int answered = 0;
-  while (answered < kMaxDialogsAnswered && TapThrough(c)) ++answered;
-  return answered > 0;
-}
 
 bool IsQuestRecordKey(const std::string& key) {
   constexpr std::string_view kPrefix = "quest_", kSuffix = "Count";

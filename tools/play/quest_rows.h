@@ -12,9 +12,6 @@ namespace play {
 
 // A row is open: a failing line skips to the next row instead of ending the run.
 bool InQuestRow();
-// The game opens dialogs of its own accord (the snack break, a present): a player answers them and
-// goes on. True when there was one.
-bool AnswerOpenDialogs(Context& c);
 // A row may set counters, coins and dates, never a quest's own record.
 bool IsQuestRecordKey(const std::string& key);
 

@@ -5,6 +5,10 @@
 //                           such as "expect store coin 0" and "goto 1 2 3". A step that fails ends
 //                           its round, as a player who meets something in the way starts again.
 //   retry N CHECK           on its own line: the lines up to "end" are the steps.
+//   unless CHECK STEP...    plays the STEPs once when CHECK fails, up to a step that fails, and goes
+//                           on whatever they gave: one way among several to try, in a for over the
+//                           ways (throwing from farther, then nearer); the row's end judges. Also as
+//                           a block, as retry.
 //   cleared LABEL           holds when the catalogue's quest LABEL is clear by its own rule: a
 //                           check for retry that a second visit cannot spoil (counts only grow).
 #include <fmt/format.h>
@@ -63,6 +67,16 @@ Outcome Retry(Context& c, const Args& a) {
   return fmt::format("after {} rounds: {}{}", int(rounds), *last, stopped);
 }
 
+Outcome Unless(Context& c, const Args& a) {
+  Step check = Parse(a[0]);
+  std::vector<Step> steps;
+  for (size_t i = 1; i < a.size(); ++i) steps.push_back(Parse(a[i]));
+  if (!check.command->run(c, check.args)) return {};
+  for (const Step& s : steps)
+    if (s.command->run(c, s.args)) break;
+  return {};
+}
+
 Outcome Cleared(Context&, const Args& a) {
   Quest::GetQuestCount();  // builds the catalogue when there is none yet
   if (Quest::_questArray)
@@ -76,6 +90,7 @@ Outcome Cleared(Context&, const Args& a) {
 
 const bool kRegistered = [] {
   AddCommand({"retry", 3, -1, Retry});
+  AddCommand({"unless", 2, -1, Unless});
   AddCommand({"cleared", 1, 1, Cleared});
   return true;
 }();

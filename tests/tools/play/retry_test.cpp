@@ -55,6 +55,27 @@ TEST(RetryTest, PlaysItsStepsUntilTheCheckHoldsAndNoMore) {
   }
 }
 
+// One way among several: its steps play once, only while the check fails, and it never fails itself.
+TEST(RetryTest, UnlessPlaysItsStepsOnceWhileTheCheckFailsAndGoesOn) {
+  AddStandIns();
+  struct Case {
+    std::vector<std::string> args;
+    int steps;
+  };
+  const Case cases[] = {
+      {{"due 0", "step", "step"}, 0},
+      {{"due 5", "step", "step"}, 2},
+      {{"due 5", "step", "stuck", "step"}, 1},
+  };
+  Session session(60, 0);
+  for (const Case& c : cases) {
+    steps_run = 0;
+    Context context{session, {}};
+    EXPECT_FALSE(FindCommand("unless")->run(context, c.args)) << c.args[0];
+    EXPECT_EQ(steps_run, c.steps) << c.args[0];
+  }
+}
+
 TEST(RetryTest, BadStepsAreABadScript) {
   AddStandIns();
   Session session(60, 0);
