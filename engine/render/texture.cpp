@@ -66,7 +66,7 @@ bool Texture::Available(std::string_view resource_path) {
   return false;
 }
 
-std::optional<Pixels> ReadPng(std::string_view resource_path) {
+std::optional<Picture> ReadPng(std::string_view resource_path) {
   auto file = Resolve(resource_path);
   if (!file) {
     resources::ReportMissing(resource_path);
@@ -79,7 +79,7 @@ std::optional<Pixels> ReadPng(std::string_view resource_path) {
     return std::nullopt;
   }
   cairo_surface_flush(png);
-  Pixels out;
+  Picture out;
   int w = out.width = cairo_image_surface_get_width(png);
   int h = out.height = cairo_image_surface_get_height(png);
   int stride = cairo_image_surface_get_stride(png);

@@ -13,13 +13,13 @@ namespace engine::render {
 struct TextureData;
 
 // Straight (not premultiplied) RGBA8, rows top to bottom.
-struct Pixels {
+struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
 };
 // A baked PNG by resource path, decoded; nothing (and a missing-content report) when it is absent.
-std::optional<Pixels> ReadPng(std::string_view resource_path);
+std::optional<Picture> ReadPng(std::string_view resource_path);
 
 class Texture {
  public:
