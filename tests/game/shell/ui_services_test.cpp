@@ -268,6 +268,18 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
     EXPECT_NEAR(Com::_screen_rate_diff * Com::_screen_rate_diff2, 1, 1e-5f);
   }
+
+  // The home header's buttons rise as one row: none is left behind in the middle of the screen.
+  std::vector<Ref<Object>> row;
+  for (const char* name : {"BtnRanking", "BtnSeiseki", "BtnCamera"}) {
+    row.push_back(engine::CreateObject(name));
+    row.back()->set_local_position({0, 195, 0});
+  }
+  engine::ui::SetScreenSize(engine::Vec2(1024, 768));
+  Com::UpdateUiRate();
+  for (const Ref<Object>& b : row) EXPECT_GT(b->local_position().y, 195) << b->name();
+  EXPECT_EQ(row[0]->local_position().y, row[1]->local_position().y);
+  EXPECT_EQ(row[2]->local_position().y, row[1]->local_position().y);
 }
 
 }  // namespace
