@@ -76,7 +76,7 @@ void UpdateUiRate() {
       // Our game header shows the coins as "TxtCoin"; it rises with the buttons beside it.
       if (GameManager::_UI_Param)
         for (std::string_view name : {"BtnCoinAdd", "TxtCoin", "BtnSetting", "BtnRetire", "BtnWarp",
-                                      "BtnSeiseki", "BtnQuest", "BtnShare"})
+                                      "BtnSeiseki", "BtnRanking", "BtnQuest", "BtnShare"})
           Rise(GameManager::_UI_Param->Find(name), rise);
     } else {
       // The whole header row rises together: ranking and share stay beside the record button.
