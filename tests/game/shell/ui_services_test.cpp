@@ -101,6 +101,19 @@ TEST_F(UiServicesTest, DialogButtonClosesItsDialogBeforeCallingBack) {
   Ref<Object> replaced = Com::ShowDialog("!");
   EXPECT_TRUE(ButtonOf(replaced, "BtnCancel"));
   EXPECT_TRUE(Com::_dialogPrefabPath.empty());
+
+  // The cancel button speaks the player's language.
+  for (auto [isEn, caption] :
+       std::vector<std::pair<bool, std::string>>{{false, "キャンセル"}, {true, "取消"}}) {
+    Com::_isEn = isEn;
+    Ref<Object> two = Com::ShowDialog("?", {}, true);
+    ASSERT_TRUE(two);
+    auto text = Com::FindChild(two, "BtnCancel")->GetInChildren<engine::ui::Text>(true);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), caption);
+    engine::DestroyNow(two);
+  }
+  Com::_isEn = false;
 }
 
 TEST_F(UiServicesTest, NamedButtonsStandByTheirCount) {
