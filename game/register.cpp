@@ -10,6 +10,7 @@ namespace game {
 engine::app::GameHooks Hooks() {
   engine::app::GameHooks hooks;
   hooks.first_scene = "Splash";
+  hooks.window_icon = "Icons/icon_1";  // the school, as the installed desktop entry shows it
   hooks.register_types = [] {
     RegisterShell();
     RegisterCharacters();

@@ -30,6 +30,7 @@
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 
@@ -149,6 +150,9 @@ StartResult Start(const Options& options, const GameHooks& game) {
     auto made = platform::CreateMainWindow(wo);
     if (!made) return Fail(made.exit_code ? made.exit_code : 1, made.error);
     r.window = made.window;
+    if (!game.window_icon.empty() && !r.window->Offscreen())
+      if (auto icon = render::ReadPng(game.window_icon))
+        r.window->SetIcon(icon->width, icon->height, icon->rgba.data());
     platform::IVec2 drawable = r.window->DrawableSize();
     if (!render::Init(drawable.x, drawable.y, false)) return Fail(1, "no GLES 3.0 context to draw with");
     r.window->OnResize([](platform::IVec2 d) { render::Resize(d.x, d.y); });

@@ -11,6 +11,7 @@ namespace engine::app {
 
 struct GameHooks {
   std::string first_scene;               // the scene a plain start loads
+  std::string window_icon;               // a picture of the content shown as the window's icon
   std::function<void()> register_types;  // component types, template sources, anything content names
 };
 

@@ -354,6 +354,18 @@ WindowResult Window::Create(const WindowOptions& options) {
   return r;
 }
 
+void Window::SetIcon(int width, int height, const uint8_t* rgba) {
+  // SDL copies the picture, so the surface only borrows the pixels for this call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    log::Warn("window icon not set: {}", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(impl_->window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(e);

@@ -2,6 +2,7 @@
 // notice on minimising and closing, and a frame cap (Xvfb has no vsync).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ class Window {
   void OnResize(std::function<void(IVec2 drawable)> listener);
   // Sleeps until the next frame of a steady fps; a late frame resets the beat instead of racing.
   void PaceFrame(int fps);
+  // The picture the desktop shows for the window (title bar, task switcher): straight RGBA8.
+  void SetIcon(int width, int height, const uint8_t* rgba);
   std::string Renderer() const;   // the GL renderer's name
   bool SoftwareRenderer() const;  // no multisampling on these
 

@@ -105,33 +105,54 @@ Texture Texture::FromSharedPixels(int width, int height, const uint8_t* rgba) {
   return Shared(key, [&] { return FromPixels(width, height, rgba); });
 }
 
-Texture Texture::Decode(const std::filesystem::path& file, std::string_view resource_path) {
+namespace {
+
+std::optional<Picture> DecodePng(const std::filesystem::path& file, std::string_view resource_path) {
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
   if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
     resources::ReportMissing(std::string(resource_path) + " (not a readable PNG)");
-    return {};
+    return std::nullopt;
   }
   cairo_surface_flush(png);
-  int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  Picture out;
+  int w = out.width = cairo_image_surface_get_width(png);
+  int h = out.height = cairo_image_surface_get_height(png);
   int stride = cairo_image_surface_get_stride(png);
   const uint8_t* src = cairo_image_surface_get_data(png);
-  std::vector<uint8_t> rgba(size_t(w) * h * 4);
+  out.rgba.resize(size_t(w) * h * 4);
   // Cairo holds premultiplied BGRA words; textures take straight RGBA.
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
       uint32_t px;
       std::memcpy(&px, src + y * stride + x * 4, 4);
       uint8_t a = px >> 24;
-      uint8_t* out = &rgba[(size_t(y) * w + x) * 4];
+      uint8_t* dst = &out.rgba[(size_t(y) * w + x) * 4];
       for (int c = 0; c < 3; c++) {
         uint32_t v = (px >> (16 - 8 * c)) & 255;
-        out[c] = a ? uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
+        dst[c] = a ? uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
       }
-      out[3] = a;
+      dst[3] = a;
     }
   cairo_surface_destroy(png);
-  return FromPixels(w, h, rgba.data());
+  return out;
+}
+
+}  // namespace
+
+std::optional<Picture> ReadPng(std::string_view resource_path) {
+  auto file = Resolve(resource_path);
+  if (!file) {
+    resources::ReportMissing(resource_path);
+    return std::nullopt;
+  }
+  return DecodePng(*file, resource_path);
+}
+
+Texture Texture::Decode(const std::filesystem::path& file, std::string_view resource_path) {
+  auto picture = DecodePng(file, resource_path);
+  if (!picture) return {};
+  return FromPixels(picture->width, picture->height, picture->rgba.data());
 }
 
 Texture Texture::RenderTarget(int width, int height) {

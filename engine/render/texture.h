@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,15 @@
 namespace engine::render {
 
 struct TextureData;
+
+// Straight (not premultiplied) RGBA8, rows top to bottom.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+// A baked PNG by resource path, decoded; nothing (and a missing-content report) when it is absent.
+std::optional<Picture> ReadPng(std::string_view resource_path);
 
 class Texture {
  public:

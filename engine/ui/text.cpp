@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,6 +10,9 @@ namespace {
 
 // How the outline width of a text turns into canvas units: 0.16 on a 25-unit text is 1 unit.
 constexpr float kOutlineUnitsPerWidthAndSize = 0.25f;
+// Fitting a text to its rectangle: how many measurements, and the little room left at the edges.
+constexpr int kFitTries = 3;
+constexpr float kFitMargin = 0.97f;
 
 void ParseAlign(std::string_view spec, HAlign& h, VAlign& v) {
   auto has = [&](std::string_view word) { return spec.find(word) != std::string_view::npos; };
@@ -53,6 +57,7 @@ void Text::Load(const Props& p) {
   outline_width = p.Float("outline", outline_width);
   outline_color = p.GetColor("outline_color", outline_color);
   lang = p.String("lang", lang);
+  fit = p.Bool("fit", fit);
   raycast_target = p.Bool("raycast", raycast_target);
 }
 
@@ -72,6 +77,19 @@ TextStyle Text::StyleFor(float px_per_unit, float wrap_px) const {
   return s;
 }
 
+float Text::FitScale(float px_per_unit, float w, float h) const {
+  const RichText rich = ParseTags(text_, font_size);
+  float scale = 1;
+  // Letters do not shrink quite in proportion (hinting, whole pixels), so a second look may trim more.
+  for (int tries = 0; tries < kFitTries && scale > kMinFitScale; ++tries) {
+    const Vec2 need = MeasureText(rich, StyleFor(px_per_unit * scale, -1));
+    const float room = std::min(need.x > w ? w / need.x : 1.f, h > 1 && need.y > h ? h / need.y : 1.f);
+    if (room >= 1) break;
+    scale *= room * kFitMargin;
+  }
+  return std::max(scale, kMinFitScale);
+}
+
 Vec2 Text::PreferredSize() const {
   TextStyle s = StyleFor(last_px_per_unit_, -1);
   return MeasureText(ParseTags(text_, font_size), s) / last_px_per_unit_;
@@ -81,15 +99,18 @@ void Text::Draw(const DrawContext& ctx) {
   if (text_.empty()) return;
   last_px_per_unit_ = ctx.px_per_unit;
   const float wrap_px = wrap && ctx.rect.w > 1 ? ctx.rect.w : -1;
-  const TextStyle style = StyleFor(ctx.px_per_unit, wrap_px);
+  TextStyle style = StyleFor(ctx.px_per_unit, wrap_px);
   // Alpha is left out on purpose: fades reuse the texture.
   std::string key =
       fmt::format("{}\x1f{}|{}|{:.3f},{:.3f},{:.3f}|{}|{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{}", text_,
                   style.size * style.px_per_unit, wrap_px, color.r, color.g, color.b, int(align), bold,
                   style.outline_px, outline_color.r, outline_color.g, outline_color.b, outline_color.a, lang,
                   lang.empty() ? Language() : "");
+  if (fit) key += fmt::format("\x1f{:.0f}x{:.0f}", ctx.rect.w, ctx.rect.h);
   if (key != cache_key_) {
     cache_key_ = std::move(key);
+    if (fit && ctx.rect.w > 1)
+      style = StyleFor(ctx.px_per_unit * FitScale(ctx.px_per_unit, ctx.rect.w, ctx.rect.h), wrap_px);
     TextImage image = RenderText(ParseTags(text_, font_size), style);
     pad_ = image.pad;
     drawn_px_ = image.logical_px;

@@ -18,7 +18,7 @@ class Text : public Graphic {
  public:
   Text();
   // "text", "size", "color", "align" ("left", "center", "right", with "top"/"middle"/"bottom", as
-  // "top-left"), "wrap", "bold", "outline", "outline_color", "lang".
+  // "top-left"), "wrap", "bold", "outline", "outline_color", "lang", "fit".
   void Load(const Props& p);
   void Draw(const DrawContext& ctx) override;
 
@@ -35,6 +35,11 @@ class Text : public Graphic {
   float outline_width = 0;  // 0.16 on a 25-unit text gives an outline of 1 unit
   Color outline_color{0.2f, 0.13f, 0.1f, 1};
   std::string lang;  // empty: the UI's language
+  // Shrinks the whole text (tagged sizes too, down to kMinFitScale) until each of its own lines fits
+  // the rectangle's width and all of them its height: a label in a small button stays on one line
+  // in either language instead of breaking inside a word or spilling over the edge.
+  bool fit = false;
+  static constexpr float kMinFitScale = 0.5f;
 
   // The size the text wants with no width limit, in canvas units, at the last laid-out scale.
   Vec2 PreferredSize() const;
@@ -45,6 +50,8 @@ class Text : public Graphic {
 
  protected:
   TextStyle StyleFor(float px_per_unit, float wrap_px) const;
+  // The scale of the canvas at which the text fits a rectangle of w x h pixels (see fit).
+  float FitScale(float px_per_unit, float w, float h) const;
 
  private:
   std::string text_;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/roster.h"
 #include "game/online/reward_videos.h"
@@ -37,9 +38,10 @@ constexpr float kNarrowWidth = 0.8f;
 constexpr int kNarrowCount = 14;
 constexpr engine::Color kGreenTint{0.5f, 1, 0.5f, 1};
 // The shared button template is a dialog button; the grid's pitch (88 by 45) wants a smaller one,
-// with a gap between neighbours even at the narrow buttons' 0.8 scale.
-constexpr engine::Vec2 kButtonSize{106, 40}, kTextSize{104, 38};
-constexpr engine::Vec3 kLockPos{47, 13, 0}, kLockScale{0.6f, 0.6f, 1};
+// with a gap between neighbours even at the narrow buttons' 0.8 scale. The label keeps clear of the
+// rounded ends, and the padlock sits on the corner, above the label's letters.
+constexpr engine::Vec2 kButtonSize{106, 40}, kTextSize{94, 36};
+constexpr engine::Vec3 kLockPos{50, 17, 0}, kLockScale{0.6f, 0.6f, 1};
 constexpr const char* kRandomKey = "RANDOM";
 constexpr const char* kAkibaKey = "秋叶原";
 constexpr const char* kAkibaStandIn = "1-1";
@@ -209,8 +211,11 @@ const std::vector<Vehicle>& Vehicles() {
 
 void FitToGrid(engine::Ref<engine::Object> m) {
   if (auto rect = m->Get<engine::ui::RectTransform>()) rect->size_delta = kButtonSize;
-  if (auto t = m->Find("Text"))
+  if (auto t = m->Find("Text")) {
     if (auto rect = t->Get<engine::ui::RectTransform>()) rect->size_delta = kTextSize;
+    // Long place names stay on one line inside the button instead of breaking mid-word.
+    if (auto text = t->Get<engine::ui::Text>()) text->fit = true;
+  }
   if (auto lock = m->Find("Lock")) {
     lock->set_local_position(kLockPos);
     lock->set_local_scale(kLockScale);

@@ -42,6 +42,15 @@ void WriteMessage(const engine::Ref<engine::Object>& dialog, std::string_view ms
   if (auto text = dialog->GetInChildren<engine::ui::PlainText>(true)) text->set_text(Sized(msg));
 }
 
+// The two-button templates carry the Japanese cancel caption; a Chinese player reads their own.
+constexpr std::string_view kCancelJp = "キャンセル", kCancelZh = "取消";
+
+void CaptionCancel(const engine::Ref<engine::Object>& dialog) {
+  engine::Ref<engine::Object> b = FindChild(dialog, "BtnCancel");
+  engine::Ref<engine::ui::Text> caption = b ? b->GetInChildren<engine::ui::Text>(true) : nullptr;
+  if (caption && caption->text() == kCancelJp) caption->set_text(std::string(_isEn ? kCancelZh : kCancelJp));
+}
+
 // The press closes the dialog at once, before the callback, so the callback may open the next one.
 std::function<void()> CloseThen(engine::Ref<engine::Object> dialog, std::function<void()> callBack) {
   return [dialog, callBack = std::move(callBack)] {
@@ -76,6 +85,7 @@ engine::Ref<engine::Object> ShowDialog(std::string_view msg, std::function<void(
   engine::Ref<engine::Object> dialog = AddChild(path);
   if (!dialog) return {};
   WriteMessage(dialog, msg);
+  CaptionCancel(dialog);
   Hide(FindChild(dialog, "controllCaptureImg"));
   if (!imgInfo.empty()) Show(FindChild(dialog, imgInfo));
 

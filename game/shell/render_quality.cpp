@@ -82,7 +82,9 @@ void UpdateUiRate() {
                                       "BtnSeiseki", "BtnQuest", "BtnShare", "BtnRanking"})
           Rise(GameManager::_UI_Param->Find(name), rise);
     } else {
-      for (std::string_view name : {"BtnSetting", "BtnCoinAdd", "TxtName", "BtnSeiseki", "HeaderImageBorder"})
+      // The whole header row rises together: ranking and share stay beside the record button.
+      for (std::string_view name : {"BtnSetting", "BtnCoinAdd", "TxtName", "BtnSeiseki", "BtnRanking",
+                                    "BtnCamera", "HeaderImageBorder"})
         Rise(engine::Find(name), rise);
     }
   } else if (d < 1) {

@@ -126,5 +126,48 @@ TEST_F(Layout, WrappedTextStaysInsideItsWidth) {
   }
 }
 
+// A fitted label in a small button: long names shrink onto one line inside it, short ones keep their
+// size, and a name too long even at the smallest size falls back to wrapping.
+TEST_F(Layout, FittedTextShrinksOntoOneLineInsideItsBox) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> o = Box(canvas, "Text", {0, 0}, {94, 36});
+  Ref<Label> label = o->Add<Label>();
+  label->font_size = 22;
+  label->fit = true;
+  const float box_w = 94 * kScale, box_h = 36 * kScale, one_line = 22 * kScale * 1.6f;
+  struct Case {
+    const char* lang;
+    const char* text;
+    bool shrinks;
+    bool one_line;
+  } cases[] = {
+      {"ja", "1-1", false, true},
+      {"ja", "ガソリンスタンド", true, true},
+      {"ja", "<size=18>メイドカフェ</size>", true, true},
+      {"zh-cn", "<size=18>男更衣室</size>", false, true},
+      {"zh-cn", "加油站加油站加油站加油站加油站加油站", true, false},
+  };
+  for (const Case& c : cases) {
+    label->lang = c.lang;
+    label->set_text(c.text);
+    const float natural = label->PreferredSize().x * kScale;
+    DrawList list = BuildDrawList();
+    ASSERT_EQ(list.quads.size(), 1u);
+    const Pixels& px = *list.pixels[0];
+    const float pad = 2 * 4;  // the outline's pad on both sides, at most
+    if (c.one_line) {
+      EXPECT_LE(px.width, box_w + pad) << c.text;
+      EXPECT_LE(px.height, std::min(box_h, one_line) + pad) << c.text;
+    } else {
+      EXPECT_GT(px.height, one_line) << c.text << ": wraps once the smallest size is too wide";
+    }
+    if (c.shrinks) {
+      EXPECT_LT(px.width, natural) << c.text;
+    } else {
+      EXPECT_GE(px.width + pad, natural) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui::testing

@@ -105,6 +105,19 @@ TEST_F(UiServicesTest, DialogButtonClosesItsDialogBeforeCallingBack) {
   Ref<Object> replaced = Com::ShowDialog("!");
   EXPECT_TRUE(ButtonOf(replaced, "BtnCancel"));
   EXPECT_TRUE(Com::_dialogPrefabPath.empty());
+
+  // The cancel button speaks the player's language.
+  for (auto [isEn, caption] :
+       std::vector<std::pair<bool, std::string>>{{false, "キャンセル"}, {true, "取消"}}) {
+    Com::_isEn = isEn;
+    Ref<Object> two = Com::ShowDialog("?", {}, true);
+    ASSERT_TRUE(two);
+    auto text = Com::FindChild(two, "BtnCancel")->GetInChildren<engine::ui::Text>(true);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), caption);
+    engine::DestroyNow(two);
+  }
+  Com::_isEn = false;
 }
 
 TEST_F(UiServicesTest, NamedButtonsStandByTheirCount) {
@@ -329,6 +342,18 @@ TEST_F(UiServicesTest, QualitySetsTheViewShareAndWindowsFit) {
     EXPECT_FLOAT_EQ(Com::_matchWidthOrHeight, match) << size.x;
     EXPECT_NEAR(Com::_screen_rate_diff * Com::_screen_rate_diff2, 1, 1e-5f);
   }
+
+  // The home header's buttons rise as one row: none is left behind in the middle of the screen.
+  std::vector<Ref<Object>> row;
+  for (const char* name : {"BtnRanking", "BtnSeiseki", "BtnCamera"}) {
+    row.push_back(engine::CreateObject(name));
+    row.back()->set_local_position({0, 195, 0});
+  }
+  engine::ui::SetScreenSize(engine::Vec2(1024, 768));
+  Com::UpdateUiRate();
+  for (const Ref<Object>& b : row) EXPECT_GT(b->local_position().y, 195) << b->name();
+  EXPECT_EQ(row[0]->local_position().y, row[1]->local_position().y);
+  EXPECT_EQ(row[2]->local_position().y, row[1]->local_position().y);
 }
 
 }  // namespace
