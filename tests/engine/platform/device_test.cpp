@@ -93,7 +93,9 @@ TEST(DeviceProfile, NamesAndBranches) {
   // The process holds at least its own code and its heap's first blocks, and never more than the machine.
   EXPECT_GT(ResidentMB(), 0.0);
   EXPECT_LT(ResidentMB(), double(SystemMemoryMB()));
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer's own allocator leaves the C library's counts at 0
   EXPECT_GT(HeapInUseMB(), 0.0);
+#endif
   EXPECT_GT(ProcessId(), 0);
   EXPECT_FALSE(DeviceModel().empty());
   EXPECT_FALSE(OperatingSystem().empty());
