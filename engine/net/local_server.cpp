@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <future>
 #include <map>
@@ -53,6 +54,18 @@ ServerReply Unavailable() { return {503, "stopping", "text/plain; charset=utf-8"
 std::vector<LocalServer*>& LiveServers() {
   static auto* live = new std::vector<LocalServer*>;
   return *live;
+}
+
+void StopAllServers() {
+  for (auto* s : std::vector<LocalServer*>(LiveServers())) s->Stop();
+}
+
+// A server still running when the process exits must stop before the HTTP library's own statics are
+// destroyed, or a worker in the middle of a request reads them after they are freed. Registered while
+// a request is served, so after those statics are made: exit runs it before it destroys them.
+void StopAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::atexit(StopAllServers); });
 }
 
 }  // namespace
@@ -108,6 +121,7 @@ struct LocalServer::Impl {
   }
 
   void Serve(const httplib::Request& req, httplib::Response& res) {
+    StopAtExit();
     ServerRequest request;
     request.method = req.method;
     request.path = req.path;
