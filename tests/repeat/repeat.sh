@@ -7,9 +7,11 @@ play="$1"
 script="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# What the script prints goes to stdout; stderr also holds what tools around the game add at exit
+# (a sanitizer's tally of suppressed leaks), which need not repeat.
 for run in 1 2; do
-  "$play" --data-dir "$work/data$run" "$script" >"$work/run$run.log" 2>&1 || {
-    cat "$work/run$run.log"
+  "$play" --data-dir "$work/data$run" "$script" >"$work/run$run.log" 2>"$work/run$run.err" || {
+    cat "$work/run$run.log" "$work/run$run.err"
     exit 1
   }
 done
