@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -45,6 +46,14 @@ AddEntry Animal(const char* key, const char* icon, const char* kind = nullptr) {
   return {key, icon, EntryKind::Animal, kind ? kind : key, "", ""};
 }
 
+// What the panel adds lands on its feet, on the floor or on what it drops onto: a ladder 4.5 m tall on
+// a foot 0.1 deep, or a desk whose weight lies behind its legs, would topple from any edge, and a
+// toppled ladder is no ladder to climb. It still turns, slides and falls; a throw frees it whole.
+void StandUpright(const engine::Ref<engine::Object>& piece) {
+  if (auto body = piece->Get<engine::Rigidbody>())
+    body->set_constraints(body->constraints() | engine::kFreezeRotationX | engine::kFreezeRotationZ);
+}
+
 // Puts the entry beside the player; false when nothing could be made (characters switched off).
 bool PlaceEntry(const AddEntry& e) {
   auto pt = Player::_t;
@@ -54,6 +63,7 @@ bool PlaceEntry(const AddEntry& e) {
   if (e.kind == EntryKind::Furniture) {
     auto piece = Com::AddChild(e.tmpl, {}, e.object, at + engine::Vec3(Float(-1, 1), 1, Float(-1, 1)));
     if (!piece) return false;
+    StandUpright(piece);
     GameManager::UpdateDeskChairCache(piece);
     Quest::SaveQuestData(e.quest);
     return true;

@@ -37,6 +37,10 @@ constexpr float kPianoRestSec = 0.5f;
 constexpr float kLadderMaxY = 6, kLadderGrow = 1.1f, kLadderMetresPerUnit = 4.5f;
 constexpr float kLadderClimbSec = 1, kLadderFreeSec = 1, kLadderSettleSec = 0.1f;
 constexpr float kLadderHoldDrag = 100, kLadderFreeDrag = 0.2f;
+// Under a standing ladder's foot (its rails and its middle) something lies within this much; a foot
+// deeper in it than the sink is still bouncing off it.
+constexpr float kFootProbeUp = 0.1f, kFootProbeDown = 0.2f, kFootSink = 0.02f;
+constexpr float kFootProbeX[] = {-0.2f, 0, 0.2f};
 // The space a player needs where the climb ends: a sphere at about the middle of the body.
 constexpr float kLandingProbeUp = 0.8f, kLandingProbeRadius = 0.15f;
 const engine::Vec3 kSeatYaw{0, 162, 0};
@@ -154,6 +158,25 @@ void ExtendLadder(ObjectRef m) {
                    4, 0, false, false, 0, 0.7f);
 }
 
+// Whether the ladder's foot rests on something other than the ladder and the player: the nearest
+// thing under each probe, if any, decides.
+bool Stands(ObjectRef ladder) {
+  engine::physics::QueryOptions solid;
+  solid.hit_triggers = false;
+  bool rests = false;
+  for (float x : kFootProbeX) {
+    engine::Vec3 from = ladder->TransformPoint({x, 0, 0}) + engine::Vec3(0, kFootProbeUp, 0);
+    for (auto& hit : engine::physics::RaycastAll(from, {0, -1, 0}, kFootProbeUp + kFootProbeDown, solid)) {
+      if (!hit.object || engine::IsWithin(hit.object, ladder) || engine::IsWithin(hit.object, Player::_t))
+        continue;
+      if (hit.distance < kFootProbeUp - kFootSink) return false;
+      rests = true;
+      break;
+    }
+  }
+  return rests;
+}
+
 // Where a climb up ends. The top end steps over onto what the ladder leans on; when the ladder is
 // too short for that, the step would land inside the wall or under the roof, so the player stays at
 // the top of the rungs on the climbing side instead, and drops back down.
@@ -268,9 +291,12 @@ void Player::ShowCharaMenu(engine::Ref<NPC> npc, engine::Ref<engine::Object> m, 
 
 void Player::ShowLadderMenu(engine::Ref<engine::Object> m) {
   if (!_this || !m) return;
+  auto ladder = m->Get<engine::Rigidbody>();
+  // One that appears beside the player, or bounces off what it landed on, is no ladder to climb
+  // yet: held now, it would hang in the air. The next touch, once it stands, opens the menu.
+  if (!Stands(m)) return;
   Label("findLadder");
   auto own = _t ? _t->Get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>{};
-  auto ladder = m->Get<engine::Rigidbody>();
   StopBoth(own, ladder);
   HoldLadder(ladder);
   if (own) own->set_drag(kLadderHoldDrag);

@@ -40,10 +40,16 @@ struct Row {
 
 constexpr float kFloor2 = 2.7f, kFloor2Top = 5;
 const Box kBuilding{-7.85f, 3.7f, -7.761159f, 80.76f};
-const Box kEntrance{-19, -4, 21, 32, -kInf, 5};
+// The entrance hall is the wing's one storey. Over the building its box holds the corridors of floors
+// 2 and 3, which keep their own names, so it ends above the ground floor.
+constexpr float kHallTop = 1.5f;
+const Box kEntrance{-19, -4, 21, 32, -kInf, kHallTop};
 // The roof spans the whole building, east wing included, and the roof above the entrance.
 const Box kRoof{-7.85f, 3.7f, -7.761159f, 80.76f, 6.5f};
-const Box kRoofEntrance{-19, -4, 21, 32, 6.5f};
+// The wing's roof lies at 4.02, far under the building's: its part of the roof starts just below it
+// (the hall's ceiling is 0.3 under it) and ends at the building's west wall.
+constexpr float kWingRoofY = 3.5f;
+const Box kRoofEntrance{-19, kBuilding.x0, 21, 32, kWingRoofY};
 const Box kStairs[] = {{-7.8f, 4, -8, -3.5f}, {-5, 4, 22, 27}, {-7.8f, 4, 66, 70}};
 const char* const kStairMarks[] = {"前", "中", "後"};
 const char* const kStairSuffixes[] = {"Front", "Middle", "Back"};

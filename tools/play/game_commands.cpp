@@ -2,6 +2,7 @@
 // and reading it and the characters back.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -266,6 +267,18 @@ Outcome ExpectDistance(const Args& a) {
                      Num(at->z));
 }
 
+// expect upright TARGET: it stands, its up axis within kUprightDegrees of the world's.
+constexpr float kUprightDegrees = 10;
+Outcome ExpectUpright(const Args& a) {
+  if (a.size() != 2) throw BadScript("expect upright takes a target");
+  auto o = engine::Find(a[1]);
+  if (!o) o = FindTarget(a[1]);
+  if (!o) return fmt::format("expected {} to stand upright, there is none", a[1]);
+  float tilt = glm::degrees(std::acos(std::clamp(glm::normalize(o->up()).y, -1.f, 1.f)));
+  if (tilt <= kUprightDegrees) return {};
+  return fmt::format("expected {} upright, it leans {} degrees", a[1], Num(tilt));
+}
+
 // A place or a heading read back after a warp or a restore lands within these of what was asked.
 constexpr float kPlaceTolerance = 0.1f;  // metres
 constexpr float kYawTolerance = 1;       // degrees
@@ -353,6 +366,7 @@ Outcome ExpectCharacter(const Args& a) {
 // expect carried N: that many things are carried now. expect menu A|B: the floating buttons read so.
 Outcome Expect(Context& c, const Args& a) {
   if (a[0] == "near" || a[0] == "away") return ExpectDistance(a);
+  if (a[0] == "upright") return ExpectUpright(a);
   if (a[0] == "player") return ExpectPlayer(a);
   if (a[0] == "character") return ExpectCharacter(a);
   if (a[0] == "menu") {
