@@ -48,7 +48,8 @@ AddEntry Animal(const char* key, const char* icon, const char* kind = nullptr) {
 
 // What the panel adds lands on its feet, on the floor or on what it drops onto: a ladder 4.5 m tall on
 // a foot 0.1 deep, or a desk whose weight lies behind its legs, would topple from any edge, and a
-// toppled ladder is no ladder to climb. It still turns, slides and falls; a throw frees it whole.
+// toppled ladder is no ladder to climb. It still turns, slides and falls; a throw or a heavy push
+// frees it whole.
 void StandUpright(const engine::Ref<engine::Object>& piece) {
   if (auto body = piece->Get<engine::Rigidbody>())
     body->set_constraints(body->constraints() | engine::kFreezeRotationX | engine::kFreezeRotationZ);
