@@ -125,6 +125,7 @@ std::string Defines(const Material& m, bool is_static, bool skinned) {
   else
     d = "CHAR";
   if (skinned) d += " SKIN";
+  if (!m.texture && s != shader::kUnlit) d += " NOTEX";
   return d;
 }
 
@@ -360,16 +361,23 @@ void DrawBatch(const Batch& b, const View& v) {
   MutableStats().scenery_triangles += b.index_counts[lod] / 3;
 }
 
+// Nearest first, so that the depth test turns away what they hide before it is shaded: with a
+// software renderer, shading is most of a frame.
 void DrawBatches(const View& v) {
+  std::vector<std::pair<float, const Batch*>> near_first;
+  for (auto& b : SceneryBatches())
+    if (!IsClear(b.material, true) && BatchSeen(b, v))
+      near_first.emplace_back(glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye), &b);
+  std::stable_sort(near_first.begin(), near_first.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string current;
-  for (auto& b : SceneryBatches()) {
-    if (IsClear(b.material, true) || !BatchSeen(b, v)) continue;
-    std::string defines = Defines(b.material, true, false);
+  for (const auto& [distance, b] : near_first) {
+    std::string defines = Defines(b->material, true, false);
     if (defines != current) {
       Use("mesh", current = defines);
       SetModel(Mat4(1));
     }
-    DrawBatch(b, v);
+    DrawBatch(*b, v);
   }
 }
 

@@ -14,7 +14,9 @@ namespace engine::render {
 namespace {
 
 // Mesh shaders. Defines: CHAR (toon), ENV (scenery), LINE (outline hull), UNLIT, FLAT (one colour),
-// DEPTH (shadow map), BLOB, SKY; SKIN, SHADOW, HIGHLIGHT, NOHAZE modify them.
+// DEPTH (shadow map), BLOB, SKY; SKIN, SHADOW, HIGHLIGHT, NOHAZE, NOTEX modify them. NOTEX is for
+// a material without a picture: its stand-in is fully transparent, so the colours are the vertices'
+// alone and a texture fetch a pixel (a good part of a software renderer's shading) buys nothing.
 constexpr const char* kMeshVertex = R"(
 layout(location=0) in vec3 aPos;
 layout(location=1) in vec3 aNormal;
@@ -106,9 +108,13 @@ void main() {
 #elif defined(BLOB)
   vec3 c = mix(vec3(.7, .72, .88), vec3(1), smoothstep(.55, 1., length(vUv)));
 #else
+#ifdef NOTEX
+  vec3 a = vAlbedo, s = vShade;
+#else
   vec4 t = texture(T, vUv);
   vec3 tc = t.rgb * uColor.rgb;
   vec3 a = mix(vAlbedo, tc, t.a), s = mix(vShade, tc * vec3(.84, .8, .9), t.a);
+#endif
 #ifdef ENV
   float l = smoothstep(.05, .3, vLr.x);
 #ifdef SHADOW
