@@ -53,8 +53,9 @@ struct Item {
   const Material* material;
   int bones;  // index into the frame's bone palettes, -1 without
   int lod;
-  bool late;   // has a silhouette: drawn after its tint, so it never tints itself
-  bool clear;  // see-through: drawn in the blended pass, not with the opaque ones
+  float distance;  // of its renderer from the eye
+  bool late;       // has a silhouette: drawn after its tint, so it never tints itself
+  bool clear;      // see-through: drawn in the blended pass, not with the opaque ones
 };
 
 std::vector<std::vector<Vec4>> palettes;
@@ -295,12 +296,15 @@ std::vector<Item> CollectItems(const View& v) {
       const Material& m =
           range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
       bool late = ShaderOf(m, r.is_static) == shader::kSilhouette;
-      items.push_back(
-          {Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, late, IsClear(m, r.is_static)});
+      items.push_back({Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, s.distance, late,
+                       IsClear(m, r.is_static)});
     }
   }
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.defines < b.defines; });
+  // Grouped by program, and nearest first within a group, so that a character in front turns away
+  // the pixels of those it hides before they are shaded.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.defines != b.defines ? a.defines < b.defines : a.distance < b.distance;
+  });
   return items;
 }
 

@@ -136,7 +136,8 @@ void main() {
 }
 )";
 
-// UI quads: window pixels in, rounded corners by distance to the rect's edge.
+// UI quads: window pixels in, rounded corners by distance to the rect's edge. FLAT: a quad of one
+// colour, with no picture to read.
 constexpr const char* kUiVertex = R"(
 layout(location=0) in vec2 aPos;
 layout(location=1) in vec2 aUv;
@@ -160,7 +161,11 @@ in vec3 vShape;
 uniform sampler2D T;
 out vec4 O;
 void main() {
+#ifdef FLAT
+  vec4 c = vColor;  // the white stand-in picture would multiply by one
+#else
   vec4 c = texture(T, vUv) * vColor;
+#endif
   float r = vShape.z;
   if (r > 0.) {
     vec2 q = abs(vLocal) - vShape.xy + r;
