@@ -118,7 +118,8 @@ void main() {
 #ifdef ENV
   float l = smoothstep(.05, .3, vLr.x);
 #ifdef SHADOW
-  l *= texture(S, vec3(vSp.xy, vSp.z - .0012));
+  // A face turned from the sun is in shade already: its four shadow taps would change nothing.
+  if (l > 0.) l *= texture(S, vec3(vSp.xy, vSp.z - .0012));
 #endif
   vec3 c = mix(s, a, l);
 #else
