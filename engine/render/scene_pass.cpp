@@ -1,6 +1,7 @@
 // The 3D view in one forward pass: characters first (they hide most of what is behind them), their
 // outlines, scenery batches, the sky where nothing else was drawn, blob shadows, silhouettes through
-// walls, see-through materials back to front, and particles.
+// walls, see-through materials back to front, and particles. Opaque things go nearest first: on a
+// software renderer a pixel the depth test turns away costs a fraction of one that is shaded.
 #include <GLES3/gl3.h>
 
 #include <algorithm>
