@@ -84,7 +84,6 @@ unsigned TextureHandle(const Texture& texture);
 unsigned TargetFramebuffer(const Texture& texture);
 // Before a context ends: uploaded textures take their pixels back, so a later context can show them.
 void KeepTexturesForNextContext();
-unsigned WhiteTexture();        // opaque white: flat UI quads
 unsigned TransparentTexture();  // no decal over vertex colours
 
 // A program for a set of defines ("CHAR SKIN"), compiled once; Use makes it current.

@@ -1,6 +1,7 @@
 // The 3D view in one forward pass: characters first (they hide most of what is behind them), their
 // outlines, scenery batches, the sky where nothing else was drawn, blob shadows, silhouettes through
-// walls, see-through materials back to front, and particles.
+// walls, see-through materials back to front, and particles. Opaque things go nearest first: on a
+// software renderer a pixel the depth test turns away costs a fraction of one that is shaded.
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -53,8 +54,9 @@ struct Item {
   const Material* material;
   int bones;  // index into the frame's bone palettes, -1 without
   int lod;
-  bool late;   // has a silhouette: drawn after its tint, so it never tints itself
-  bool clear;  // see-through: drawn in the blended pass, not with the opaque ones
+  float distance;  // of its renderer from the eye
+  bool late;       // has a silhouette: drawn after its tint, so it never tints itself
+  bool clear;      // see-through: drawn in the blended pass, not with the opaque ones
 };
 
 std::vector<std::vector<Vec4>> palettes;
@@ -125,6 +127,7 @@ std::string Defines(const Material& m, bool is_static, bool skinned) {
   else
     d = "CHAR";
   if (skinned) d += " SKIN";
+  if (!m.texture && s != shader::kUnlit) d += " NOTEX";
   return d;
 }
 
@@ -294,12 +297,15 @@ std::vector<Item> CollectItems(const View& v) {
       const Material& m =
           range.material < int(r.materials.size()) ? r.materials[range.material] : kDefaultMaterial;
       bool late = ShaderOf(m, r.is_static) == shader::kSilhouette;
-      items.push_back(
-          {Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, late, IsClear(m, r.is_static)});
+      items.push_back({Defines(m, r.is_static, skin), &r, mesh, range, &m, palette, lod, s.distance, late,
+                       IsClear(m, r.is_static)});
     }
   }
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.defines < b.defines; });
+  // Grouped by program, and nearest first within a group, so that a character in front turns away
+  // the pixels of those it hides before they are shaded.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.defines != b.defines ? a.defines < b.defines : a.distance < b.distance;
+  });
   return items;
 }
 
@@ -360,16 +366,23 @@ void DrawBatch(const Batch& b, const View& v) {
   MutableStats().scenery_triangles += b.index_counts[lod] / 3;
 }
 
+// Nearest first, so that the depth test turns away what they hide before it is shaded: with a
+// software renderer, shading is most of a frame.
 void DrawBatches(const View& v) {
+  std::vector<std::pair<float, const Batch*>> near_first;
+  for (auto& b : SceneryBatches())
+    if (!IsClear(b.material, true) && BatchSeen(b, v))
+      near_first.emplace_back(glm::distance(glm::clamp(v.eye, b.lo, b.hi), v.eye), &b);
+  std::stable_sort(near_first.begin(), near_first.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string current;
-  for (auto& b : SceneryBatches()) {
-    if (IsClear(b.material, true) || !BatchSeen(b, v)) continue;
-    std::string defines = Defines(b.material, true, false);
+  for (const auto& [distance, b] : near_first) {
+    std::string defines = Defines(b->material, true, false);
     if (defines != current) {
       Use("mesh", current = defines);
       SetModel(Mat4(1));
     }
-    DrawBatch(b, v);
+    DrawBatch(*b, v);
   }
 }
 

@@ -14,7 +14,9 @@ namespace engine::render {
 namespace {
 
 // Mesh shaders. Defines: CHAR (toon), ENV (scenery), LINE (outline hull), UNLIT, FLAT (one colour),
-// DEPTH (shadow map), BLOB, SKY; SKIN, SHADOW, HIGHLIGHT, NOHAZE modify them.
+// DEPTH (shadow map), BLOB, SKY; SKIN, SHADOW, HIGHLIGHT, NOHAZE, NOTEX modify them. NOTEX is for
+// a material without a picture: its stand-in is fully transparent, so the colours are the vertices'
+// alone and a texture fetch a pixel (a good part of a software renderer's shading) buys nothing.
 constexpr const char* kMeshVertex = R"(
 layout(location=0) in vec3 aPos;
 layout(location=1) in vec3 aNormal;
@@ -106,13 +108,18 @@ void main() {
 #elif defined(BLOB)
   vec3 c = mix(vec3(.7, .72, .88), vec3(1), smoothstep(.55, 1., length(vUv)));
 #else
+#ifdef NOTEX
+  vec3 a = vAlbedo, s = vShade;
+#else
   vec4 t = texture(T, vUv);
   vec3 tc = t.rgb * uColor.rgb;
   vec3 a = mix(vAlbedo, tc, t.a), s = mix(vShade, tc * vec3(.84, .8, .9), t.a);
+#endif
 #ifdef ENV
   float l = smoothstep(.05, .3, vLr.x);
 #ifdef SHADOW
-  l *= texture(S, vec3(vSp.xy, vSp.z - .0012));
+  // A face turned from the sun is in shade already: its four shadow taps would change nothing.
+  if (l > 0.) l *= texture(S, vec3(vSp.xy, vSp.z - .0012));
 #endif
   vec3 c = mix(s, a, l);
 #else
@@ -130,7 +137,8 @@ void main() {
 }
 )";
 
-// UI quads: window pixels in, rounded corners by distance to the rect's edge.
+// UI quads: window pixels in, rounded corners by distance to the rect's edge. FLAT: a quad of one
+// colour, with no picture to read.
 constexpr const char* kUiVertex = R"(
 layout(location=0) in vec2 aPos;
 layout(location=1) in vec2 aUv;
@@ -154,7 +162,11 @@ in vec3 vShape;
 uniform sampler2D T;
 out vec4 O;
 void main() {
+#ifdef FLAT
+  vec4 c = vColor;  // the white stand-in picture would multiply by one
+#else
   vec4 c = texture(T, vUv) * vColor;
+#endif
   float r = vShape.z;
   if (r > 0.) {
     vec2 q = abs(vLocal) - vShape.xy + r;

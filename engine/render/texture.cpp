@@ -294,11 +294,6 @@ void KeepTexturesForNextContext() {
   G().after_prune = 0;
 }
 
-unsigned WhiteTexture() {
-  static Texture white = Solid(255, 255, 255, 255);
-  return TextureHandle(white);
-}
-
 unsigned TransparentTexture() {
   static Texture clear = Solid(255, 255, 255, 0);
   auto& d = *clear.data();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/gpu.h"
 #include "engine/render/ui_draw.h"
@@ -20,6 +21,7 @@ struct UiVertex {
 };
 
 std::vector<UiQuad> quads;
+std::string_view current_program;
 struct {
   GLuint vao = 0, vbo = 0;
   uint32_t context = 0;
@@ -73,6 +75,15 @@ bool SameClip(const PixelRect& a, const PixelRect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// Switches only when a run of quads needs the other program: most runs are pictures.
+void UseUiProgram(std::string_view defines, int width, int height) {
+  if (defines == current_program) return;
+  current_program = defines;
+  UseProgram("ui", defines);
+  glUniform2f(UniformLocation("uWindow"), float(width), float(height));
+  glUniform1i(UniformLocation("T"), 0);
+}
+
 }  // namespace
 
 void SubmitUi(std::vector<UiQuad> list) { quads = std::move(list); }
@@ -80,14 +91,12 @@ void SubmitUi(std::vector<UiQuad> list) { quads = std::move(list); }
 void DrawUiPass(int width, int height) {
   if (quads.empty()) return;
   EnsureStream();
+  current_program = "\x01";  // none yet this frame
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   // Straight alpha in, and the frame's alpha stays opaque for captures.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  UseProgram("ui", "");
-  glUniform2f(UniformLocation("uWindow"), float(width), float(height));
-  glUniform1i(UniformLocation("T"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(stream.vao);
   glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
@@ -110,7 +119,8 @@ void DrawUiPass(int width, int height) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, first.texture ? TextureHandle(first.texture) : WhiteTexture());
+    UseUiProgram(first.texture ? "" : "FLAT", width, height);
+    if (first.texture) glBindTexture(GL_TEXTURE_2D, TextureHandle(first.texture));
     glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(UiVertex), verts.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
     CountDraw(int64_t(verts.size() / 3));

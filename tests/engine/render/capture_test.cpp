@@ -191,6 +191,16 @@ TEST_F(Drawing, LowQualityScalesTheViewButNotTheUi) {
   SetQuality(3);
 }
 
+// The sun stands up and to the left behind the camera: the post throws its shadow across the path,
+// darker than the same spot lit once the post has gone.
+TEST_F(Drawing, ThePostsShadowDarkensThePath) {
+  Vec3 s = camera->WorldToScreen({-0.37f, 0.01f, -0.12f});
+  auto shaded = At(Frame(), int(s.x), int(s.y));
+  Find("Post")->SetActive(false);
+  auto lit = At(Frame(), int(s.x), int(s.y));
+  for (int c = 0; c < 3; c++) EXPECT_LT(int(shaded[c]) + 10, int(lit[c])) << "channel " << c;
+}
+
 TEST_F(Drawing, ShadersSwapPerMaterial) {
   auto crate = Find("Crate")->Get<MeshRenderer>();
   auto before = Frame();
