@@ -24,7 +24,6 @@ find_package(meshoptimizer REQUIRED)
 find_path(TINYGLTF_INCLUDE tiny_gltf.h REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 find_library(LITEHTML_LIB litehtml REQUIRED)
-find_library(GUMBO_LIB gumbo)
 find_path(CLI11_INCLUDE CLI/CLI.hpp REQUIRED)
 
 # tinygltf is header-only; its implementation is compiled once, in engine/animation/gltf_impl.cpp.
