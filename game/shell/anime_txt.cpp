@@ -29,7 +29,7 @@ constexpr float kColourDelaySec = 0.01f;
 constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
 // A notice read this long may go early to make room for one that waits; it fades out in kHurrySec.
-constexpr float kReadSec = 2, kHurrySec = 0.3f;
+constexpr float kReadSec = 1, kHurrySec = 0.3f;
 // How often a text held back by a covering panel or by notices filling the band looks again.
 constexpr float kHeldPollSec = 0.25f;
 // Stacking: a line's height per unit of font size, the template's font size, and the space kept
