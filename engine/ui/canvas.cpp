@@ -24,6 +24,7 @@ void Canvas::Load(const Props& p) {
   sort_order = p.Int("sort_order", sort_order);
   follow_world = p.Bool("follow_world", follow_world);
   keep_clear = p.Bool("keep_clear", keep_clear);
+  beneath_covers = p.Bool("beneath_covers", beneath_covers);
 }
 
 float Canvas::ScaleFactor(Vec2 window) const {

@@ -18,7 +18,7 @@ constexpr Vec2 kReferenceSize{800, 450};
 class Canvas : public Component {
  public:
   std::string type_name() const override { return "Canvas"; }
-  // "match", "sort_order", "follow_world", "keep_clear".
+  // "match", "sort_order", "follow_world", "keep_clear", "beneath_covers".
   void Load(const Props& p);
 
   float match = 0.5f;
@@ -27,6 +27,9 @@ class Canvas : public Component {
   // A screen canvas whose words must stay readable (a notice): a bubble or label over a character that
   // its letters would cross is not drawn meanwhile.
   bool keep_clear = false;
+  // Draws beneath a shown cover (cover.h) even when its sort order is higher: a notice that must not
+  // hide a panel.
+  bool beneath_covers = false;
 
   // Window pixels per canvas unit for a window of `window` pixels.
   float ScaleFactor(Vec2 window) const;

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
@@ -397,6 +398,9 @@ void LayOutAll() {
   // Those that follow the world come first (they belong to the 3D view, under every screen canvas).
   std::vector<Canvas*> canvases = TopCanvases();
   auto screen = std::find_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->follow_world; });
+  std::vector<Canvas*> screen_canvases(screen, canvases.end());
+  PutBeneathCovers(screen_canvases);
+  std::copy(screen_canvases.begin(), screen_canvases.end(), screen);
   // A first look at where the notices' letters fall, so that no bubble is drawn under them.
   std::vector<render::PixelRect> kept_clear;
   for (auto it = screen; it != canvases.end(); ++it)
@@ -594,6 +598,7 @@ DrawList BuildDrawList() {
 
 void RegisterUiComponents() {
   RegisterComponentType<Canvas>("Canvas");
+  RegisterComponentType<Cover>("Cover");
   RegisterComponentType<RectTransform>("RectTransform");
   RegisterComponentType<Image>("Image");
   RegisterComponentType<PlainText>("PlainText");

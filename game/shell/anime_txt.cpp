@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/timer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -29,14 +30,13 @@ constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
 // A notice read this long may go early to make room for one that waits; it fades out in kHurrySec.
 constexpr float kReadSec = 1, kHurrySec = 0.3f;
-// How often a text held back by notices filling the band looks again.
+// How often a text held back by a covering panel or by notices filling the band looks again.
 constexpr float kHeldPollSec = 0.25f;
 // Stacking: a line's height per unit of font size, the template's font size, and the space kept
 // between two notices on screen, canvas units.
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
-// The band a notice may start in: lower ones would slide onto the touch menu and the joystick,
-// higher ones under the top bar of buttons.
-constexpr float kLowestStartY = 30, kHighestStartY = 150;
+// The lowest a notice may start: lower ones would slide onto the touch menu and the joystick.
+constexpr float kLowestStartY = 30;
 
 // Tall enough for the biggest size tag on each line; texts rarely wrap inside the 720-unit box.
 float TextHeight(std::string_view msg) {
@@ -61,24 +61,14 @@ float BoxY(const engine::Ref<engine::Object>& m) {
 
 }  // namespace
 
-std::optional<float> AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live) {
-  // Every notice slides at the same speed, so one placed clear of the others stays clear. Below them
-  // first, where the eye reads on; above them when that would reach the touch menu and joystick;
-  // in a burst too long for either, nowhere yet.
-  auto clear_of = [&](float direction) {
-    std::sort(live.begin(), live.end(), [direction](const AnimeTxtSpan& a, const AnimeTxtSpan& b) {
-      return a.y * direction < b.y * direction;
-    });
-    float y = kStartY;
-    for (const AnimeTxtSpan& o : live) {
-      float apart = (height + o.height) / 2 + kStackGap;
-      if (std::abs(y - o.y) < apart) y = o.y + direction * apart;
-    }
-    return y;
-  };
-  if (float below = clear_of(-1); below >= kLowestStartY) return below;
-  if (float above = clear_of(1); above <= kHighestStartY) return above;
-  return std::nullopt;
+std::optional<float> AnimeTxtStartY(float height, const std::vector<AnimeTxtSpan>& live) {
+  // Every notice slides at the same speed, so one placed clear of the others stays clear. A new one
+  // goes below every notice on screen, so that the column reads from the oldest down to the newest;
+  // when that would reach the touch menu and joystick, it waits for the column to clear.
+  float y = kStartY;
+  for (const AnimeTxtSpan& o : live) y = std::min(y, o.y - (height + o.height) / 2 - kStackGap);
+  if (y < kLowestStartY) return std::nullopt;
+  return y;
 }
 
 namespace {
@@ -87,7 +77,7 @@ std::optional<float> StartYClearOfLive(std::string_view msg) {
   std::vector<AnimeTxtSpan> live;
   for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
     if (m) live.push_back({BoxY(m), TextHeight(TextOf(m))});
-  return AnimeTxtStartY(TextHeight(msg), std::move(live));
+  return AnimeTxtStartY(TextHeight(msg), live);
 }
 
 void Forget(const engine::Ref<engine::Object>& m) {
@@ -214,6 +204,11 @@ void NextAnimeTxt() {
     const double now = engine::time::Unscaled();
     if (next.due > now) {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, float(next.due - now));
+      return;
+    }
+    // A panel or dialog over the view would hide it, or it would be drawn over the panel: it waits.
+    if (engine::ui::ViewCovered()) {
+      _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
     ReplaceOlderCount(next.msg);

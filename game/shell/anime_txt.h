@@ -1,8 +1,9 @@
 // Rising texts: short notices that need no answer (a reward, a cleared quest, an unlock). Each lasts
-// 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up,
-// and one that appears while others are still on screen starts below them instead of over them.
-// When there is no room for it, it waits its turn in line, so no notice ever covers another. Dialogs
-// draw over notices (their canvas sorts above the notices' one).
+// 4 s, sliding and fading; successive ones are spaced about 2 s apart so a burst does not pile up.
+// One that appears while others are still on screen starts below them, so the column reads from the
+// oldest down; when there is no room below, it waits its turn, so no notice ever covers another or
+// comes out of order. While a panel or dialog covers the view (engine/ui/cover.h), new ones wait and
+// appear when it closes, and those already rising pass behind it.
 #pragma once
 
 #include <deque>
@@ -16,11 +17,11 @@
 namespace Com {
 
 // Shows msg (tags allowed) as a rising text 2 s after the previous call, or at once when that was
-// 2 s or more ago, and later while the notices on screen leave no room for it. A count that changes while its
-// notice still waits ("8 left", then "7 left") updates the waiting notice instead of queueing another. A text
-// with nothing to read is not shown. outlineWidth0 < 0 keeps the template's outline, txtW > 0 sizes the
-// label; alpha is the opacity it fades in to. animeSec, isYHosei, isHideIgnore and startY_add change nothing:
-// every notice takes the same 4-second course.
+// 2 s or more ago, and later while the notices on screen leave no room for it or the view is covered. A count
+// that changes while its notice still waits ("8 left", then "7 left") updates the waiting notice instead of
+// queueing another. A text with nothing to read is not shown. outlineWidth0 < 0 keeps the template's outline,
+// txtW > 0 sizes the label; alpha is the opacity it fades in to. animeSec, isYHosei, isHideIgnore and
+// startY_add change nothing: every notice takes the same 4-second course.
 void AddAnimeTxt(std::string_view msg, float outlineWidth0 = 0.16f, float animeSec = 4, float txtW = 0,
                  bool isYHosei = false, bool isHideIgnore = false, float startY_add = 0, float alpha = 1,
                  bool isMostFront = false);
@@ -45,9 +46,9 @@ void Poyon(engine::Ref<engine::Object> m);
 struct AnimeTxtSpan {
   float y, height;
 };
-// Where a text `height` tall starts: at the usual top, or just below (else above) the live ones it
-// would cover; none when the band that notices keep to has no room for it.
-std::optional<float> AnimeTxtStartY(float height, std::vector<AnimeTxtSpan> live);
+// Where a text `height` tall starts: at the usual top, or just below the lowest of the live ones when
+// it would meet them; none when that is too low.
+std::optional<float> AnimeTxtStartY(float height, const std::vector<AnimeTxtSpan>& live);
 
 // How long a call made at `now` waits, given the previous call's time (which it then becomes).
 float AnimeTxtDelay(float now, float& lastCallTime);

@@ -210,7 +210,7 @@ TEST_F(UiServicesTest, RisingTextsAreSpacedAndTheLastOneSlidesDown) {
   EXPECT_FALSE(box);
 }
 
-TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
+TEST_F(UiServicesTest, RisingTextsShownTogetherStackInReadingOrder) {
   struct Case {
     float height;
     std::vector<Com::AnimeTxtSpan> live;
@@ -218,30 +218,33 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInsteadOfOverlapping) {
   };
   for (const Case& c : std::vector<Case>{
            {30, {}, 120},                     // nothing on screen: the usual top
-           {30, {{40, 30}}, 120},             // far enough below
+           {30, {{120, 30}}, 84},             // just below one that has just appeared
            {54, {{80, 27}}, 80 - 40.5f - 6},  // a two-line notice under one shown 2 s earlier
            {30, {{84, 30}, {120, 30}}, 48},   // below both, whatever their order in the list
-           {40, {{0, 200}}, 126},             // no room below: above
-           {40, {{0, 200}, {126, 40}}, {}},   // no room anywhere: it waits
+           {30, {{120, 30}, {84, 30}}, 48},   //
+           {30, {{40, 30}}, {}},              // never above an older one, even far down: it waits
+           {40, {{0, 200}}, {}},              // no room below: it waits rather than go above
+           {30, {{-60, 30}, {100, 30}}, {}},  // the lowest one decides
        })
     EXPECT_EQ(Com::AnimeTxtStartY(c.height, c.live), c.start) << c.height << " " << c.live.size();
 
-  // Three at one instant: the last two appear together and must not cover each other.
+  // Three at one instant: the first at once, the second below it 2 s later, the third only once the
+  // column has room below; they slide together and never cover each other.
   for (const char* msg : {"一つ目", "<size=20>二つ目\n二行目</size>", "<size=18>三つ目</size>"})
     Com::AddAnimeTxt(msg);
   Seconds(2.1);
-  ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 3u);
+  ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 2u);
+  float first = Com::FindChild(Com::_AddAnimeTxtArray[0], "TextName")->local_position().y;
   float second = Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y;
-  float third = Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y;
-  EXPECT_GE(std::abs(second - third), (2 * 20 + 18) * 1.35f / 2) << "half of two lines of 20 and one of 18";
-  Seconds(1);
-  EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y -
-                      Com::FindChild(Com::_AddAnimeTxtArray[2], "TextName")->local_position().y,
-                  second - third)
+  EXPECT_GE(first - second, (25 + 2 * 20) * 1.35f / 2) << "half of a line of 25 and two of 20, below";
+  Seconds(0.15);
+  EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[0], "TextName")->local_position().y -
+                      Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y,
+                  first - second)
       << "they slide together";
 }
 
-// The notices on screen: each one's box centre and the height it takes, canvas units.
+// The notices on screen, oldest first: each one's box centre and the height it takes, canvas units.
 std::vector<Com::AnimeTxtSpan> LiveNotices() {
   std::vector<Com::AnimeTxtSpan> out;
   for (const Ref<Object>& m : Com::_AddAnimeTxtArray)
@@ -249,31 +252,43 @@ std::vector<Com::AnimeTxtSpan> LiveNotices() {
   return out;
 }
 
-TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForDialogsAndNeverCoverEachOther) {
+TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForCoversAndComeInOrder) {
   // Six two-line notices at one instant: the band holds only some, the rest wait for room, and at no
-  // moment do two of them overlap.
+  // moment do two of them overlap or does a newer one stand above an older one.
   constexpr float kTwoLines = 2 * 20 * 1.35f;
   for (int i = 0; i < 6; ++i)
     Com::AddAnimeTxt(fmt::format("<size=20>お知らせ{}\n二行目</size>", "ABCDEF"[i]));
   size_t most_at_once = 0;
-  for (int frame = 0; frame < 60 * 14; ++frame) {
+  for (int frame = 0; frame < 60 * 20; ++frame) {
     Frames(1);
     std::vector<Com::AnimeTxtSpan> live = LiveNotices();
     most_at_once = std::max(most_at_once, live.size());
-    for (size_t a = 0; a < live.size(); ++a)
-      for (size_t b = a + 1; b < live.size(); ++b)
-        ASSERT_GE(std::abs(live[a].y - live[b].y), kTwoLines) << "frame " << frame;
+    for (size_t a = 0; a + 1 < live.size(); ++a)
+      ASSERT_GE(live[a].y - live[a + 1].y, kTwoLines) << "frame " << frame;
   }
   EXPECT_GE(most_at_once, 2u);
   EXPECT_TRUE(Com::_waitingAnimeTxt.empty()) << "every one was shown in the end";
 
-  // A dialog draws over the notices.
+  // One that arrives under a dialog waits for it to close, and is then read in full.
   Ref<Object> dialog = Com::ShowDialog("はい");
   Com::AddAnimeTxt("ダイアログの下");
-  Frames(2);
+  Seconds(3);
+  EXPECT_TRUE(LiveNotices().empty());
+  engine::DestroyNow(dialog);
+  Seconds(0.5);
   ASSERT_EQ(LiveNotices().size(), 1u);
-  EXPECT_LT(Com::_AddAnimeTxtArray[0]->Get<engine::ui::Canvas>()->sort_order,
-            dialog->Get<engine::ui::Canvas>()->sort_order);
+  // A panel opened over one that is rising: it goes on behind the panel, and the next one waits.
+  Ref<Object> panel = Com::AddChild("Prefab/WarpPanel");
+  Com::AddAnimeTxt("パネルの下");
+  Seconds(3);
+  EXPECT_EQ(LiveNotices().size(), 1u) << "the first still rising behind the panel";
+  Seconds(2);
+  EXPECT_TRUE(LiveNotices().empty());
+  EXPECT_EQ(Com::_waitingAnimeTxt.size(), 1u);
+  panel->SetActive(false);
+  Seconds(0.5);
+  EXPECT_EQ(LiveNotices().size(), 1u);
+  engine::DestroyNow(panel);
 
   // A count that changes while its notice waits updates it; a notice with nothing to read never shows.
   Seconds(5);
