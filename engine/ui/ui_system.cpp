@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/fade_group.h"
+#include "engine/ui/fresh_work.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect.h"
@@ -571,6 +572,7 @@ void UpdateUi() {
 
 DrawList BuildDrawList() {
   LayOutAll();
+  BeginFreshWorkFrame();
   DrawList out;
   State& s = S();
   for (const Visit& v : s.visits) {
