@@ -32,11 +32,16 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/fresh_work.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::app {
 namespace fs = std::filesystem;
 namespace {
+
+// New pictures and texts a frame may take on top of its own work (see fresh_work.h): with a home
+// screen frame of about 4 ms, a list that opens keeps to the 60 frames a second.
+constexpr double kFreshUiWorkMsPerFrame = 6;
 
 struct Running {
   Options options;
@@ -164,6 +169,7 @@ StartResult Start(const Options& options, const GameHooks& game) {
   // The scripted player listens through the loopback device, so it can tell which clips played.
   audio::Init(options.program == Program::Game ? audio::Output::Speakers : audio::Output::Loopback);
   InstallEngineHooks();
+  ui::SetFreshWorkAllowance(kFreshUiWorkMsPerFrame);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   if (game.register_types) game.register_types();

@@ -14,6 +14,7 @@
 #include "engine/core/memory.h"
 #include "engine/core/resources.h"
 #include "engine/render/gpu.h"
+#include "engine/render/mipmaps.h"
 
 namespace engine::render {
 
@@ -97,6 +98,15 @@ Texture Texture::Load(std::string_view resource_path) {
     return {};
   }
   return Shared(file->string(), [&] { return Decode(*file, resource_path); });
+}
+
+Texture Texture::Loaded(std::string_view resource_path) {
+  auto file = Resolve(resource_path);
+  if (!file) return {};
+  auto found = SharedPictures().find(file->string());
+  Texture t;
+  if (found != SharedPictures().end()) t.data_ = found->second.lock();
+  return t;
 }
 
 Texture Texture::FromSharedPixels(int width, int height, const uint8_t* rgba) {
@@ -219,6 +229,19 @@ void RememberGpuOnly(const std::shared_ptr<TextureData>& d) {
 
 constexpr GLint kAllLevels = 1000;  // GL's own default: as many as the size has
 
+// The levels below level 0 of the bound texture, halved here rather than by glGenerateMipmap (see
+// mipmaps.h).
+void UploadMipmaps(const TextureData& d) {
+  MipLevel level{d.width, d.height, {}};
+  const uint8_t* above = d.pixels.data();
+  for (GLint n = 1; level.width > 1 || level.height > 1; ++n) {
+    level = HalvePicture(level.width, level.height, above);
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    above = level.rgba.data();
+  }
+}
+
 GLuint Upload(const std::shared_ptr<TextureData>& data) {
   TextureData& d = *data;
   if (d.context != ContextGeneration()) d.name = d.fbo = d.depth = 0;
@@ -239,7 +262,7 @@ GLuint Upload(const std::shared_ptr<TextureData>& data) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? kAllLevels : 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, d.pixels.data());
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mips) UploadMipmaps(d);
   d.dirty = false;
   FreeMemory(d.pixels);
   RememberGpuOnly(data);

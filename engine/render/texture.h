@@ -35,6 +35,8 @@ class Texture {
   // A baked PNG by resource path; null (and a missing-content report) when it is absent. Loads of
   // one file share one texture while any of them lives, so Update only textures made from pixels.
   static Texture Load(std::string_view resource_path);
+  // What Load would share without reading the file again; null when no texture of it lives.
+  static Texture Loaded(std::string_view resource_path);
   // Whether Load would find the PNG; a missing one is reported as Load reports it.
   static bool Available(std::string_view resource_path);
   void Update(int width, int height, const uint8_t* rgba);

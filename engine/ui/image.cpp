@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include "engine/ui/fresh_work.h"
 #include "engine/ui/rounded_path.h"
 
 namespace engine::ui {
@@ -117,7 +118,11 @@ void Image::SetTexture(std::string_view resource_path) {
 
 void Image::Draw(const DrawContext& ctx) {
   // A texture set directly since SetTexture wins over the pending picture.
-  if (!pending_texture_.empty() && !texture) texture = render::Texture::Load(pending_texture_);
+  if (!pending_texture_.empty() && !texture) {
+    texture = render::Texture::Loaded(pending_texture_);
+    // A picture still to be read shows nothing, rather than a flat colour, until its turn comes.
+    if (!texture && !DoFreshWork([this] { texture = render::Texture::Load(pending_texture_); })) return;
+  }
   pending_texture_.clear();
   const Color c = Multiply(color, ctx.tint);
   render::PixelRect r = ctx.rect;

@@ -30,7 +30,8 @@ class Image : public Graphic {
   bool preserve_aspect = false;  // the texture keeps its shape, centred in the rectangle
 
   // The picture is checked at once (a missing one is reported here) but read and decoded when the
-  // image is first drawn, so a long list of pictures costs only the rows on screen.
+  // image is first drawn, so a long list of pictures costs only the rows on screen, and those a few
+  // a frame (fresh_work.h); the image shows nothing until then.
   void SetTexture(std::string_view resource_path);
 
  private:

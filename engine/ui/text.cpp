@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/fresh_work.h"
+
 namespace engine::ui {
 namespace {
 
@@ -95,6 +97,18 @@ Vec2 Text::PreferredSize() const {
   return MeasureText(ParseTags(text_, font_size), s) / last_px_per_unit_;
 }
 
+void Text::Shape(std::string key, TextStyle style, const render::PixelRect& rect) {
+  cache_key_ = std::move(key);
+  if (fit && rect.w > 1)
+    style = StyleFor(style.px_per_unit * FitScale(style.px_per_unit, rect.w, rect.h), style.wrap_width_px);
+  TextImage image = RenderText(ParseTags(text_, font_size), style);
+  pad_ = image.pad;
+  drawn_px_ = image.logical_px;
+  pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
+  Upload(texture_, *pixels_);
+  ++render_count_;
+}
+
 void Text::Draw(const DrawContext& ctx) {
   if (text_.empty()) return;
   last_px_per_unit_ = ctx.px_per_unit;
@@ -107,17 +121,8 @@ void Text::Draw(const DrawContext& ctx) {
                   style.outline_px, outline_color.r, outline_color.g, outline_color.b, outline_color.a, lang,
                   lang.empty() ? Language() : "");
   if (fit) key += fmt::format("\x1f{:.0f}x{:.0f}", ctx.rect.w, ctx.rect.h);
-  if (key != cache_key_) {
-    cache_key_ = std::move(key);
-    if (fit && ctx.rect.w > 1)
-      style = StyleFor(ctx.px_per_unit * FitScale(ctx.px_per_unit, ctx.rect.w, ctx.rect.h), wrap_px);
-    TextImage image = RenderText(ParseTags(text_, font_size), style);
-    pad_ = image.pad;
-    drawn_px_ = image.logical_px;
-    pixels_ = std::make_shared<Pixels>(std::move(image.pixels));
-    Upload(texture_, *pixels_);
-    ++render_count_;
-  }
+  // Until its turn to be shaped comes, a changed text goes on showing what it showed.
+  if (key != cache_key_) DoFreshWork([&] { Shape(std::move(key), style, ctx.rect); });
   if (!pixels_ || pixels_->width == 0) return;
   const float w = float(pixels_->width), h = float(pixels_->height);
   render::UiQuad q;

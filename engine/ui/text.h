@@ -52,6 +52,8 @@ class Text : public Graphic {
   TextStyle StyleFor(float px_per_unit, float wrap_px) const;
   // The scale of the canvas at which the text fits a rectangle of w x h pixels (see fit).
   float FitScale(float px_per_unit, float w, float h) const;
+  // Shapes and rasterises the text for a rectangle, and keeps the picture under key.
+  void Shape(std::string key, TextStyle style, const render::PixelRect& rect);
 
  private:
   std::string text_;

@@ -16,6 +16,7 @@
 #include "engine/ui/cover.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/fade_group.h"
+#include "engine/ui/fresh_work.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect.h"
@@ -575,6 +576,7 @@ void UpdateUi() {
 
 DrawList BuildDrawList() {
   LayOutAll();
+  BeginFreshWorkFrame();
   DrawList out;
   State& s = S();
   for (const Visit& v : s.visits) {

@@ -233,10 +233,11 @@ void PrintGameFigures(Clock::time_point launch) {
 
   Print("load_game_ms", d.StartTimingLoad(), "{:.0f}");
 
-  double worst_hitch = 0;
+  // The worst frame of each kind is printed too, so that the longest can be told from the others.
+  double warp_hitch = 0;
   for (const Place& p : kPlaces) {
     d.Goto(p);
-    worst_hitch = std::max(worst_hitch, d.WorstOfNext(kHitchFrames));
+    warp_hitch = std::max(warp_hitch, d.WorstOfNext(kHitchFrames));
     d.Advance(kSettleSec);
     Print(fmt::format("{}_ms", p.name), d.MedianMs());
     if (p.counts_triangles) {
@@ -245,7 +246,9 @@ void PrintGameFigures(Clock::time_point launch) {
       Print(fmt::format("{}_scenery_triangles", p.name), double(stats.scenery_triangles), "{:.0f}");
     }
   }
-  worst_hitch = std::max(worst_hitch, d.QuestListHitch());
+  Print("warp_hitch_ms", warp_hitch);
+  const double quest_list_hitch = d.QuestListHitch();
+  Print("quest_list_hitch_ms", quest_list_hitch);
 
   double counted_from = 0;
   Counts counts_from;
@@ -256,7 +259,9 @@ void PrintGameFigures(Clock::time_point launch) {
   double growth = counted_from > 0 ? (ResidentMib() - counted_from) / counted_from * 100 : 0;
   Print("growth_percent", growth, "{:.1f}");
   PrintCountsPerTrip(counts_from, Count(), kTrips - kFirstCountedTrip);
-  Print("worst_hitch_ms", std::max(worst_hitch, d.ClothesListHitch()));
+  const double clothes_list_hitch = d.ClothesListHitch();
+  Print("clothes_list_hitch_ms", clothes_list_hitch);
+  Print("worst_hitch_ms", std::max({warp_hitch, quest_list_hitch, clothes_list_hitch}));
   d.Goto(kPlaces[0]);
   d.Advance(kSettleSec);
   PrintCrowdFigures([&d] { d.Frame(); });

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/mipmaps.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,6 +28,34 @@ TEST(Texture, AlikePixelsShareOneTextureWhileItLives) {
   a = b = {};
   EXPECT_TRUE(gone.expired()) << "the list of shared pictures holds none of them";
   EXPECT_EQ(Texture::FromSharedPixels(4, 4, red.data()).width(), 4);
+}
+
+// Each level below is the rounded mean of the texels it covers, as GL's own filter makes it; a side
+// of one texel stays one.
+TEST(Texture, MipmapLevelsHalveByTheMeanOfWhatTheyCover) {
+  struct Case {
+    int w, h;
+    std::vector<uint8_t> above;
+    int want_w, want_h;
+    std::vector<uint8_t> want;
+  };
+  const Case cases[] = {
+      {2, 2, {0, 10, 20, 255, 1, 11, 21, 255, 2, 12, 22, 255, 4, 14, 24, 0}, 1, 1, {2, 12, 22, 191}},
+      {4,
+       1,
+       {0, 0, 0, 0, 255, 255, 255, 255, 10, 20, 30, 40, 11, 21, 31, 41},
+       2,
+       1,
+       {128, 128, 128, 128, 11, 21, 31, 41}},
+      {1, 2, {100, 0, 0, 255, 201, 0, 0, 255}, 1, 1, {151, 0, 0, 255}},
+      {1, 1, {7, 8, 9, 10}, 1, 1, {7, 8, 9, 10}},
+  };
+  for (const Case& c : cases) {
+    MipLevel below = HalvePicture(c.w, c.h, c.above.data());
+    EXPECT_EQ(below.width, c.want_w) << c.w << "x" << c.h;
+    EXPECT_EQ(below.height, c.want_h) << c.w << "x" << c.h;
+    EXPECT_EQ(below.rgba, c.want) << c.w << "x" << c.h;
+  }
 }
 
 }  // namespace
