@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -139,16 +140,21 @@ void Chara::SetIsLargeMini() {
 void Chara::Flash(engine::Color flashCol, float flashTime) {
   if (!_smr) return;
   auto smr = _smr;
+  double now = engine::time::Game();
+  if (now >= _flashEnd || _flashBackOf != smr || _flashBack.size() != smr->materials.size()) {
+    _flashBack.clear();
+    for (const auto& mat : smr->materials) _flashBack.push_back(mat.color);
+    _flashBackOf = smr;
+  }
+  _flashEnd = now + flashTime;
   for (size_t i = 0; i < smr->materials.size(); ++i) {
     auto& mat = smr->materials[i];
     mat.color = flashCol;
-    engine::Color back = kWhite;
+    engine::Color back = _flashBack[i];
     engine::log::Trace("L122 _defoColor={} / {}", ColorText(_defoColor), _prefabFileName);
     if (!(_defoColor == kNoColor)) {
       back = _defoColor;
       engine::log::Trace("L123 _defoColor={} / {}", ColorText(_defoColor), _prefabFileName);
-    } else if (Has(mat.name, "_hair_")) {
-      back = _hairColor;
     }
     auto get = [smr, i]() -> engine::Vec4 {
       if (!smr || i >= smr->materials.size()) return engine::Vec4(1);

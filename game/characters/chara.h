@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
@@ -27,7 +28,8 @@ class Chara : public engine::Component {
   // Student name and model family mark from a model path; a path of no student changes nothing.
   void SetHumanType(std::string_view fbxName);
   void SetIsLargeMini();
-  // The damage flash: every material of _smr shows flashCol and fades back over flashTime seconds.
+  // The damage flash: every material of _smr shows flashCol and fades back over flashTime seconds to
+  // the model's own colour, or to the colour the material had before the blow (a tinted outfit keeps it).
   void Flash(engine::Color flashCol, float flashTime);
   // Tints the non-player students' clothing ("_l_c" materials with a texture).
   void SetClothColor(engine::Ref<engine::Object> fbx, float r, float g, float b, SkinnedMesh smr0 = {});
@@ -87,6 +89,10 @@ class Chara : public engine::Component {
   std::string _prefabFileName;
   SkinnedMesh _smr;
   engine::Color _hairColor{1, 1, 1, 1};
+  // What a flash fades back to, taken while no flash runs so that a second blow does not keep the red.
+  std::vector<engine::Color> _flashBack;
+  SkinnedMesh _flashBackOf;
+  double _flashEnd = 0;  // game time
 };
 
 // Component types that content may carry; they do nothing.

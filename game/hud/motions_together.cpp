@@ -23,7 +23,7 @@ namespace Btn {
 namespace {
 
 constexpr int kNearRange = 10;
-constexpr float kFarRange = 100, kPartnerRange = 5, kChairRange = 10;
+constexpr float kFarRange = 100, kChairRange = 10;
 constexpr float kGreetDelayMin = 0.3f, kGreetDelayMax = 2, kGreetWithoutClipSec = 3;
 constexpr float kHugSec = 6, kFaceTereSec = 3, kHandshakeSec = 2, kPartnerStillSec = 10;
 constexpr float kHugMoveSec = 1, kChairMoveSec = 0.4f, kChairTurnSec = 0.2f, kChairYaw = 179;
@@ -67,22 +67,6 @@ void AddSharedClip(const engine::Ref<engine::Animator>& anime, const char* label
   if (auto clip = Com::_clipMap[label]) anime->AddClip(clip, label);
 }
 
-// The nearest human close enough to hold: neither the yandere boss nor one that is attacking.
-engine::Ref<NPC> NearHuman() {
-  if (!Player::_t) return {};
-  engine::Ref<NPC> best;
-  float bestDistance = kPartnerRange;
-  for (const auto& c : GameManager::_allNPCList) {
-    if (!c || !c->_m || !c->_isHuman || c->_isYandere || c->_isAttackMode) continue;
-    float d = glm::distance(c->_m->position(), Player::_t->position());
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = c;
-    }
-  }
-  return best;
-}
-
 void HugOrKiss(const char* label) {
   if (!tInitMotion(label, true, std::nullopt)) return;
   Player& p = *Player::_this;
@@ -99,7 +83,7 @@ void HugOrKiss(const char* label) {
         if (Player::_this) GameManager::SetFace("Tere", *Player::_this);
       },
       kFaceTereSec);
-  engine::Ref<NPC> partner = NearHuman();
+  auto partner = GameManager::GetNearHuman();
   if (!partner) return;
   partner->KillTweens();
   AddSharedClip(partner->_anime, "kiss");

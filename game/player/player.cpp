@@ -190,6 +190,10 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
   for (auto holder : {_fbx, _fbx->Find("Cube")})
     if (holder)
       for (auto& box : holder->GetAll<engine::BoxCollider>()) box->set_enabled(false);
+  // The face changer and the damage flash work on the first mesh, and a student's faces are named
+  // for the student.
+  _smr = _fbx->GetInChildren<engine::render::SkinnedMeshRenderer>(true);
+  SetHumanType(path);
   _anime = Motion::SetPlayerMotion(_fbx, path.substr(path.rfind('/') + 1));
   if (_isHuman || _isFrogMan)
     for (const char* state : kHumanStates)

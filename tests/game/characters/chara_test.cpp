@@ -148,4 +148,22 @@ TEST_F(CharaBaseTest, HairGoesToTheHairMaterialOfAHumanAndEverywhereOnAnAnimal) 
   EXPECT_EQ(MaterialOf(deer, "deer_body")->color, blue);
 }
 
+// The flash fades back to what each material showed before the blow: a tinted outfit keeps its tint,
+// also when a second blow lands while the first still fades.
+TEST_F(CharaBaseTest, TheDamageFlashFadesBackToTheOutfitsOwnColours) {
+  auto student = Com::AddChild("Students/Vaz/Models/f02_blazer_000_l");
+  auto chara = student->Add<Chara>();
+  chara->_smr = student->GetInChildren<engine::render::SkinnedMeshRenderer>(true);
+  const engine::Color tint{0.25f, 0.5f, 0.375f, 1}, hair{0.75f, 0.125f, 0.625f, 1}, red{1, 0, 0, 1};
+  MaterialOf(student, "f02_blazer_000_l_c")->color = tint;
+  MaterialOf(student, "f02_hair_00")->color = hair;
+  chara->Flash(red, 0.5f);
+  Seconds(0.2);
+  chara->Flash(red, 0.5f);
+  Seconds(1);
+  EXPECT_EQ(MaterialOf(student, "f02_blazer_000_l_c")->color, tint);
+  EXPECT_EQ(MaterialOf(student, "f02_hair_00")->color, hair);
+  EXPECT_EQ(MaterialOf(student, "f02_face_00")->color, engine::Color(1, 1, 1, 1));
+}
+
 }  // namespace
