@@ -169,6 +169,8 @@ double ResidentMB() {
 
 double HeapInUseMB() { return double(mallinfo2().uordblks) / double(kBytesPerMB); }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
 int ProcessId() { return int(getpid()); }
 
 std::string DeviceModel() {

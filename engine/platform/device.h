@@ -38,6 +38,9 @@ int SystemMemoryMB();
 // This process: its memory resident now, what its heap has handed out, and its id.
 double ResidentMB();
 double HeapInUseMB();
+// Hands the heap's free pages back to the system. A scene change frees a whole scene's objects in
+// holes between what lives on, and the allocator keeps such pages resident until asked.
+void ReturnFreeMemory();
 int ProcessId();
 std::string DeviceModel();      // the machine's product name, or "Desktop"
 std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm)" and the like
