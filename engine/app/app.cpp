@@ -144,6 +144,7 @@ StartResult OpenStore() {
 const Options& Current() { return R().options; }
 
 StartResult Start(const Options& options, const GameHooks& game) {
+  platform::KeepBigBlocksOutOfTheHeap();
   Running& r = R();
   r.options = options;
   log::SetVerbose(options.verbose);
