@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -101,6 +102,16 @@ void ReadBakedColliders(Object& node, const Props& extras) {
   if (collider.valid() && collider.String("type", "box") == "box") node.Add<BoxCollider>()->Load(collider);
 }
 
+// After the frame that changed scenes, when the old scene's objects and the new scenery's merging
+// have been freed, the pages they leave go back to the system.
+void InstallMemoryReturn() {
+  static bool scene_changed = false;
+  OnSceneChange([](const std::string&) { scene_changed = true; });
+  AddPhaseHook(Phase::StoreCommit, "return free memory", [] {
+    if (std::exchange(scene_changed, false)) platform::ReturnFreeMemory();
+  });
+}
+
 void InstallEngineHooks() {
   // The order of hooks within a phase is the order of installation.
   InstallSceneAndTweenHooks();
@@ -117,6 +128,7 @@ void InstallEngineHooks() {
   audio::RegisterComponentTypes();
   net::InstallNetHooks();
   InstallStoreHooks();
+  InstallMemoryReturn();
 }
 
 // A broken settings file is told once (line and key) and the defaults serve; the game goes on.
@@ -137,6 +149,7 @@ StartResult OpenStore() {
 const Options& Current() { return R().options; }
 
 StartResult Start(const Options& options, const GameHooks& game) {
+  platform::KeepBigBlocksOutOfTheHeap();
   Running& r = R();
   r.options = options;
   log::SetVerbose(options.verbose);

@@ -150,11 +150,23 @@ Decoded Decode(const std::filesystem::path& file) {
   return out;
 }
 
-// A clip whose samples went to an output that has since closed: read from its file again.
+// A decode started ahead by PrefetchClip, else one made now.
+Decoded DecodeNow(const std::string& resource_path, const std::filesystem::path& file) {
+  auto& s = S();
+  if (auto pending = s.decoding.find(Lower(resource_path)); pending != s.decoding.end()) {
+    Decoded decoded = pending->second.get();
+    s.decoding.erase(pending);
+    return decoded;
+  }
+  return Decode(file);
+}
+
+// A clip whose samples went to an output that has since closed, or that let its output copy go:
+// read from its file again.
 bool HasSamples(Clip& clip) {
   if (!clip.samples().empty() || !clip.from_file || clip.frames() == 0) return true;
   auto file = resources::Resolve(clip.path());
-  Decoded again = file ? Decode(*file) : Decoded{.error = "it is gone"};
+  Decoded again = file ? DecodeNow(clip.path(), *file) : Decoded{.error = "it is gone"};
   if (again.ok() &&
       (again.channels != clip.channels() || again.samples.size() / size_t(again.channels) != clip.frames()))
     again.error = "it has changed";
@@ -181,6 +193,24 @@ ALuint BufferOf(Clip& clip) {
   // The output mixes from its own copy: ours would be the whole game's sound paid for twice.
   if (clip.from_file) clip.ReleaseSamples();
   return buffer;
+}
+
+// Music is long: a piece no voice holds any more (the scene that played it has gone) gives its
+// output copy back, some ten megabytes, and is read again when it next plays. Short effects stay.
+constexpr double kLongClipSec = 20;
+
+bool HeldByVoice(const Clip& clip) {
+  for (auto& [id, v] : S().voices)
+    if (v.clip.get_or_null() == &clip) return true;
+  return false;
+}
+
+void LetGoIfUnheld(Clip* clip) {
+  auto& s = S();
+  if (!clip || !clip->from_file || clip->length() < kLongClipSec || !clip->buffer) return;
+  if (clip->buffer_device != s.device_generation || !Live() || HeldByVoice(*clip)) return;
+  alDeleteBuffers(1, &clip->buffer);
+  clip->buffer = 0;
 }
 
 // A source for a voice when the output mixes; a voice without one plays silently.
@@ -291,13 +321,7 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
     resources::ReportMissing(resource_path);
     return {};
   }
-  Decoded decoded;
-  if (auto pending = s.decoding.find(key); pending != s.decoding.end()) {
-    decoded = pending->second.get();
-    s.decoding.erase(pending);
-  } else {
-    decoded = Decode(*file);
-  }
+  Decoded decoded = DecodeNow(std::string(resource_path), *file);
   if (!decoded.ok()) {
     log::Error("sound {} cannot be read: {}", resource_path, decoded.error);
     resources::ReportMissing(resource_path);
@@ -320,7 +344,13 @@ Ref<Clip> LoadClip(std::string_view resource_path) {
 void PrefetchClip(std::string_view resource_path) {
   auto& s = S();
   std::string key = Lower(resource_path);
-  if (s.by_path.contains(key) || s.decoding.contains(key)) return;
+  if (s.decoding.contains(key)) return;
+  // A loaded clip needs reading again only once it has given up both copies.
+  if (auto it = s.by_path.find(key); it != s.by_path.end()) {
+    const Clip& clip = *it->second;
+    bool held = !clip.samples().empty() || (clip.buffer && clip.buffer_device == s.device_generation);
+    if (held || !clip.from_file || !Live()) return;
+  }
   auto file = resources::Resolve(resource_path);
   if (!file) return;  // LoadClip tells of it when it is asked for
   s.decoding.emplace(key, std::async(std::launch::async, [file = *file] { return Decode(file); }));
@@ -536,7 +566,9 @@ void ForgetVoice(uint32_t id) {
   auto& s = S();
   if (auto it = s.voices.find(id); it != s.voices.end()) {
     ReleaseSource(it->second);
+    Clip* clip = it->second.clip.get_or_null();
     s.voices.erase(it);
+    LetGoIfUnheld(clip);
   }
 }
 }  // namespace
@@ -558,7 +590,11 @@ Voice& Voice::operator=(Voice&& o) noexcept {
 
 void Voice::SetClip(Ref<Clip> clip) {
   Stop();
-  S().voices[id_].clip = clip;
+  auto& v = S().voices[id_];
+  Clip* old = v.clip.get_or_null();
+  if (v.source) alSourcei(v.source, AL_BUFFER, 0);  // an attached buffer could not be deleted
+  v.clip = clip;
+  if (old != clip.get_or_null()) LetGoIfUnheld(old);
 }
 
 Ref<Clip> Voice::clip() const { return S().voices[id_].clip; }

@@ -169,6 +169,13 @@ double ResidentMB() {
 
 double HeapInUseMB() { return double(mallinfo2().uordblks) / double(kBytesPerMB); }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
+void KeepBigBlocksOutOfTheHeap() {
+  constexpr int kOwnPagesBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+}
+
 int ProcessId() { return int(getpid()); }
 
 std::string DeviceModel() {

@@ -38,6 +38,13 @@ int SystemMemoryMB();
 // This process: its memory resident now, what its heap has handed out, and its id.
 double ResidentMB();
 double HeapInUseMB();
+// Hands the heap's free pages back to the system. A scene change frees a whole scene's objects in
+// holes between what lives on, and the allocator keeps such pages resident until asked.
+void ReturnFreeMemory();
+// Big blocks (decoded music, model files, pictures) get pages of their own that go back to the
+// system when freed. The allocator's own rule raises that size each time such a block is freed, so
+// that after a few scene changes blocks of megabytes sit in the heap and leave holes there.
+void KeepBigBlocksOutOfTheHeap();
 int ProcessId();
 std::string DeviceModel();      // the machine's product name, or "Desktop"
 std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm)" and the like

@@ -214,6 +214,33 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
   return it == p.attributes.end() ? -1 : it->second;
 }
 
+bool Triangles(const tinygltf::Primitive& p) { return p.mode == TINYGLTF_MODE_TRIANGLES || p.mode == -1; }
+
+size_t ElementCount(const tinygltf::Model& m, int accessor_index) {
+  return accessor_index >= 0 && accessor_index < int(m.accessors.size()) ? m.accessors[accessor_index].count
+                                                                         : 0;
+}
+
+// Sizes every array for the whole mesh before it is read: grown element by element, they would end
+// with up to twice the room they need, and a model's meshes are held for as long as it is.
+void Reserve(Mesh& out, const tinygltf::Model& m, const tinygltf::Mesh& g, bool skinned) {
+  size_t vertices = 0, indices = 0;
+  for (auto& p : g.primitives) {
+    if (!Triangles(p)) continue;
+    size_t n = ElementCount(m, Attribute(p, "POSITION"));
+    vertices += n;
+    indices += p.indices >= 0 ? ElementCount(m, p.indices) : n;
+  }
+  out.positions.reserve(vertices);
+  out.normals.reserve(vertices);
+  out.albedo.reserve(vertices);
+  out.shade.reserve(vertices);
+  out.outline.reserve(vertices);
+  out.uvs.reserve(vertices);
+  if (skinned) out.joints.reserve(vertices), out.weights.reserve(vertices);
+  out.indices.reserve(indices);
+}
+
 // All primitives of a glTF mesh become one mesh with a range each.
 MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCache& pictures) {
   MeshDesc d;
@@ -222,8 +249,9 @@ MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCach
   out.name = g.name;
   bool any_skin = false;
   for (auto& p : g.primitives) any_skin |= Attribute(p, "JOINTS_0") >= 0;
+  Reserve(out, m, g, any_skin);
   for (auto& p : g.primitives) {
-    if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) continue;
+    if (!Triangles(p)) continue;
     auto pos = ReadVec4(m, Attribute(p, "POSITION"));
     if (pos.empty()) continue;
     size_t n = pos.size(), base = out.positions.size();

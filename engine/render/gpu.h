@@ -70,6 +70,8 @@ struct MeshGpu {
   unsigned vao = 0, vbo = 0, ibo = 0;
   uint64_t uploaded_version = 0;
   uint32_t context = 0;
+  unsigned index_type = 0;             // GL's name of the index type the buffer holds
+  uint32_t index_bytes = 4;            // 2 when every vertex fits a 16-bit index
   std::vector<uint8_t> kept_vertices;  // read back at the end of a context, for the next one
 };
 // Sends the mesh when it is new or changed; needs a current context.

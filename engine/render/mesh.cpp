@@ -81,6 +81,22 @@ std::vector<GpuVertex> Interleave(const Mesh& m) {
   return v;
 }
 
+// Indices go to the GPU in 16 bits wherever the vertices allow: with a software renderer that
+// buffer is process memory, and most meshes (every character) have far fewer than 65,536 vertices.
+void UploadIndices(MeshGpu& g, const std::vector<uint32_t>& indices, size_t vertex_count) {
+  // 0xffff itself stays unused: it restarts a strip wherever fixed-index restart is on.
+  constexpr size_t kShortIndexVertices = std::numeric_limits<uint16_t>::max();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  if (vertex_count > kShortIndexVertices) {
+    g.index_type = GL_UNSIGNED_INT, g.index_bytes = 4;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    return;
+  }
+  std::vector<uint16_t> narrow(indices.begin(), indices.end());
+  g.index_type = GL_UNSIGNED_SHORT, g.index_bytes = 2;
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
+}
+
 void Attribute(GLuint index, int size, GLenum type, bool normalized, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, type, normalized, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
@@ -122,7 +138,22 @@ std::unordered_set<const Mesh*>& ShadingOnGpu() {
   return *meshes;
 }
 
+// Skin pins ask only which bone weighs most on a vertex: that bone moves to the first place, and
+// the weights, four floats a vertex, go.
+void KeepHeaviestJointFirst(Mesh& mesh) {
+  if (!mesh.skinned() || mesh.weights.size() != mesh.joints.size()) return;
+  for (size_t v = 0; v < mesh.joints.size(); v++) {
+    const Vec4 w = mesh.weights[v];
+    int heaviest = 0;
+    for (int k = 1; k < 4; k++)
+      if (w[k] > w[heaviest]) heaviest = k;
+    std::swap(mesh.joints[v][0], mesh.joints[v][size_t(heaviest)]);
+  }
+  FreeMemory(mesh.weights);
+}
+
 void DropShading(Mesh& mesh) {
+  KeepHeaviestJointFirst(mesh);
   FreeMemory(mesh.normals);
   FreeMemory(mesh.albedo);
   FreeMemory(mesh.shade);
@@ -149,15 +180,16 @@ void EnsureUploaded(const Mesh& mesh) {
   g.context = ContextGeneration();
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  size_t vertex_count = mesh.positions.size();
   if (!g.kept_vertices.empty()) {
+    vertex_count = g.kept_vertices.size() / sizeof(GpuVertex);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.kept_vertices.size()), g.kept_vertices.data(), GL_STATIC_DRAW);
     FreeMemory(g.kept_vertices);
   } else {
     auto vertices = Interleave(mesh);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * 4, mesh.indices.data(), GL_STATIC_DRAW);
+  UploadIndices(g, mesh.indices, vertex_count);
   Attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
   Attribute(1, 3, GL_BYTE, true, offsetof(GpuVertex, normal));
   Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, albedo));

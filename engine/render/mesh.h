@@ -44,7 +44,8 @@ class Mesh {
 
   Vec3 bounds_min{0}, bounds_max{0};
   // For a mesh drawn on its own and never merged (a character's skin): once sent, it keeps on the
-  // CPU only what bounds and skin pins read (positions, bones, indices). Edit it no more after that.
+  // CPU only what bounds and skin pins read (positions, bones, indices); each vertex's heaviest
+  // bone comes first and the weights go. Edit it no more after that.
   bool shading_on_gpu_only = false;
 
   // Call after editing vertices: refreshes the bounds and sends the data again on next draw.

@@ -99,9 +99,10 @@ void SetMaterial(const Material& m) {
 
 void DrawRange(const Mesh& mesh, SubMesh range) {
   EnsureUploaded(mesh);
-  glBindVertexArray(mesh.gpu().vao);
-  glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(size_t(range.first) * 4));
+  const MeshGpu& g = mesh.gpu();
+  glBindVertexArray(g.vao);
+  glDrawElements(GL_TRIANGLES, GLsizei(range.count), g.index_type,
+                 reinterpret_cast<void*>(size_t(range.first) * g.index_bytes));
   CountDraw(range.count / 3);
 }
 

@@ -31,6 +31,7 @@ void Consider(Nearest& best, const Ref<SkinnedMeshRenderer>& skin, Vec3 point) {
     const Vec3 d = mesh->positions[v] - point;
     const float d2 = glm::dot(d, d);
     if (d2 >= best.distance2) continue;
+    // A skin on the GPU has dropped its weights and put each vertex's heaviest bone first.
     const Vec4 w = mesh->weights.size() > v ? mesh->weights[v] : Vec4(1, 0, 0, 0);
     int heaviest = 0;
     for (int k = 1; k < 4; k++)

@@ -163,6 +163,39 @@ TEST_F(AudioTest, FileClipsKeepNoSamplesOnceTheOutputHoldsThem) {
   EXPECT_FALSE(made->samples().empty());  // nothing to read it again from
 }
 
+// A piece of music gives its output copy back once no voice holds it (its scene has gone), and
+// sounds whole when it plays again, read ahead or not; short effects keep theirs.
+TEST_F(AudioTest, MusicNoVoiceHoldsIsReadAgainWhenItPlays) {
+  if (Init(Output::Loopback) != Output::Loopback) GTEST_SKIP() << "no loopback device";
+  std::string error;
+  ASSERT_TRUE(SaveOgg(root_ / "Sound" / "BGM_long.ogg", Tone(21, 330), 1, kLoopbackRate, &error)) << error;
+  Ref<Clip> music = LoadClip("sound/BGM_long.ogg");
+  Ref<Clip> hit = LoadClip("sound/SE_hit1.ogg");
+  ASSERT_TRUE(music && hit);
+  for (bool read_ahead : {false, true}) {
+    {
+      Voice scene_music(Bus::Music), effect;
+      scene_music.SetClip(music);
+      scene_music.Play();
+      effect.SetClip(hit);
+      effect.Play();
+      Render(1024);
+      EXPECT_GT(Rms(Render(4410)), 1000);
+      EXPECT_NE(music->buffer, 0u);
+    }
+    EXPECT_EQ(music->buffer, 0u) << "read ahead " << read_ahead;
+    EXPECT_NE(hit->buffer, 0u);
+    if (read_ahead) PrefetchClip("sound/BGM_long.ogg");
+    Voice again(Bus::Music);
+    again.SetClip(music);
+    again.Play();
+    Render(1024);
+    EXPECT_GT(Rms(Render(4410)), 1000) << "read ahead " << read_ahead;
+    EXPECT_EQ(music->samples().capacity(), 0u);
+    EXPECT_NEAR(music->length(), 21, 0.01);
+  }
+}
+
 TEST_F(AudioTest, MusicCrossFadesAndLoopsWithoutAGap) {
   if (Init(Output::Loopback) != Output::Loopback) GTEST_SKIP() << "no loopback device";
   Ref<Clip> a = MakeClip("BGM_a", Tone(0.2, 330), 1, kLoopbackRate);

@@ -303,6 +303,13 @@ TEST_F(Drawing, ANewContextDrawsTheSameFrame) {
   EXPECT_FALSE(skin->positions.empty());
   EXPECT_TRUE(skin->skinned());
   EXPECT_EQ(skin->albedo.capacity() + skin->shade.capacity() + skin->normals.capacity(), 0u);
+  // Nor its weights: each vertex names the bone that weighs most on it first (the upper half, chest).
+  EXPECT_EQ(skin->weights.capacity(), 0u);
+  for (size_t v = 0; v < skin->positions.size(); v++) {
+    float above_waist = skin->positions[v].y - 0.55f;  // where both bones weigh the same
+    if (std::abs(above_waist) < 1e-3f) continue;
+    EXPECT_EQ(skin->joints[v][0], above_waist > 0 ? 1 : 0) << "vertex " << v;
+  }
   Shutdown();
   ASSERT_TRUE(Init(kWidth, kHeight, true));
   auto after = Frame();
