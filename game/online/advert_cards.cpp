@@ -1,7 +1,6 @@
 #include "game/online/advert_cards.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,7 +29,7 @@ using engine::platform::AdKind;
 using engine::platform::BannerPosition;
 
 constexpr int kCardSortOrder = 2000;  // above dialogs and the web view
-constexpr int kBannerSortOrder = 25;  // above the HUD and the lists, below the panels and dialogs
+constexpr int kBannerSortOrder = 60;  // above the game's screens, below its dialogs
 constexpr engine::Vec2 kCardSize{520, 290};
 constexpr engine::Vec2 kBannerSize{330, 22};
 constexpr float kCountdownTickSec = 0.1f;
@@ -124,26 +123,17 @@ class Card : public engine::Component {
   float scale_ = 1;
 };
 
-// Ends the card at endAt, showing the whole seconds left as say(n) meanwhile.
-void Countdown(Ref<Card> card, Ref<engine::ui::Text> label, double endAt,
-               std::function<std::string(int)> say) {
+void Countdown(Ref<Card> card, Ref<engine::ui::Text> label, double endAt) {
   if (!card) return;
   double left = endAt - engine::time::Unscaled();
   if (left <= 0) {
     card->End(true);
     return;
   }
-  if (label) label->set_text(say(int(left + 0.999)));
-  card->timer_ =
-      engine::After(kCountdownTickSec, [card, label, endAt, say] { Countdown(card, label, endAt, say); });
-}
-
-std::string SecondsLeft(int n) {
-  return Com::_isEn ? fmt::format("还有 {} 秒", n) : fmt::format("あと {} 秒", n);
-}
-
-std::string TapOrWait(int n) {
-  return Com::_isEn ? fmt::format("点击任意位置关闭（{}）", n) : fmt::format("タップでとじる（{}）", n);
+  if (label)
+    label->set_text(Com::_isEn ? fmt::format("还有 {} 秒", int(left + 0.999))
+                               : fmt::format("あと {} 秒", int(left + 0.999)));
+  card->timer_ = engine::After(kCountdownTickSec, [card, label, endAt] { Countdown(card, label, endAt); });
 }
 
 void ShowCard(const AdCard& ad, AdFinish finish) {
@@ -166,14 +156,10 @@ void ShowCard(const AdCard& ad, AdFinish finish) {
   AddText(board, "Tip", {470, 130}, {0, 15}, Tip(nextTip++, isEn), 24, kChalk);
 
   if (!isReward) {
-    auto hint =
-        AddText(board, "Hint", {480, 30}, {0, -110}, TapOrWait(int(kInterstitialCardSec)), 18, kChalk);
+    AddText(board, "Hint", {480, 30}, {0, -110}, isEn ? "点击任意位置关闭" : "タップでとじる", 18, kChalk);
     root->Add<engine::ui::Button>()->AddListener([card] {
       if (card) card->End(true);
     });
-    // Like a phone's advert, it can be closed at once; unlike one, it also goes by itself, so a
-    // player who looks away (or a scripted run) is never held behind it and its loading panel.
-    Countdown(card, hint, engine::time::Unscaled() + kInterstitialCardSec, TapOrWait);
     return;
   }
   auto label = AddText(board, "Countdown", {300, 30}, {0, -105}, "", 20, kChalk);
@@ -186,7 +172,7 @@ void ShowCard(const AdCard& ad, AdFinish finish) {
     if (card) card->End(false);
   });
   AddText(close, "Text", {44, 44}, {0, 0}, "×", 26, kChalk);
-  Countdown(card, label, engine::time::Unscaled() + kRewardCardSec, SecondsLeft);
+  Countdown(card, label, engine::time::Unscaled() + kRewardCardSec);
 }
 
 std::map<std::string, Ref<engine::Object>> banners;

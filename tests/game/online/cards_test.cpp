@@ -32,7 +32,7 @@ class Cards : public OnlineTest {
 };
 
 TEST_F(Cards, FullScreenCardsAlwaysCloseOnce) {
-  enum class End { Click, LeftAlone, Watch, CloseEarly, SceneChange };
+  enum class End { Click, Watch, CloseEarly, SceneChange };
   struct Case {
     const char* name;
     AdKind kind;
@@ -41,7 +41,6 @@ TEST_F(Cards, FullScreenCardsAlwaysCloseOnce) {
   };
   const Case cases[] = {
       {"interstitial, clicked", AdKind::Interstitial, End::Click, 0},
-      {"interstitial, left alone", AdKind::Interstitial, End::LeftAlone, 0},
       {"interstitial, scene change", AdKind::Interstitial, End::SceneChange, 0},
       {"reward, watched", AdKind::RewardedVideo, End::Watch, 1},
       {"reward, closed early", AdKind::RewardedVideo, End::CloseEarly, 0},
@@ -63,11 +62,6 @@ TEST_F(Cards, FullScreenCardsAlwaysCloseOnce) {
     switch (c.end) {
       case End::Click:
         card->Get<engine::ui::Button>()->Click();
-        break;
-      case End::LeftAlone:
-        Seconds(AdvertCards::kInterstitialCardSec - 1);
-        EXPECT_TRUE(Root("AdvertCard")) << "it stays a while";
-        Seconds(1.5);
         break;
       case End::Watch:
         Seconds(AdvertCards::kRewardCardSec + 0.5);
