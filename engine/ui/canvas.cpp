@@ -21,6 +21,7 @@ std::vector<Ref<Canvas>> Canvas::All() {
 
 void Canvas::Load(const Props& p) {
   match = p.Float("match", match);
+  fit = p.Bool("fit", fit);
   sort_order = p.Int("sort_order", sort_order);
   follow_world = p.Bool("follow_world", follow_world);
   keep_clear = p.Bool("keep_clear", keep_clear);
@@ -32,6 +33,7 @@ float Canvas::ScaleFactor(Vec2 window) const {
   // Blending the logarithms keeps a 2x-wide and a 2x-tall window symmetric around match 0.5.
   float by_width = std::log(window.x / kReferenceSize.x);
   float by_height = std::log(window.y / kReferenceSize.y);
+  if (fit) return std::exp(std::min(by_width, by_height));
   return std::exp(by_width + (by_height - by_width) * std::clamp(match, 0.0f, 1.0f));
 }
 

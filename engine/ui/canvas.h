@@ -18,10 +18,13 @@ constexpr Vec2 kReferenceSize{800, 450};
 class Canvas : public Component {
  public:
   std::string type_name() const override { return "Canvas"; }
-  // "match", "sort_order", "follow_world", "keep_clear", "beneath_covers".
+  // "match", "fit", "sort_order", "follow_world", "keep_clear", "beneath_covers".
   void Load(const Props& p);
 
   float match = 0.5f;
+  // A panel that must be seen whole: the smaller of the width and height ratios decides, so the
+  // whole reference stays inside any window (match is then not used).
+  bool fit = false;
   int sort_order = 0;  // higher draws later (on top); equal ones keep the scene's order
   bool follow_world = false;
   // A screen canvas whose words must stay readable (a notice): a bubble or label over a character that

@@ -60,6 +60,7 @@ void Text::Load(const Props& p) {
   outline_color = p.GetColor("outline_color", outline_color);
   lang = p.String("lang", lang);
   fit = p.Bool("fit", fit);
+  shrink = p.Bool("shrink", shrink);
   raycast_target = p.Bool("raycast", raycast_target);
 }
 
@@ -84,8 +85,10 @@ float Text::FitScale(float px_per_unit, float w, float h) const {
   float scale = 1;
   // Letters do not shrink quite in proportion (hinting, whole pixels), so a second look may trim more.
   for (int tries = 0; tries < kFitTries && scale > kMinFitScale; ++tries) {
-    const Vec2 need = MeasureText(rich, StyleFor(px_per_unit * scale, -1));
-    const float room = std::min(need.x > w ? w / need.x : 1.f, h > 1 && need.y > h ? h / need.y : 1.f);
+    // A shrinking text wraps as it is drawn, so only its height can be too much.
+    const Vec2 need = MeasureText(rich, StyleFor(px_per_unit * scale, fit ? -1 : w));
+    const float width_room = fit && need.x > w ? w / need.x : 1.f;
+    const float room = std::min(width_room, h > 1 && need.y > h ? h / need.y : 1.f);
     if (room >= 1) break;
     scale *= room * kFitMargin;
   }
@@ -99,7 +102,7 @@ Vec2 Text::PreferredSize() const {
 
 void Text::Shape(std::string key, TextStyle style, const render::PixelRect& rect) {
   cache_key_ = std::move(key);
-  if (fit && rect.w > 1)
+  if ((fit || shrink) && rect.w > 1)
     style = StyleFor(style.px_per_unit * FitScale(style.px_per_unit, rect.w, rect.h), style.wrap_width_px);
   TextImage image = RenderText(ParseTags(text_, font_size), style);
   pad_ = image.pad;
@@ -120,7 +123,7 @@ void Text::Draw(const DrawContext& ctx) {
                   style.size * style.px_per_unit, wrap_px, color.r, color.g, color.b, int(align), bold,
                   style.outline_px, outline_color.r, outline_color.g, outline_color.b, outline_color.a, lang,
                   lang.empty() ? Language() : "");
-  if (fit) key += fmt::format("\x1f{:.0f}x{:.0f}", ctx.rect.w, ctx.rect.h);
+  if (fit || shrink) key += fmt::format("\x1f{:.0f}x{:.0f}", ctx.rect.w, ctx.rect.h);
   // Until its turn to be shaped comes, a changed text goes on showing what it showed.
   if (key != cache_key_) DoFreshWork([&] { Shape(std::move(key), style, ctx.rect); });
   if (!pixels_ || pixels_->width == 0) return;

@@ -18,7 +18,7 @@ class Text : public Graphic {
  public:
   Text();
   // "text", "size", "color", "align" ("left", "center", "right", with "top"/"middle"/"bottom", as
-  // "top-left"), "wrap", "bold", "outline", "outline_color", "lang", "fit".
+  // "top-left"), "wrap", "bold", "outline", "outline_color", "lang", "fit", "shrink".
   void Load(const Props& p);
   void Draw(const DrawContext& ctx) override;
 
@@ -39,6 +39,9 @@ class Text : public Graphic {
   // the rectangle's width and all of them its height: a label in a small button stays on one line
   // in either language instead of breaking inside a word or spilling over the edge.
   bool fit = false;
+  // Shrinks the whole text, wrapped at the rectangle's width, until it fits the rectangle's height:
+  // a dialog's message keeps inside its box when the other language's lines are taller.
+  bool shrink = false;
   static constexpr float kMinFitScale = 0.5f;
 
   // The size the text wants with no width limit, in canvas units, at the last laid-out scale.

@@ -11,6 +11,7 @@
 #include "game/quests/quest.h"
 #include "game/shell/buttons.h"
 #include "game/shell/com.h"
+#include "game/shell/lang.h"
 #include "game/shell/scene_objects.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
@@ -115,6 +116,8 @@ void Add(engine::Ref<engine::Object> target0) {
   auto panel = std::make_shared<Panel>();
   panel->object = Com::AddChild(kPanelTemplate);
   if (!panel->object) return;
+  // The template is drawn in Japanese; its one word follows the language.
+  Com::SetTxt("ColorSettingBase/BtnRandom", Lang::Say("ランダム", "随机"), panel->object);
   panel->target = target0;
   for (auto& r : target0->GetAllInChildren<engine::render::MeshRenderer>(true))
     if (!r->materials.empty()) panel->parts.push_back(r);

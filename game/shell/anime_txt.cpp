@@ -26,6 +26,10 @@ constexpr float kSpacingSec = 2, kLifeSec = 4, kFadeInSec = 0.5f, kFadeOutSec = 
 constexpr float kStartY = 120, kEndY = 40;
 // The label's own colour turns on a moment after it appears, once its fade has begun.
 constexpr float kColourDelaySec = 0.01f;
+// The thinnest outline a rising text gets, whatever its caller asks: the texts rise at 0.7 opacity
+// over a pale sky and bright walls, and at the usual 0.16 white letters with a hairline edge were
+// hard to read (the home's lock message, the warp notices).
+constexpr float kReadableOutline = 0.3f;
 constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
 // A notice read this long may go early to make room for one that waits; it fades out in kHurrySec.
@@ -96,7 +100,7 @@ engine::Ref<engine::Object> ShowNow(const std::string& msg, float start_y, float
     label->set_text(msg);
     if (txtW > 0)
       if (auto rect = box->Get<engine::ui::RectTransform>()) rect->size_delta = {txtW, txtW};
-    if (outlineWidth0 >= 0) label->outline_width = outlineWidth0;
+    if (outlineWidth0 >= 0) label->outline_width = std::max(outlineWidth0, kReadableOutline);
     label->color = kHiddenInk;
     SetTimeout(
         [label] {

@@ -13,6 +13,7 @@
 #include "engine/store/settings.h"
 #include "game/home/edit_manager.h"
 #include "game/online/reminders.h"
+#include "game/shell/lang.h"
 #include "game/shell/main.h"
 #include "game/shell/pause.h"
 #include "game/shell/stored_settings.h"
@@ -81,6 +82,7 @@ const std::string& _IVSTR() {
 
 void Component::OnCreated() {
   _isEn = LoadLocal("lang", "jp") == "en";
+  Lang::UseTextLanguage();
   _this = this;
   engine::time::SetTargetFrameRate(kSceneFrameRate);
   if (!LinksLoaded()) LoadLinks();

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_render.h"
 #include "game/characters/data.h"
 #include "game/home/edit_manager.h"
 #include "game/hud/btn.h"
@@ -186,6 +187,8 @@ void RelabelHomeScene() {
 
 bool IsJpDevice() { return engine::platform::DeviceLanguage() == "ja"; }
 
+void UseTextLanguage() { engine::ui::SetLanguage(Com::_isEn ? "zh-cn" : "ja"); }
+
 void UpdateRoomNames() {
   for (const auto& p : kPlaceNames) *p.field = Say(p.jp, p.en);
   Com::_COIN = Say("コイン", "coin");
@@ -213,6 +216,7 @@ void UpdateQuality() {
 void UpdateNotice() { Com::SetTxt("BtnNoticeText", NoticeText(Com::Storage().GetBool("isNoticeOff"))); }
 
 void UpdateLang() {
+  UseTextLanguage();
   Quest::UpdateQuestData();
   Data::UpdateData();
   UpdateRoomNames();

@@ -64,6 +64,10 @@ inline std::string _TANK = "戦車";
 
 // The device's system language is Japanese.
 bool IsJpDevice();
+// Lets every text without a language of its own follow Com::_isEn: the Chinese texts take a face
+// with the simplified forms instead of the Japanese one, whose missing letters fell back to another
+// face one by one and left a line of mixed heights.
+void UseTextLanguage();
 // Sets the place names and Com::_COIN to the current language.
 void UpdateRoomNames();
 // The settings panel's quality and notification labels, from the store.

@@ -18,7 +18,9 @@ namespace {
 constexpr float kContentWidth = 6.8f;  // relative to the template's stretched content anchors
 constexpr float kRoomBelow = 100;
 constexpr engine::Vec2 kQuestListSize{410, 340}, kListSize{370, 340};
-constexpr float kOffsetX = 220, kOffsetY = 60;
+// The lists stand right of the avatar; their right edge keeps a margin inside the 800-unit canvas
+// (at 220 the shop's edge and its rounded corners fell 5 units past a 16:9 window).
+constexpr float kOffsetX = 200, kOffsetY = 60;
 
 // The quest list has 410 rows, and building them all in the frame that opens it stalled that frame.
 // The first items (more than a screen of any list shows) come at once; the rest follow, a batch a

@@ -17,6 +17,7 @@
 #include "game/online/banner_manager.h"
 #include "game/online/save_summary.h"
 #include "game/shell/com.h"
+#include "game/shell/lang.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/first_boot.h"
 #include "game/shell/main.h"
@@ -64,6 +65,7 @@ void Splash::OnCreated() {
   LightSplashModels();
   FirstBoot::Init();
   Com::_isEn = Com::LoadLocal("lang", "jp") == "en";
+  Lang::UseTextLanguage();
   Main::_isFromSplash = true;
   Main::_isSplash = true;
   if (auto loading = engine::Find("Loading")) _txt = loading->GetInChildren<engine::ui::Text>(true);

@@ -12,15 +12,26 @@ TEST(CanvasScale, MatchesWidthOrHeight) {
     Vec2 window;
     float match;
     float scale;
+    bool fit = false;
   } cases[] = {
-      {{800, 450}, 0.5f, 1},  {{1280, 720}, 0.5f, 1.6f},        {{1600, 720}, 0, 2}, {{1600, 720}, 1, 1.6f},
-      {{1600, 900}, 0.5f, 2}, {{1600, 450}, 0.5f, 1.41421356f}, {{0, 0}, 0.5f, 1},
+      {{800, 450}, 0.5f, 1},
+      {{1280, 720}, 0.5f, 1.6f},
+      {{1600, 720}, 0, 2},
+      {{1600, 720}, 1, 1.6f},
+      {{1600, 900}, 0.5f, 2},
+      {{1600, 450}, 0.5f, 1.41421356f},
+      {{0, 0}, 0.5f, 1},
+      // A fitted panel stays whole: 4:3 by its width, 21:9 by its height, whatever match says.
+      {{1024, 768}, 0.5f, 1.28f, true},
+      {{2560, 1080}, 0, 2.4f, true},
+      {{1280, 720}, 0, 1.6f, true},
   };
   Canvas c;
   for (const auto& k : cases) {
     c.match = k.match;
+    c.fit = k.fit;
     EXPECT_NEAR(c.ScaleFactor(k.window), k.scale, 1e-4f)
-        << k.window.x << "x" << k.window.y << " m" << k.match;
+        << k.window.x << "x" << k.window.y << " m" << k.match << " fit " << k.fit;
   }
 }
 
@@ -166,6 +177,44 @@ TEST_F(Layout, FittedTextShrinksOntoOneLineInsideItsBox) {
     } else {
       EXPECT_GE(px.width + pad, natural) << c.text;
     }
+  }
+}
+
+// A dialog's message wraps inside its box and shrinks until all its lines fit the box's height, in
+// either language; one that fits keeps its size, and a long one still wraps at the box's width.
+TEST_F(Layout, ShrinkingTextKeepsAllItsLinesInsideItsBox) {
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  Ref<Object> o = Box(canvas, "Text", {0, 0}, {300, 100});
+  Ref<PlainText> text = o->Add<PlainText>();
+  text->font_size = 20;
+  text->shrink = true;
+  const float box_w = 300 * kScale, box_h = 100 * kScale, pad = 2 * 2;
+  struct Case {
+    const char* lang;
+    const char* text;
+    bool shrinks;
+  } cases[] = {
+      {"ja", "ログインボーナス", false},
+      {"zh-cn", "完成任务可以得到金币和学习宝石, 完成任务可以得到金币", false},
+      {"ja", "<size=25>一\n二\n三\n四\n五\n六</size>", true},
+      {"zh-cn",
+       "<size=25>你获得每日登陆奖励!\n金币! 和\n学习宝石+13!\n12,345 → 13,873金币\n学习宝石 7 → 20 "
+       "宝石</size>",
+       true},
+  };
+  for (const Case& c : cases) {
+    text->lang = c.lang;
+    text->set_text(c.text);
+    DrawList list = BuildDrawList();
+    ASSERT_EQ(list.quads.size(), 1u);
+    const Pixels& px = *list.pixels[0];
+    EXPECT_LE(px.height, box_h + pad) << c.text;
+    EXPECT_LE(px.width, box_w + pad) << c.text;
+    const float natural = text->PreferredSize().y * kScale;
+    if (c.shrinks)
+      EXPECT_LT(text->drawn_size().y, natural - 1) << c.text;
+    else
+      EXPECT_GE(text->drawn_size().y + 1, natural) << c.text << ": keeps its size";
   }
 }
 
