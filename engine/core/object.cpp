@@ -199,7 +199,18 @@ void Object::PropagateActive(bool was_active) {
 }
 
 Vec3 Object::local_euler() const { return QuatToEuler(local_rotation_); }
-void Object::BumpTransform() { transform_version_ = ++W().transform_counter; }
+void Object::BumpTransform() {
+  transform_version_ = ++W().transform_counter;
+  MarkWorldDirty();
+}
+
+void Object::MarkWorldDirty() {
+  if (world_dirty_) return;
+  world_dirty_ = true;
+  for (const Ref<Object>& ch : children_)
+    if (Object* c = ch.get_or_null()) c->MarkWorldDirty();
+}
+
 void Object::set_local_position(Vec3 p) {
   local_position_ = p;
   BumpTransform();
@@ -229,13 +240,12 @@ Mat4 Object::world_matrix() const {
   return m;
 }
 
-// Remembered until any transform anywhere changes, so siblings share their ancestors' walk.
+// Remembered until this object or an ancestor moves, so siblings share their ancestors' walk.
 uint64_t Object::world_version() const {
-  uint64_t now = W().transform_counter;
-  if (world_version_at_ != now) {
+  if (world_dirty_) {
     const Object* p = parent_.get_or_null();
     world_version_ = std::max(transform_version_, p ? p->world_version() : 0);
-    world_version_at_ = now;
+    world_dirty_ = false;
   }
   return world_version_;
 }

@@ -147,6 +147,7 @@ class Object final : public Entity {
 
  private:
   void BumpTransform();
+  void MarkWorldDirty();
 
   std::string name_;
   std::string tag_;
@@ -158,7 +159,11 @@ class Object final : public Entity {
   uint64_t transform_version_ = 1;
   // Answers remembered from the ancestors (see active_in_hierarchy and world_version).
   mutable bool active_seen_ = false;
-  mutable uint64_t active_seen_at_ = 0, world_version_ = 0, world_version_at_ = 0;
+  mutable uint64_t active_seen_at_ = 0, world_version_ = 0;
+  // Set when this object or an ancestor moved since world_version_ was worked out. A dirty object's
+  // descendants are all dirty too, so marking stops at the first one already marked, and scenery that
+  // never moves answers without walking its ancestors.
+  mutable bool world_dirty_ = true;
   Ref<Object> parent_;
   std::vector<Ref<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -180,9 +180,10 @@ void CountDraw(int64_t triangles) {
 void SetPresent(std::function<void()> p) { present = std::move(p); }
 
 void SetDrawing(bool on) { drawing = on; }
+bool WillDraw() { return HasContext() && drawing; }
 
 void DrawFrame() {
-  if (!HasContext() || !drawing) return;
+  if (!WillDraw()) return;
   int visible = stats.visible_renderers, culled = stats.culled_renderers;
   stats = FrameStats{};
   stats.visible_renderers = visible;

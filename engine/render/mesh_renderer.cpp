@@ -46,6 +46,13 @@ void MeshRenderer::WorldBounds(Vec3& lo, Vec3& hi) const {
     lo = hi = owner().position();
     return;
   }
+  const uint64_t version = owner().world_version();
+  BoundsCache& b = bounds_;
+  if (b.world_version == version && b.mesh_min == mesh->bounds_min && b.mesh_max == mesh->bounds_max) {
+    lo = b.lo;
+    hi = b.hi;
+    return;
+  }
   Mat4 m = ModelMatrix();
   // The transformed box's extent: |M| applied to the half size.
   Vec3 c = (mesh->bounds_min + mesh->bounds_max) * 0.5f, h = (mesh->bounds_max - mesh->bounds_min) * 0.5f;
@@ -54,6 +61,7 @@ void MeshRenderer::WorldBounds(Vec3& lo, Vec3& hi) const {
   for (int col = 0; col < 3; col++) wh += glm::abs(Vec3(m[col])) * h[col];
   lo = wc - wh;
   hi = wc + wh;
+  b = {version, mesh->bounds_min, mesh->bounds_max, lo, hi};
 }
 
 int MeshRenderer::LodForDistance(float metres) const {

@@ -63,6 +63,13 @@ class MeshRenderer : public Component {
 
  private:
   bool visible_ = false;
+  // The last bounds worked out, for the pose and mesh box they came from: most renderers are
+  // scenery that never moves, and culling asks for every renderer's box every frame.
+  struct BoundsCache {
+    uint64_t world_version = 0;
+    Vec3 mesh_min{0}, mesh_max{0}, lo{0}, hi{0};
+  };
+  mutable BoundsCache bounds_;
 };
 
 // A mesh deformed by bones, which are scene objects (found by path from the model's root when loaded).

@@ -47,6 +47,8 @@ void InvalidateScenery();
 
 // A minimised game draws nothing: the draw phase skips while this is off.
 void SetDrawing(bool on);
+// Whether this frame's draw phase will draw: a window that is not minimised.
+bool WillDraw();
 // Called at the end of each draw phase, to show the frame (the platform swaps its window there).
 void SetPresent(std::function<void()> present);
 // Draws one frame now: the draw phase's work, usable from tests.

@@ -10,6 +10,7 @@
 #include "engine/core/loop.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -598,6 +599,19 @@ DrawList BuildDrawList() {
   return out;
 }
 
+namespace {
+
+// A minimised window still lays out, for the taps and the bubbles' places, but builds no quads:
+// building them (and the labels' textures) for a picture nobody sees cost a crowded frame nearly
+// as much as the layout itself.
+// Without a window the quads are built as ever, since tests read them.
+void LayOutAndSubmit() {
+  if (render::HasContext() && !render::WillDraw()) return LayOutAll();
+  render::SubmitUi(BuildDrawList().quads);
+}
+
+}  // namespace
+
 void RegisterUiComponents() {
   RegisterComponentType<Canvas>("Canvas");
   RegisterComponentType<Cover>("Cover");
@@ -620,8 +634,7 @@ void InstallUi() {
   InstallDrawnWebView();
   WarmUpText();
   AddPhaseHook(Phase::Input, "ui.pointer", [] { Guard("ui.pointer", UpdateUi); });
-  AddPhaseHook(Phase::Visibility, "ui.draw",
-               [] { Guard("ui.draw", [] { render::SubmitUi(BuildDrawList().quads); }); });
+  AddPhaseHook(Phase::Visibility, "ui.draw", [] { Guard("ui.draw", LayOutAndSubmit); });
 }
 
 }  // namespace engine::ui

@@ -150,6 +150,20 @@ TEST_F(ObjectsTest, ShownStateAndWorldVersionFollowEveryChangeAbove) {
          other->set_local_position({0, 1, 0});
        },
        true, false},
+      // The middle's answer is remembered afresh while the leaf's is not: the next move must still
+      // reach the leaf.
+      {"the middle is asked, then the root moves again",
+       [&] {
+         root->set_local_position({1, 1, 0});
+         mid->world_version();
+         root->set_local_position({2, 0, 0});
+       },
+       true, true},
+      {"a sibling moves",
+       [&] {
+         CreateObject("Sibling", mid)->set_local_position({0, 0, 1});
+       },
+       true, false},
       {"under a hidden parent", [&] { other->SetActive(false), mid->SetParent(other); }, false, true},
       {"back under the root", [&] { mid->SetParent(root); }, true, true},
       {"the middle hides", [&] { mid->SetActive(false); }, false, false},
