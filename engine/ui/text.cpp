@@ -12,9 +12,13 @@ namespace {
 
 // How the outline width of a text turns into canvas units: 0.16 on a 25-unit text is 1 unit.
 constexpr float kOutlineUnitsPerWidthAndSize = 0.25f;
-// Fitting a text to its rectangle: how many measurements, and the little room left at the edges.
-constexpr int kFitTries = 3;
+// Fitting a text to its rectangle: the little room left at the edges, and how many smaller sizes are
+// tried when the first guess still spills.
 constexpr float kFitMargin = 0.97f;
+constexpr int kFitTries = 3;
+// Fitted sizes fall on a grid of window pixels, so that texts which shrink alike share a loaded font
+// size: the first text at a new size costs a few milliseconds of font matching and glyph metrics.
+constexpr float kFitGridPx = 0.5f;
 
 void ParseAlign(std::string_view spec, HAlign& h, VAlign& v) {
   auto has = [&](std::string_view word) { return spec.find(word) != std::string_view::npos; };
@@ -82,17 +86,30 @@ TextStyle Text::StyleFor(float px_per_unit, float wrap_px) const {
 
 float Text::FitScale(float px_per_unit, float w, float h) const {
   const RichText rich = ParseTags(text_, font_size);
-  float scale = 1;
-  // Letters do not shrink quite in proportion (hinting, whole pixels), so a second look may trim more.
-  for (int tries = 0; tries < kFitTries && scale > kMinFitScale; ++tries) {
-    // A shrinking text wraps as it is drawn, so only its height can be too much.
+  // A fitted label stays on one line, so its width and height both count; a shrinking one wraps as it
+  // is drawn, so only its height can be too much.
+  auto room_at = [&](float scale) {
     const Vec2 need = MeasureText(rich, StyleFor(px_per_unit * scale, fit ? -1 : w));
     const float width_room = fit && need.x > w ? w / need.x : 1.f;
-    const float room = std::min(width_room, h > 1 && need.y > h ? h / need.y : 1.f);
-    if (room >= 1) break;
-    scale *= room * kFitMargin;
+    return std::min(width_room, h > 1 && need.y > h ? h / need.y : 1.f);
+  };
+  // The text's own size is usually loaded already: one look there gives the shrink, and each look
+  // after it costs a new font size, which the picture then reuses.
+  const float room = room_at(1);
+  if (room >= 1) return 1;
+  const float own_px = font_size * px_per_unit;
+  if (own_px <= 0) return 1;
+  const float min_px = own_px * kMinFitScale;
+  auto on_grid = [&](float px) { return std::max(min_px, std::floor(px / kFitGridPx) * kFitGridPx); };
+  float px = on_grid(own_px * room * kFitMargin);
+  // Letters do not shrink quite in proportion (hinting, whole pixels, lines wrapping anew), so a spill
+  // steps down the grid, by at least one step and by as much as it still spills.
+  for (int tries = 0; tries < kFitTries && px > min_px; ++tries) {
+    const float r = room_at(px / own_px);
+    if (r >= 1) break;
+    px = std::min(on_grid(px - kFitGridPx), on_grid(px * r * kFitMargin));
   }
-  return std::max(scale, kMinFitScale);
+  return px / own_px;
 }
 
 Vec2 Text::PreferredSize() const {
@@ -100,10 +117,9 @@ Vec2 Text::PreferredSize() const {
   return MeasureText(ParseTags(text_, font_size), s) / last_px_per_unit_;
 }
 
-void Text::Shape(std::string key, TextStyle style, const render::PixelRect& rect) {
+void Text::Shape(std::string key, TextStyle style) {
   cache_key_ = std::move(key);
-  if ((fit || shrink) && rect.w > 1)
-    style = StyleFor(style.px_per_unit * FitScale(style.px_per_unit, rect.w, rect.h), style.wrap_width_px);
+  if (fit_scale_ != 1) style = StyleFor(style.px_per_unit * fit_scale_, style.wrap_width_px);
   TextImage image = RenderText(ParseTags(text_, font_size), style);
   pad_ = image.pad;
   drawn_px_ = image.logical_px;
@@ -125,7 +141,17 @@ void Text::Draw(const DrawContext& ctx) {
                   lang.empty() ? Language() : "");
   if (fit || shrink) key += fmt::format("\x1f{:.0f}x{:.0f}", ctx.rect.w, ctx.rect.h);
   // Until its turn to be shaped comes, a changed text goes on showing what it showed.
-  if (key != cache_key_) DoFreshWork([&] { Shape(std::move(key), style, ctx.rect); });
+  // A fit measures at sizes of its own: that may take one frame's allowance, and the picture the next.
+  if (key != cache_key_) {
+    const bool fits = (fit || shrink) && ctx.rect.w > 1;
+    if (!fits) fit_scale_ = 1;
+    if (fits && fit_key_ != key)
+      DoFreshWork([&] {
+        fit_key_ = key;
+        fit_scale_ = FitScale(ctx.px_per_unit, ctx.rect.w, ctx.rect.h);
+      });
+    if (!fits || fit_key_ == key) DoFreshWork([&] { Shape(std::move(key), style); });
+  }
   if (!pixels_ || pixels_->width == 0) return;
   const float w = float(pixels_->width), h = float(pixels_->height);
   render::UiQuad q;

@@ -55,12 +55,14 @@ class Text : public Graphic {
   TextStyle StyleFor(float px_per_unit, float wrap_px) const;
   // The scale of the canvas at which the text fits a rectangle of w x h pixels (see fit).
   float FitScale(float px_per_unit, float w, float h) const;
-  // Shapes and rasterises the text for a rectangle, and keeps the picture under key.
-  void Shape(std::string key, TextStyle style, const render::PixelRect& rect);
+  // Shapes and rasterises the text at the fitted scale, and keeps the picture under key.
+  void Shape(std::string key, TextStyle style);
 
  private:
   std::string text_;
   std::string cache_key_;
+  std::string fit_key_;  // what fit_scale_ was found for
+  float fit_scale_ = 1;
   render::Texture texture_;
   std::shared_ptr<Pixels> pixels_;
   int pad_ = 0;

@@ -95,5 +95,31 @@ TEST_F(FreshWork, AChangedTextShowsWhatItShowedUntilItsTurn) {
   EXPECT_EQ(first->render_count(), 2) << "a text shaped once stays put";
 }
 
+// Fitting a text measures it at sizes of its own, which may fill a frame: with the allowance spent, the
+// fit takes one frame and the picture the next, and that picture is the one made all at once.
+TEST_F(FreshWork, AFittedTextMayTakeItsFitAndItsPictureInTwoFrames) {
+  constexpr const char* kRate = "コンプ率 0/410 (0.00%)";
+  Ref<Object> canvas = MakeCanvas("Canvas");
+  auto add_label = [&](const char* name, float y) {
+    Ref<Text> t = Box(canvas, name, {0, y}, {90, 30})->Add<Label>();
+    t->fit = true;
+    t->set_text(kRate);
+    return t;
+  };
+  add_label("AllAtOnce", 0);
+  ASSERT_EQ(Shown(), 1);
+
+  SetFreshWorkAllowance(0.0);
+  Ref<Text> split = add_label("Split", 100);
+  EXPECT_EQ(Shown(), 1) << "the first frame finds the size";
+  EXPECT_EQ(split->render_count(), 0);
+  const DrawList list = BuildDrawList();
+  ASSERT_EQ(list.pixels.size(), 2u) << "the next draws it";
+  EXPECT_EQ(split->render_count(), 1);
+  EXPECT_LT(list.pixels[1]->width, split->PreferredSize().x * kScale) << "it shrank";
+  EXPECT_EQ(list.pixels[0]->width, list.pixels[1]->width);
+  EXPECT_EQ(list.pixels[0]->rgba, list.pixels[1]->rgba);
+}
+
 }  // namespace
 }  // namespace engine::ui::testing
