@@ -136,6 +136,19 @@ void Fill(Batch& b, const std::array<bool, 3>& own, std::span<const Piece> piece
     if (own[l]) KeepOnGpuOnly(*b.lods[l]);
 }
 
+// The sources of every mesh the scenery merges from, each once.
+std::vector<VertexSource*> SourcesOfScenery() {
+  std::vector<VertexSource*> sources;
+  for (auto& ref : All<MeshRenderer>().Live()) {
+    if (!Batchable(*ref)) continue;
+    for (const Mesh* mesh : Levels(*ref))
+      if (mesh->source) sources.push_back(mesh->source.get());
+  }
+  std::sort(sources.begin(), sources.end());
+  sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+  return sources;
+}
+
 }  // namespace
 
 bool UpdateSceneryBatches() {
@@ -144,6 +157,8 @@ bool UpdateSceneryBatches() {
   if (sig == built_signature) return false;
   built_signature = sig;
   batches.clear();  // the old scenery's GPU copies go before the new ones come
+  auto sources = SourcesOfScenery();
+  for (VertexSource* source : sources) source->Restore();
   std::map<Key, size_t> index;
   std::vector<Batch> fresh;
   std::vector<Piece> pieces;
@@ -187,6 +202,8 @@ bool UpdateSceneryBatches() {
     next = end;
   }
   batches = std::move(fresh);
+  // Merged, the scenery is held once: its files give the sources again for the next merge.
+  for (VertexSource* source : sources) source->Release();
   return true;
 }
 
