@@ -7,7 +7,6 @@
 #include <map>
 #include <tuple>
 
-#include "engine/core/memory.h"
 #include "engine/render/culling.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
@@ -112,12 +111,7 @@ struct Piece {
 // twice. A new context rebuilds the batches (the signature holds the context's generation).
 void KeepOnGpuOnly(Mesh& mesh) {
   EnsureUploaded(mesh);
-  FreeMemory(mesh.positions);
-  FreeMemory(mesh.normals);
-  FreeMemory(mesh.albedo);
-  FreeMemory(mesh.shade);
-  FreeMemory(mesh.uvs);
-  FreeMemory(mesh.indices);
+  mesh.FreeVertices();
 }
 
 // Merges a batch's pieces into its levels; a level with nothing of its own shares the finer mesh.

@@ -311,14 +311,7 @@ class FileVertexSource : public VertexSource {
   void Add(size_t index, Mesh* mesh) { meshes_.push_back({index, mesh}); }
 
   void Release() override {
-    for (auto& [index, mesh] : meshes_) {
-      FreeMemory(mesh->positions);
-      FreeMemory(mesh->normals);
-      FreeMemory(mesh->albedo);
-      FreeMemory(mesh->shade);
-      FreeMemory(mesh->uvs);
-      FreeMemory(mesh->indices);
-    }
+    for (auto& [index, mesh] : meshes_) mesh->FreeVertices();
     released_ = true;
   }
 
@@ -434,6 +427,8 @@ bool FileVertexSource::Restore() {
     mesh->albedo = std::move(from.albedo);
     mesh->shade = std::move(from.shade);
     mesh->uvs = std::move(from.uvs);
+    mesh->joints = std::move(from.joints);
+    mesh->weights = std::move(from.weights);
     mesh->indices = std::move(from.indices);
   }
   released_ = false;

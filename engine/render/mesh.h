@@ -67,6 +67,9 @@ class Mesh {
 
   // Call after editing vertices: refreshes the bounds and sends the data again on next draw.
   void Changed();
+  // Hands back the memory of every vertex array and the indices; bounds, ranges and version stay, so
+  // the mesh still culls as it did and counts as unchanged. For copies the GPU or a file holds.
+  void FreeVertices();
   size_t triangle_count() const { return indices.size() / 3; }
   bool skinned() const { return !joints.empty() && joints.size() == positions.size(); }
   std::vector<SubMesh> Ranges() const;
