@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/culling.h"
 #include "engine/render/gpu.h"
@@ -130,17 +131,23 @@ void Fill(Batch& b, const std::array<bool, 3>& own, std::span<const Piece> piece
     if (own[l]) KeepOnGpuOnly(*b.lods[l]);
 }
 
-// The sources of every mesh the scenery merges from, each once.
-std::vector<VertexSource*> SourcesOfScenery() {
-  std::vector<VertexSource*> sources;
-  for (auto& ref : All<MeshRenderer>().Live()) {
-    if (!Batchable(*ref)) continue;
-    for (const Mesh* mesh : Levels(*ref))
-      if (mesh->source) sources.push_back(mesh->source.get());
-  }
-  std::sort(sources.begin(), sources.end());
-  sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
-  return sources;
+// The batch after whose merge each source is read no more (pieces come in batch order).
+std::unordered_map<VertexSource*, size_t> LastUse(std::span<const Piece> pieces) {
+  std::unordered_map<VertexSource*, size_t> last;
+  for (const Piece& p : pieces)
+    if (p.mesh->source) last[p.mesh->source.get()] = p.batch;
+  return last;
+}
+
+// Merges one batch, reading back the sources it needs and letting go of those no later batch needs:
+// the scenery is never held whole twice, as sources and merged.
+void FillFromSources(size_t i, Batch& b, const std::array<bool, 3>& own, std::span<const Piece> pieces,
+                     const std::unordered_map<VertexSource*, size_t>& last_use) {
+  for (const Piece& p : pieces)
+    if (p.mesh->source) p.mesh->source->Restore();
+  Fill(b, own, pieces);
+  for (const Piece& p : pieces)
+    if (VertexSource* s = p.mesh->source.get(); s && !s->released() && last_use.at(s) == i) s->Release();
 }
 
 }  // namespace
@@ -151,8 +158,6 @@ bool UpdateSceneryBatches() {
   if (sig == built_signature) return false;
   built_signature = sig;
   batches.clear();  // the old scenery's GPU copies go before the new ones come
-  auto sources = SourcesOfScenery();
-  for (VertexSource* source : sources) source->Restore();
   std::map<Key, size_t> index;
   std::vector<Batch> fresh;
   std::vector<Piece> pieces;
@@ -189,15 +194,14 @@ bool UpdateSceneryBatches() {
   // CPU twice at once. Pieces keep their order within a batch.
   std::stable_sort(pieces.begin(), pieces.end(),
                    [](const Piece& a, const Piece& b) { return a.batch < b.batch; });
+  auto last_use = LastUse(pieces);
   auto next = pieces.begin();
   for (size_t i = 0; i < fresh.size(); i++) {
     auto end = std::find_if(next, pieces.end(), [i](const Piece& p) { return p.batch != i; });
-    Fill(fresh[i], own_level[i], std::span(next, end));
+    FillFromSources(i, fresh[i], own_level[i], std::span(next, end), last_use);
     next = end;
   }
   batches = std::move(fresh);
-  // Merged, the scenery is held once: its files give the sources again for the next merge.
-  for (VertexSource* source : sources) source->Release();
   return true;
 }
 
