@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
-#include "engine/core/memory.h"
 #include "engine/render/culling.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
@@ -112,12 +112,7 @@ struct Piece {
 // twice. A new context rebuilds the batches (the signature holds the context's generation).
 void KeepOnGpuOnly(Mesh& mesh) {
   EnsureUploaded(mesh);
-  FreeMemory(mesh.positions);
-  FreeMemory(mesh.normals);
-  FreeMemory(mesh.albedo);
-  FreeMemory(mesh.shade);
-  FreeMemory(mesh.uvs);
-  FreeMemory(mesh.indices);
+  mesh.FreeVertices();
 }
 
 // Merges a batch's pieces into its levels; a level with nothing of its own shares the finer mesh.
@@ -134,6 +129,25 @@ void Fill(Batch& b, const std::array<bool, 3>& own, std::span<const Piece> piece
   if (!ContextCurrent()) return;
   for (int l = 0; l < 3; l++)
     if (own[l]) KeepOnGpuOnly(*b.lods[l]);
+}
+
+// The batch after whose merge each source is read no more (pieces come in batch order).
+std::unordered_map<VertexSource*, size_t> LastUse(std::span<const Piece> pieces) {
+  std::unordered_map<VertexSource*, size_t> last;
+  for (const Piece& p : pieces)
+    if (p.mesh->source) last[p.mesh->source.get()] = p.batch;
+  return last;
+}
+
+// Merges one batch, reading back the sources it needs and letting go of those no later batch needs:
+// the scenery is never held whole twice, as sources and merged.
+void FillFromSources(size_t i, Batch& b, const std::array<bool, 3>& own, std::span<const Piece> pieces,
+                     const std::unordered_map<VertexSource*, size_t>& last_use) {
+  for (const Piece& p : pieces)
+    if (p.mesh->source) p.mesh->source->Restore();
+  Fill(b, own, pieces);
+  for (const Piece& p : pieces)
+    if (VertexSource* s = p.mesh->source.get(); s && !s->released() && last_use.at(s) == i) s->Release();
 }
 
 }  // namespace
@@ -180,10 +194,11 @@ bool UpdateSceneryBatches() {
   // CPU twice at once. Pieces keep their order within a batch.
   std::stable_sort(pieces.begin(), pieces.end(),
                    [](const Piece& a, const Piece& b) { return a.batch < b.batch; });
+  auto last_use = LastUse(pieces);
   auto next = pieces.begin();
   for (size_t i = 0; i < fresh.size(); i++) {
     auto end = std::find_if(next, pieces.end(), [i](const Piece& p) { return p.batch != i; });
-    Fill(fresh[i], own_level[i], std::span(next, end));
+    FillFromSources(i, fresh[i], own_level[i], std::span(next, end), last_use);
     next = end;
   }
   batches = std::move(fresh);

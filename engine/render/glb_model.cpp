@@ -300,10 +300,41 @@ struct GlbData {
 };
 using GlbDataPtr = std::shared_ptr<const GlbData>;
 
+// The model file's scenery meshes that only merging reads: once merged they let their vertices go,
+// and read them back from the file before the next merge. What a mesh would be read as is what it
+// was, so a restored mesh keeps its version and bounds, and the scenery does not merge again for it.
+class FileVertexSource : public VertexSource {
+ public:
+  FileVertexSource(std::filesystem::path file, std::string path)
+      : file_(std::move(file)), path_(std::move(path)) {}
+
+  void Add(size_t index, Mesh* mesh) { meshes_.push_back({index, mesh}); }
+
+  void Release() override {
+    for (auto& [index, mesh] : meshes_) mesh->FreeVertices();
+    released_ = true;
+  }
+
+  bool Restore() override;
+  bool released() const override { return released_; }
+
+ private:
+  struct Entry {
+    size_t index;
+    Mesh* mesh;  // owned with this source by the model's data, which outlives every call
+  };
+  std::filesystem::path file_;
+  std::string path_;
+  std::vector<Entry> meshes_;
+  bool released_ = false;
+  bool unreadable_ = false;  // said once: the scenery stays without it rather than reading each merge
+};
+
 // What each mesh keeps on the CPU, by how its nodes draw it. Scenery is drawn merged, and merging
 // leaves outlines out (scenery has none, so characters stand out): a mesh only scenery uses needs
-// none. A skin is drawn on its own and never merged: once sent, its shading stays on the GPU alone.
-void SettleCpuCopies(GlbData& d) {
+// none, and its vertices only while it is merged. A skin is drawn on its own and never merged: once
+// sent, its shading stays on the GPU alone.
+void SettleCpuCopies(GlbData& d, const std::filesystem::path& file, const std::string& path) {
   enum Use : uint8_t { kMerged = 1, kAlone = 2, kSkin = 4 };
   std::vector<uint8_t> use(d.meshes.size(), 0);
   auto mark = [&](int mesh, uint8_t how) {
@@ -316,14 +347,19 @@ void SettleCpuCopies(GlbData& d) {
     mark(n.mesh, how);
     for (int lod : n.lods) mark(lod, how);
   }
+  std::shared_ptr<FileVertexSource> source;
   for (size_t i = 0; i < d.meshes.size(); i++) {
     Mesh& mesh = *d.meshes[i].mesh;
-    if (use[i] == kMerged) FreeMemory(mesh.outline);
     mesh.shading_on_gpu_only = use[i] == kSkin;
+    if (use[i] != kMerged) continue;
+    FreeMemory(mesh.outline);
+    if (!source) source = std::make_shared<FileVertexSource>(file, path);
+    source->Add(i, &mesh);
+    mesh.source = source;
   }
 }
 
-std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
+std::shared_ptr<GlbData> ReadGlbFile(const std::filesystem::path& file, const std::string& path) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model m;
   std::string err, warn;
@@ -364,8 +400,39 @@ std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::s
   }
   int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
   if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
-  SettleCpuCopies(*d);
   return d;
+}
+
+std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
+  auto d = ReadGlbFile(file, path);
+  if (d) SettleCpuCopies(*d, file, path);
+  return d;
+}
+
+bool FileVertexSource::Restore() {
+  if (!released_ || unreadable_) return !unreadable_;
+  auto fresh = ReadGlbFile(file_, path_);
+  auto fits = [&](const Entry& e) {
+    return e.index < fresh->meshes.size() && fresh->meshes[e.index].mesh->submeshes == e.mesh->submeshes;
+  };
+  if (!fresh || !std::all_of(meshes_.begin(), meshes_.end(), fits)) {
+    log::Error("{}: the scenery's model changed or went while the game ran; it is left out", path_);
+    unreadable_ = true;
+    return false;
+  }
+  for (auto& [index, mesh] : meshes_) {
+    Mesh& from = *fresh->meshes[index].mesh;
+    mesh->positions = std::move(from.positions);
+    mesh->normals = std::move(from.normals);
+    mesh->albedo = std::move(from.albedo);
+    mesh->shade = std::move(from.shade);
+    mesh->uvs = std::move(from.uvs);
+    mesh->joints = std::move(from.joints);
+    mesh->weights = std::move(from.weights);
+    mesh->indices = std::move(from.indices);
+  }
+  released_ = false;
+  return true;
 }
 
 // Character models change from game to game (every student outfit is a model of its own), so holding

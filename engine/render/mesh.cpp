@@ -124,6 +124,18 @@ void Mesh::Changed() {
   for (auto& p : positions) bounds_min = glm::min(bounds_min, p), bounds_max = glm::max(bounds_max, p);
 }
 
+void Mesh::FreeVertices() {
+  FreeMemory(positions);
+  FreeMemory(normals);
+  FreeMemory(albedo);
+  FreeMemory(shade);
+  FreeMemory(outline);
+  FreeMemory(uvs);
+  FreeMemory(joints);
+  FreeMemory(weights);
+  FreeMemory(indices);
+}
+
 std::vector<SubMesh> Mesh::Ranges() const {
   if (!submeshes.empty()) return submeshes;
   return {SubMesh{0, uint32_t(indices.size()), 0}};

@@ -15,12 +15,27 @@
 namespace engine::render {
 
 struct MeshGpu;
+class Mesh;
+
+// Where a mesh's vertices can be had again: the model file it was read from. Scenery is drawn only
+// merged, so once the merged copy exists its sources let their vertices go (a whole campus, tens of
+// megabytes) and read them back from the file when the scenery is merged next.
+class VertexSource {
+ public:
+  virtual ~VertexSource() = default;
+  // Frees the vertices that only merging reads.
+  virtual void Release() = 0;
+  // Reads back what Release freed; false (and one log line) when the file no longer gives it.
+  virtual bool Restore() = 0;
+  virtual bool released() const = 0;
+};
 
 // One range of indices drawn with one material of the renderer (by index into its materials).
 struct SubMesh {
   uint32_t first = 0;
   uint32_t count = 0;
   int material = 0;
+  bool operator==(const SubMesh&) const = default;
 };
 
 class Mesh {
@@ -47,9 +62,14 @@ class Mesh {
   // CPU only what bounds and skin pins read (positions, bones, indices); each vertex's heaviest
   // bone comes first and the weights go. Edit it no more after that.
   bool shading_on_gpu_only = false;
+  // Set on scenery read from a file; null for meshes made in code, which keep their vertices.
+  std::shared_ptr<VertexSource> source;
 
   // Call after editing vertices: refreshes the bounds and sends the data again on next draw.
   void Changed();
+  // Hands back the memory of every vertex array and the indices; bounds, ranges and version stay, so
+  // the mesh still culls as it did and counts as unchanged. For copies the GPU or a file holds.
+  void FreeVertices();
   size_t triangle_count() const { return indices.size() / 3; }
   bool skinned() const { return !joints.empty() && joints.size() == positions.size(); }
   std::vector<SubMesh> Ranges() const;

@@ -8,6 +8,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/glb_model.h"
+#include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
 
@@ -200,6 +201,48 @@ TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
   ASSERT_TRUE(renderer);
   EXPECT_EQ(renderer->mesh->albedo.at(1), Vec4(0, 1, 0, 1)) << "read again as it was";
   EXPECT_EQ(renderer->bones.size(), 2u);
+}
+
+// Scenery is drawn merged only: its own vertices go once merged and come back from its file when it
+// merges again, so a moved rock is merged from the whole mesh, and a file gone meanwhile loses the
+// rock alone.
+TEST_F(GlbModel, SceneryLetsItsVerticesGoOnceMergedAndReadsThemBackToMergeAgain) {
+  auto dir = WriteModel();
+  resources::SetRoot(dir);
+  auto chick = LoadGlb("Model/Chick.glb", "Chick");
+  ASSERT_TRUE(chick);
+  auto copy = chick->Instantiate();
+  auto rock = copy->Find("Rock");
+  const MeshPtr mesh = rock->Get<MeshRenderer>()->mesh;
+  ASSERT_TRUE(mesh->source);
+  EXPECT_FALSE(copy->Find("Body")->Get<SkinnedMeshRenderer>()->mesh->source) << "a skin is never merged";
+  auto merged = [] {
+    std::vector<Vec3> positions;
+    for (const Batch& b : SceneryBatches())
+      positions.insert(positions.end(), b.lods[0]->positions.begin(), b.lods[0]->positions.end());
+    return positions;
+  };
+  ASSERT_TRUE(UpdateSceneryBatches());
+  const auto first = merged();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[1], Vec3(2, 1, 0)) << "the rock's top, where the copy placed it";
+  EXPECT_EQ(mesh->positions.capacity() + mesh->albedo.capacity() + mesh->indices.capacity(), 0u);
+  EXPECT_EQ(mesh->triangle_count(), 0u);
+  EXPECT_FALSE(UpdateSceneryBatches()) << "letting the vertices go is no change to the scenery";
+
+  rock->set_position({5, 0, 0});
+  ASSERT_TRUE(UpdateSceneryBatches());
+  const auto moved = merged();
+  ASSERT_EQ(moved.size(), first.size());
+  for (size_t i = 0; i < moved.size(); i++) EXPECT_EQ(moved[i], first[i] + Vec3(3, 0, 0)) << "vertex " << i;
+  EXPECT_EQ(mesh->positions.capacity(), 0u) << "and let go again";
+
+  std::filesystem::remove(dir / "Model" / "Chick.glb");
+  rock->set_position({6, 0, 0});
+  ASSERT_TRUE(UpdateSceneryBatches());
+  EXPECT_TRUE(merged().empty()) << "the rock is left out, nothing else breaks";
+  rock->set_position({7, 0, 0});
+  EXPECT_TRUE(UpdateSceneryBatches());
 }
 
 TEST_F(GlbModel, MissingOrBrokenFilesGiveNull) {
