@@ -332,6 +332,7 @@ void Object::SetSiblingIndex(int index) {
   list.erase(self);
   index = std::clamp(index, 0, int(list.size()));
   list.insert(list.begin() + index, me);
+  W().hierarchy_counter++;
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -553,6 +554,8 @@ void DestroyAllObjects() {
 }
 
 size_t ComponentCount() { return W().all_components.size(); }
+
+uint64_t HierarchyVersion() { return W().hierarchy_counter; }
 
 size_t LiveObjectCount() {
   size_t n = 0;

@@ -213,6 +213,8 @@ void FlushDestroyed();
 // Destroys every object (a scene change); templates and other assets survive.
 void DestroyAllObjects();
 size_t LiveObjectCount();
+// Changes whenever an object is shown, hidden, re-parented, reordered among its siblings or destroyed.
+uint64_t HierarchyVersion();
 // Components attached and not yet freed.
 size_t ComponentCount();
 

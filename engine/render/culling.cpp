@@ -14,9 +14,19 @@ namespace engine::render {
 namespace {
 
 std::array<float, kLayerCount> layer_distances{};
+uint64_t rooms_generation = 1;  // bumped whenever a room is made or freed
 
-// Nearest room holding the object, if any.
-Ref<Room> RoomOf(const Object& o) { return o.GetInParent<Room>(); }
+// Nearest room holding the renderer's object, if any.
+const Room* RoomOf(MeshRenderer& r) {
+  MeshRenderer::RoomCache& c = r.room_cache;
+  const uint64_t version = r.owner().world_version();
+  // A room destroyed at once is dead before it is freed: look again, an outer one may hold the object.
+  if (c.world_version != version || c.rooms_generation != rooms_generation || (c.found && !c.room)) {
+    Ref<Room> room = r.owner().GetInParent<Room>();
+    c = {version, rooms_generation, bool(room), Ref<Component>(room)};
+  }
+  return c.found ? static_cast<const Room*>(c.room.get_or_null()) : nullptr;
+}
 
 struct Seen {
   Ref<MeshRenderer> renderer;
@@ -71,7 +81,7 @@ bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye
   if (limit > 0 && nearest > limit) return false;
   if (nearest > cam.far_plane) return false;
   if (!frustum.Touches(lo, hi)) return false;
-  if (auto room = RoomOf(r.owner()); room && !room->Contains(eye)) return false;
+  if (const Room* room = RoomOf(r); room && !room->Contains(eye)) return false;
   return true;
 }
 
@@ -100,6 +110,9 @@ void SetLayerCullDistance(int layer, float metres) {
 float LayerCullDistance(int layer) {
   return layer >= 0 && layer < kLayerCount ? layer_distances[layer] : 0.f;
 }
+
+Room::Room() { ++rooms_generation; }
+Room::~Room() { ++rooms_generation; }
 
 void Room::Load(const Props& p) {
   center = p.GetVec3("center", center);

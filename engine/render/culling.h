@@ -18,6 +18,8 @@ float LayerCullDistance(int layer);
 // room's object). Things outside every room are always candidates.
 class Room : public Component {
  public:
+  Room();
+  ~Room() override;
   std::string type_name() const override { return "Room"; }
   void Load(const Props& p);
   bool Contains(Vec3 world_point) const;

@@ -96,13 +96,29 @@ void SkinnedMeshRenderer::SkinRows(std::vector<Vec4>& rows) const {
 void SkinnedMeshRenderer::CullBounds(Vec3& lo, Vec3& hi) const {
   WorldBounds(lo, hi);
   // Limbs move around their bones: grow the box to hold every bone plus the mesh's own extent.
-  float reach = mesh ? glm::length(mesh->bounds_max - mesh->bounds_min) * 0.25f : 0.f;
+  const float reach = mesh ? glm::length(mesh->bounds_max - mesh->bounds_min) * 0.25f : 0.f;
+  // World versions come from one counter that only grows, so the newest of the bones' changes as soon
+  // as a bone or an ancestor of one moves.
+  uint64_t newest = 0;
+  size_t live = 0;
+  for (auto& b : bones)
+    if (b) newest = std::max(newest, b->world_version()), ++live;
+  PoseBoundsCache& c = pose_bounds_;
+  if (c.newest_version == newest && c.live_bones == live && c.rest_lo == lo && c.rest_hi == hi &&
+      c.reach == reach) {
+    lo = c.lo;
+    hi = c.hi;
+    return;
+  }
+  c = {newest, live, lo, hi, reach, lo, hi};
   for (auto& b : bones)
     if (b) {
       Vec3 p = b->position();
       lo = glm::min(lo, p - reach);
       hi = glm::max(hi, p + reach);
     }
+  c.lo = lo;
+  c.hi = hi;
 }
 
 BlobShadow::BlobShadow() { All<BlobShadow>().Add(this); }

@@ -60,6 +60,14 @@ class MeshRenderer : public Component {
   // Internal to culling.
   void set_visible(bool v) { visible_ = v; }
   float camera_distance = 0;
+  // The nearest room above, found again only when this object or an ancestor moved or was
+  // re-parented, or a room came or went: the walk up cost every renderer every frame.
+  struct RoomCache {
+    uint64_t world_version = 0, rooms_generation = 0;
+    bool found = false;
+    Ref<Component> room;
+  };
+  RoomCache room_cache;
 
  private:
   bool visible_ = false;
@@ -89,6 +97,18 @@ class SkinnedMeshRenderer : public MeshRenderer {
   void SkinRows(std::vector<Vec4>& rows) const;
   // Bounds grown by the pose: the bones' current positions plus the bind-pose extent.
   void CullBounds(Vec3& lo, Vec3& hi) const override;
+
+ private:
+  // The grown box, kept while neither the rest box nor a bone has moved: a character out of sight
+  // stops animating, and each bone's position walks its whole parent chain.
+  struct PoseBoundsCache {
+    uint64_t newest_version = 0;
+    size_t live_bones = 0;
+    Vec3 rest_lo{0}, rest_hi{0};
+    float reach = -1;
+    Vec3 lo{0}, hi{0};
+  };
+  mutable PoseBoundsCache pose_bounds_;
 };
 
 // Most bones one skinned mesh may use (the vertex shader's uniform budget under GLES 3.0).

@@ -9,15 +9,21 @@ std::vector<Ref<Canvas>>& Registry() {
   static std::vector<Ref<Canvas>> all;
   return all;
 }
+uint64_t registry_generation = 1;
 }  // namespace
 
-void Canvas::OnCreated() { Registry().emplace_back(this); }
+void Canvas::OnCreated() {
+  Registry().emplace_back(this);
+  ++registry_generation;
+}
 
 std::vector<Ref<Canvas>> Canvas::All() {
   auto& all = Registry();
-  std::erase_if(all, [](const Ref<Canvas>& c) { return !c; });
+  if (std::erase_if(all, [](const Ref<Canvas>& c) { return !c; })) ++registry_generation;
   return all;
 }
+
+uint64_t Canvas::Generation() { return registry_generation; }
 
 void Canvas::Load(const Props& p) {
   match = p.Float("match", match);

@@ -40,6 +40,8 @@ class Canvas : public Component {
   void OnCreated() override;
   // Every canvas made and not destroyed, shown or not, so a frame need not walk the whole scene.
   static std::vector<Ref<Canvas>> All();
+  // Changes whenever a canvas is made or found destroyed by All().
+  static uint64_t Generation();
 };
 
 }  // namespace engine::ui

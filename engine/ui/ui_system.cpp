@@ -155,14 +155,20 @@ void LayOut(Object& o, const Frame& parent, bool is_root) {
     if (Object* c = child.get_or_null()) LayOut(*c, f, false);
 }
 
-// The canvases that root a shown UI tree (a canvas inside another is only a group of that tree): those
-// that follow the world first, then by sort order, then in the scene's depth-first order.
-std::vector<Canvas*> TopCanvases() {
+// A canvas that roots a shown UI tree, with its place in the scene's depth-first order (root index,
+// then sibling indices down to it).
+struct RootedCanvas {
+  std::vector<int> order;
+  Canvas* canvas;
+};
+
+// The canvases that root a shown UI tree (a canvas inside another is only a group of that tree).
+std::vector<RootedCanvas> FindRootedCanvases(const std::vector<Ref<Canvas>>& all) {
   std::unordered_map<uint64_t, int> root_index;
   int n = 0;
   for (const Ref<Object>& r : Roots()) root_index[r.id()] = n++;
-  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-  for (const Ref<Canvas>& ref : Canvas::All()) {
+  std::vector<RootedCanvas> out;
+  for (const Ref<Canvas>& ref : all) {
     Canvas* c = ref.get_or_null();
     if (!c || !c->enabled() || !c->owner().active_in_hierarchy()) continue;
     std::vector<int> key;
@@ -182,17 +188,44 @@ std::vector<Canvas*> TopCanvases() {
     auto it = root_index.find(o->id());
     key.push_back(it == root_index.end() ? n : it->second);
     std::reverse(key.begin(), key.end());
-    keyed.emplace_back(std::move(key), c);
+    out.push_back({std::move(key), c});
   }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+  return out;
+}
+
+// Which canvases root a tree changes only with the hierarchy, the set of canvases or whether one is
+// enabled; finding them walks every canvas's ancestors, twice a frame, so the answer is kept.
+const std::vector<RootedCanvas>& RootedCanvases() {
+  struct Kept {
+    uint64_t hierarchy = 0, canvases = 0;
+    std::vector<bool> enabled;
+    std::vector<RootedCanvas> rooted;
+  };
+  static Kept kept;
+  const std::vector<Ref<Canvas>> all = Canvas::All();
+  std::vector<bool> enabled;
+  enabled.reserve(all.size());
+  for (const Ref<Canvas>& c : all) enabled.push_back(c && c->enabled());
+  if (kept.hierarchy != HierarchyVersion() || kept.canvases != Canvas::Generation() ||
+      kept.enabled != enabled)
+    kept = {HierarchyVersion(), Canvas::Generation(), std::move(enabled), FindRootedCanvases(all)};
+  return kept.rooted;
+}
+
+// The canvases that root a shown UI tree: those that follow the world first, then by sort order, then
+// in the scene's depth-first order.
+std::vector<Canvas*> TopCanvases() {
+  std::vector<const RootedCanvas*> keyed;
+  for (const RootedCanvas& r : RootedCanvases()) keyed.push_back(&r);
+  std::sort(keyed.begin(), keyed.end(), [](const RootedCanvas* a, const RootedCanvas* b) {
     // A canvas that follows the world belongs to the 3D view: every screen canvas draws over it, and it
     // takes no tap meant for a panel in front.
-    if (a.second->follow_world != b.second->follow_world) return a.second->follow_world;
-    if (a.second->sort_order != b.second->sort_order) return a.second->sort_order < b.second->sort_order;
-    return a.first < b.first;
+    if (a->canvas->follow_world != b->canvas->follow_world) return a->canvas->follow_world;
+    if (a->canvas->sort_order != b->canvas->sort_order) return a->canvas->sort_order < b->canvas->sort_order;
+    return a->order < b->order;
   });
   std::vector<Canvas*> out;
-  for (auto& k : keyed) out.push_back(k.second);
+  for (const RootedCanvas* k : keyed) out.push_back(k->canvas);
   return out;
 }
 

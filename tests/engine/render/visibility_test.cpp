@@ -96,6 +96,46 @@ TEST_F(Visibility, RoomsHideWhatIsInsideWhileTheCameraIsOut) {
   EXPECT_TRUE(outside->Get<MeshRenderer>()->visible()) << "what is outside stays a candidate";
 }
 
+// Culling remembers each renderer's room and each character's box: what it remembers must follow
+// rooms that come and go, objects that change parents and bones that move.
+TEST_F(Visibility, RememberedRoomsAndBoxesFollowChanges) {
+  auto hall = CreateObject("Hall");
+  hall->set_position({0, 0, 10});
+  auto desk = Box("Desk", {0, 0, 10}, Vec3(1), Color::Hex(0xc89a64), hall);
+  auto desk_renderer = desk->Get<MeshRenderer>();
+  RunVisibility();
+  EXPECT_TRUE(desk_renderer->visible()) << "no room yet";
+  auto room = hall->Add<Room>();
+  room->size = {8, 4, 8};
+  RunVisibility();
+  EXPECT_FALSE(desk_renderer->visible()) << "a room added later hides it";
+  desk->SetParent({});
+  RunVisibility();
+  EXPECT_TRUE(desk_renderer->visible()) << "taken out of the room";
+  desk->SetParent(hall);
+  RunVisibility();
+  EXPECT_FALSE(desk_renderer->visible()) << "put back";
+  DestroyNow(Ref<Component>(room));
+  RunVisibility();
+  EXPECT_TRUE(desk_renderer->visible()) << "the room destroyed at once";
+
+  // A far character whose arm reaches into view.
+  auto body = Box("Body", {30, 0, 10});
+  auto hand = CreateObject("Hand", body);
+  auto skinned = body->Add<SkinnedMeshRenderer>();
+  skinned->mesh = body->Get<MeshRenderer>()->mesh;
+  skinned->bones = {hand};
+  DestroyNow(Ref<Component>(body->Get<MeshRenderer>()));
+  RunVisibility();
+  EXPECT_FALSE(skinned->visible());
+  hand->set_position({0, 0, 10});
+  RunVisibility();
+  EXPECT_TRUE(skinned->visible()) << "the bone moved into view";
+  hand->set_position({30, 0, 10});
+  RunVisibility();
+  EXPECT_FALSE(skinned->visible()) << "and out again";
+}
+
 TEST_F(Visibility, NoCameraMeansNothingIsSeen) {
   auto box = Box("crate", {0, 0, 5});
   auto counter = box->Add<VisibilityCounter>();

@@ -73,6 +73,31 @@ TEST_F(Pointing, DialogBlocksWhatIsUnder) {
   EXPECT_EQ(HitTest(Pixel({0, 0}))->name(), "Backdrop");
 }
 
+// Which canvases root a tree, and in what order, is remembered between frames: it must follow a
+// reordering, a canvas switched off and on, and a new sort order.
+TEST_F(Pointing, CanvasOrderFollowsEveryChange) {
+  Ref<Object> panels = CreateObject("Panels");
+  Ref<Object> first = MakeCanvas("First"), second = MakeCanvas("Second");
+  first->SetParent(panels);
+  second->SetParent(panels);
+  AddButton(first, "BtnFirst", {0, 0});
+  AddButton(second, "BtnSecond", {0, 0});
+  auto OnTop = [] {
+    Frame();
+    Ref<Object> hit = HitTest(Pixel({0, 0}));
+    return hit ? hit->name() : std::string("nothing");
+  };
+  EXPECT_EQ(OnTop(), "BtnSecond") << "the later sibling is on top";
+  first->SetAsLastSibling();
+  EXPECT_EQ(OnTop(), "BtnFirst") << "moved to the end";
+  first->Get<Canvas>()->set_enabled(false);
+  EXPECT_EQ(OnTop(), "BtnSecond") << "switched off";
+  first->Get<Canvas>()->set_enabled(true);
+  EXPECT_EQ(OnTop(), "BtnFirst") << "switched on";
+  second->Get<Canvas>()->sort_order = 5;
+  EXPECT_EQ(OnTop(), "BtnSecond") << "sorted higher";
+}
+
 TEST_F(Pointing, HiddenParentsAndSeeThroughGroupsLetThePointerPass) {
   Ref<Object> dialog = OpenDialog();
   dialog->SetActive(false);
