@@ -35,7 +35,22 @@ TEST(CanvasScale, MatchesWidthOrHeight) {
   }
 }
 
-class Layout : public UiTest {};
+class Layout : public UiTest {
+ protected:
+  // Draws the UI, which holds one text, and gives that text's picture.
+  Pixels OnlyPicture() {
+    DrawList list = BuildDrawList();
+    EXPECT_EQ(list.quads.size(), 1u);
+    return list.pixels.empty() ? Pixels{} : *list.pixels[0];
+  }
+  // A text of font_size in a box of that size on a canvas of its own.
+  template <class T>
+  Ref<T> TextInBox(Vec2 size, float font_size) {
+    Ref<T> text = Box(MakeCanvas("Canvas"), "Text", {0, 0}, size)->template Add<T>();
+    text->font_size = font_size;
+    return text;
+  }
+};
 
 TEST_F(Layout, AnchorsPivotScaleAndRefit) {
   Ref<Object> canvas = MakeCanvas("Canvas");
@@ -140,10 +155,7 @@ TEST_F(Layout, WrappedTextStaysInsideItsWidth) {
 // A fitted label in a small button: long names shrink onto one line inside it, short ones keep their
 // size, and a name too long even at the smallest size falls back to wrapping.
 TEST_F(Layout, FittedTextShrinksOntoOneLineInsideItsBox) {
-  Ref<Object> canvas = MakeCanvas("Canvas");
-  Ref<Object> o = Box(canvas, "Text", {0, 0}, {94, 36});
-  Ref<Label> label = o->Add<Label>();
-  label->font_size = 22;
+  Ref<Label> label = TextInBox<Label>({94, 36}, 22);
   label->fit = true;
   const float box_w = 94 * kScale, box_h = 36 * kScale, one_line = 22 * kScale * 1.6f;
   struct Case {
@@ -162,9 +174,7 @@ TEST_F(Layout, FittedTextShrinksOntoOneLineInsideItsBox) {
     label->lang = c.lang;
     label->set_text(c.text);
     const float natural = label->PreferredSize().x * kScale;
-    DrawList list = BuildDrawList();
-    ASSERT_EQ(list.quads.size(), 1u);
-    const Pixels& px = *list.pixels[0];
+    const Pixels px = OnlyPicture();
     const float pad = 2 * 4;  // the outline's pad on both sides, at most
     if (c.one_line) {
       EXPECT_LE(px.width, box_w + pad) << c.text;
@@ -183,10 +193,7 @@ TEST_F(Layout, FittedTextShrinksOntoOneLineInsideItsBox) {
 // A dialog's message wraps inside its box and shrinks until all its lines fit the box's height, in
 // either language; one that fits keeps its size, and a long one still wraps at the box's width.
 TEST_F(Layout, ShrinkingTextKeepsAllItsLinesInsideItsBox) {
-  Ref<Object> canvas = MakeCanvas("Canvas");
-  Ref<Object> o = Box(canvas, "Text", {0, 0}, {300, 100});
-  Ref<PlainText> text = o->Add<PlainText>();
-  text->font_size = 20;
+  Ref<PlainText> text = TextInBox<PlainText>({300, 100}, 20);
   text->shrink = true;
   const float box_w = 300 * kScale, box_h = 100 * kScale, pad = 2 * 2;
   struct Case {
@@ -205,9 +212,7 @@ TEST_F(Layout, ShrinkingTextKeepsAllItsLinesInsideItsBox) {
   for (const Case& c : cases) {
     text->lang = c.lang;
     text->set_text(c.text);
-    DrawList list = BuildDrawList();
-    ASSERT_EQ(list.quads.size(), 1u);
-    const Pixels& px = *list.pixels[0];
+    const Pixels px = OnlyPicture();
     EXPECT_LE(px.height, box_h + pad) << c.text;
     EXPECT_LE(px.width, box_w + pad) << c.text;
     const float natural = text->PreferredSize().y * kScale;
