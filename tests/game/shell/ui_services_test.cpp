@@ -177,6 +177,11 @@ TEST_F(UiServicesTest, FloatingRowAndGridCells) {
   // A long single caption widens the single button's image.
   Ref<Object> single = Com::AddBtn("とても長いボタンです", {});
   EXPECT_EQ(single->Get<engine::ui::RectTransform>()->size_delta, engine::Vec2(22 * 10, 48));
+  // A two-line caption on an enlarged button keeps each line whole.
+  Ref<Object> caption = Com::AddBtn("戦車に乗る\n50コイン", {}, 1.2f)->Find("Text");
+  EXPECT_GE(caption->Get<engine::ui::RectTransform>()->size_delta.x,
+            caption->Get<engine::ui::Text>()->PreferredSize().x)
+      << "the caption wraps into a narrow column";
 
   Ref<Object> content = engine::CreateObject("Content");
   Ref<Object> cell1 = Com::AddScrollBtn(1, "", content, 30, "BtnShop", 100, true);
