@@ -191,6 +191,8 @@ void Retry(bool /*isAutoRetry*/) {
     if (gm->GetNextSnackLimit() < kSnackGuardSec)
       gm->_lastSnackBannerTime = float(engine::time::Game()) - kSnackAfterRetrySec;
   }
+  // The revived player gets the same grace from wild beasts as at the start of the game.
+  _mouzyuuCheckTime = float(engine::time::Game());
   Player::_mutekiTime = kRetryInvincibleSec;
   if (Player::_this) Player::_this->_isBike = false;
   Sound::SndBGM("BGM_game");
