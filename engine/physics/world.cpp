@@ -323,6 +323,17 @@ class ReportAllCallback final : public btCollisionWorld::ContactResultCallback {
   TouchMap& seen_;
 };
 
+// A reporting body hears what it overlaps even at rest: Bullet's narrow phase skips two resting
+// objects (a box against a box makes no manifold then), and a pusher that stands still or is being
+// rebuilt against a machine must keep its touch. The state is put back, so the step is unchanged.
+void ContactTestAwake(btRigidBody& body, btCollisionWorld::ContactResultCallback& cb) {
+  int state = body.getActivationState();
+  bool resting = !body.isActive();
+  if (resting) body.forceActivationState(ACTIVE_TAG);
+  W().world.contactTest(&body, cb);
+  if (resting) body.forceActivationState(state);
+}
+
 void CollectContacts() {
   auto& w = W();
   TouchMap seen;
@@ -358,7 +369,7 @@ void CollectContacts() {
     Rigidbody* rb = rec->rb.get_or_null();
     if (!rb || !rec->in_world || !rb->reports_all_contacts()) continue;
     ReportAllCallback cb(*rec, seen);
-    w.world.contactTest(rec->body.get(), cb);
+    ContactTestAwake(*rec->body, cb);
   }
 
   std::vector<const Touch*> begun;
@@ -550,6 +561,7 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
   btRigidBody& body = *rec.body;
   bool follower = rb.follows_transform();
   if (follower != rec.follower || !rec.settings_revision) RemoveFromWorld(rec, body);
+  if (follower != rec.follower) rec.fresh = true;  // it starts over as the other kind
   rec.follower = follower;
   rec.fixed = follower;
 
@@ -624,7 +636,8 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
     rec.parts_signature = 0;
     return;
   }
-  if (signature != rec.parts_signature) {
+  bool reshaped = signature != rec.parts_signature;
+  if (reshaped) {
     RebuildCompound(rec, parts);
     rec.parts_signature = signature;
   }
@@ -648,16 +661,19 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
   if (added) {
     AddToWorld(rec, body);
     if (!rb.use_gravity()) body.setGravity(btVector3(0, 0, 0));
-    if (rec.follower) body.forceActivationState(ISLAND_SLEEPING);
   }
-  if (rec.follower) {
-    if (moved && !added) {
+  if (rec.fresh) {
+    // A new follower rests until its transform moves; a new body keeps what it was given.
+    if (rec.follower) body.forceActivationState(ISLAND_SLEEPING);
+    rec.fresh = false;
+  } else if (moved || reshaped) {
+    // Taken out only to be rebuilt or refiltered, a body goes on as it was; a new size or place
+    // wakes it as a move does, so that it pushes what it now reaches.
+    if (rec.follower)
       body.forceActivationState(ACTIVE_TAG);
-      W().world.updateSingleAabb(&body);
-    }
-  } else if (moved && !added) {
-    body.activate(true);
-    W().world.updateSingleAabb(&body);
+    else
+      body.activate(true);
+    if (!added) W().world.updateSingleAabb(&body);
   }
   if (!rb.use_gravity()) body.setGravity(btVector3(0, 0, 0));
   ApplyPending(body, rb.pending());

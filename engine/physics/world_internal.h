@@ -85,6 +85,7 @@ struct BodyRec : Rec {
   uint64_t settings_revision = 0;
   Vec3 scale_seen{1};
   bool follower = false;
+  bool fresh = true;  // not yet in the world as what it is now: it starts as a new body does
   int still_steps = 0;
 };
 
