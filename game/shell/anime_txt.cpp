@@ -53,6 +53,9 @@ constexpr float kMeasurePxPerUnit = 2;
 // The notices' column: at most the template's box, at least this wide to read, and this far from the
 // view's edges and from what stands at its sides, canvas units.
 constexpr float kColumnMaxWidth = 720, kColumnMinWidth = 360, kColumnEdge = 10;
+// Balancing the lines of a wrapped text: the steps of the search and the width kept to spare.
+constexpr int kBalanceSteps = 6;
+constexpr float kBalanceSpare = 8;
 // How far above and below the course of the notices a side panel or button row narrows their column.
 constexpr float kBandReach = 40;
 
@@ -152,8 +155,23 @@ struct Placement {
   float height;
 };
 
+// A text that breaks into more lines in the column gets the narrowest width that keeps as many, so its
+// lines come out alike instead of a full one over a word or two; with a little to spare, since the
+// window shapes it at its own scale.
+float BalancedWidth(std::string_view msg, float width) {
+  const float height = MeasuredHeight(msg, width);
+  if (height <= MeasuredHeight(msg, -1)) return width;
+  float lo = width / 2, hi = width;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const float mid = (lo + hi) / 2;
+    (MeasuredHeight(msg, mid) > height ? lo : hi) = mid;
+  }
+  return std::min(width, hi + kBalanceSpare);
+}
+
 Placement PlaceIn(std::string_view msg, AnimeTxtColumn column, float txtW) {
   if (txtW > 0) column.width = std::min(column.width, txtW);
+  column.width = BalancedWidth(msg, column.width);
   return {column, AnimeTxtHeight(msg, column.width)};
 }
 
