@@ -40,6 +40,8 @@ constexpr float kSnackAfterRetrySec = 241;
 // buttons (canvas y), and is read this long before the offer opens over it.
 constexpr float kNoCoinNoticeTop = 8;
 constexpr float kNoCoinReadSec = 2;
+// Over the pale game-over panel a see-through white notice all but vanishes: it is drawn solid there.
+constexpr float kNoCoinNoticeAlpha = 1;
 
 struct Hint {
   const char* jp;
@@ -196,7 +198,7 @@ void ShowRetryBanner() {
   // The same words in both languages: the notice was only ever written once. It belongs to the
   // game-over screen, so it is read there, before the offer of the video.
   Com::AddAnimeTxtOver(_GameOver, "<color=#FFFFFF>コインが無いため、動画CM再生後にリトライします。</color>",
-                       kNoCoinNoticeTop, kNoticeAlpha);
+                       kNoCoinNoticeTop, kNoCoinNoticeAlpha);
   EndAllAngry(true);
   _retryOffer = engine::After(_GameOver, kNoCoinReadSec,
                               [] {
