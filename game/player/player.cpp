@@ -49,7 +49,6 @@ constexpr std::string_view kFrogManRightHand =
 constexpr std::string_view kLowPolyRightHand =
     "Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_R/Shoulder_R/Elbow_R/Wrist_R/IndexFinger1_R";
 constexpr std::string_view kStudentBack = "PelvisRoot/Hips/Spine/Spine1/Spine2/";
-const engine::Vec3 kAnimalHandAt{0, 1, 0};  // world position of an animal's stand-in hand
 // An animal avatar has no clip for these motions and plays the nearest one it has.
 struct ClipAlias {
   const char* state;
@@ -241,10 +240,7 @@ void Player::FindHands() {
   bool rigged = _isHuman || _isFrogMan;
   _RightHand = rigged ? _fbx->Find(hand) : engine::Ref<engine::Object>{};
   if (_isHumalLowPoly && !_isFrogMan) engine::log::Trace("rightHand= {}", bool(_RightHand));
-  if (!_RightHand) {
-    _RightHand = engine::CreateObject("RightHand", _fbx);
-    if (!rigged) _RightHand->set_position(kAnimalHandAt);
-  }
+  // With no hand bone (an animal) there is no hand: what it is given sits on its shoulders instead.
   _LeftHand = engine::CreateObject("LeftHand", _fbx);
   _senaka = _isHuman && !_isHumalLowPoly ? _fbx->Find(kStudentBack) : engine::Ref<engine::Object>{};
 }
