@@ -125,10 +125,11 @@ void Player::RescueFall() {
 // A car or helicopter on the move knocks down who it drives into: the contact alone misses a
 // character that stands in the open, so half of the frames also look for one at the bumper.
 void Player::RamNearChara() {
-  if (!(_isCar || _isHeri) || engine::random::Int(0, 2) != 0) return;
+  if (!(_isCar || _isHeri)) return;
   auto npc = Com::GetNearChara(kRamLookRange);
-  if (npc && npc->_t && glm::distance(npc->_t->local_position(), _t->local_position()) < kRamReach)
-    SetCarDamage(npc);
+  if (!npc || !npc->_t || glm::distance(npc->_t->local_position(), _t->local_position()) >= kRamReach) return;
+  // The coin is tossed only with someone at the bumper, so a drive past nobody draws nothing.
+  if (engine::random::Int(0, 2) == 0) SetCarDamage(npc);
 }
 
 void Player::OnFrame() {
