@@ -756,7 +756,7 @@ bool Registered(Collider* c) {
 
 // Every collider on a rescan; otherwise those not settled and those on objects that changed, in the
 // order of the registry, so that Bullet meets them in the same order as on a rescan. Most of the
-// campus never moves: walking its thousands of colliders every step cost a fifth of a quiet frame.
+// campus never moves: walking its thousands of colliders every step cost a sixth of a quiet frame.
 std::vector<Collider*> CollidersToSync(bool rescan) {
   auto& w = W();
   auto changed = TakeWatchedChanges();

@@ -85,9 +85,11 @@ uint64_t ContentSignature(const std::vector<MeshRenderer*>& scenery) {
     const Mat4 m = r->ModelMatrix();
     for (int c = 0; c < 4; c++)
       for (int k = 0; k < 4; k++) Mix(h, Bits(m[c][k]));
-    for (auto& mat : r->materials) {
+    for (auto& mat : r->materials) {  // a batch takes the whole material of its first member
+      Mix(h, std::hash<std::string>()(mat.name));
       Mix(h, std::hash<std::string>()(mat.shader));
-      for (float c : {mat.color.r, mat.color.g, mat.color.b, mat.color.a}) Mix(h, Bits(c));
+      for (const Color& c : {mat.color, mat.effect_color})
+        for (float v : {c.r, c.g, c.b, c.a}) Mix(h, Bits(v));
       Mix(h, reinterpret_cast<uintptr_t>(mat.texture.data().get()));
     }
     auto room = r->owner().GetInParent<Room>();
