@@ -123,7 +123,12 @@ struct World {
   double stepped_until = -1;
   Vec3 gravity{0, -9.81f, 0};
   bool delivering = false;
-  bool dirty = false;  // colliders or bodies came or woke since the last sync
+  bool dirty = false;   // colliders or bodies came or woke since the last sync
+  bool rescan = false;  // a collider changed shape: every one is synced next time
+  uint64_t synced_generation = 0;
+  // Colliders that a sync must visit even when their objects stay still: members of bodies, gathered
+  // afresh each step, and those not yet on an object.
+  std::vector<Collider*> unsettled;
 
   World() {
     world.setForceUpdateAllAabbs(false);
@@ -740,10 +745,55 @@ void RefilterAll() {
   w.matrix_version = LayerMatrixVersion();
 }
 
+// Syncs one collider; true when it is settled: left as it is, it would be synced to the same again,
+// until its object moves or changes layer (which the object reports) or the world rescans.
+bool SyncCollider(Collider& c) {
+  Object* o = c.alive() ? c.object().get_or_null() : nullptr;
+  if (!o) return false;
+  o->Watch();
+  if (!c.world_cache().live) {
+    DropStatic(c);
+    return true;
+  }
+  uint64_t version = o->world_version();
+  bool can_join = c.shape() != Collider::Shape::Mesh && c.shape() != Collider::Shape::Controller;
+  if (BodyRec* body = can_join ? BodyFor(c, version) : nullptr) {
+    body->gathered.push_back(&c);
+    return false;  // gathered afresh each step
+  }
+  SyncStatic(EnsureStatic(c), c, *o, version);
+  return true;
+}
+
+bool Registered(Collider* c) {
+  size_t i = c->world_cache().index;
+  return i < W().colliders.size() && W().colliders[i] == c;
+}
+
+// Every collider on a rescan; otherwise those not settled and those on objects that changed, in the
+// order of the registry, so that Bullet meets them in the same order as on a rescan. Most of the
+// campus never moves: walking its thousands of colliders every step cost a sixth of a quiet frame.
+std::vector<Collider*> CollidersToSync(bool rescan) {
+  auto& w = W();
+  auto changed = TakeWatchedChanges();
+  if (rescan || !changed) return w.colliders;
+  std::vector<Collider*> out = w.unsettled;
+  for (const Ref<Object>& ref : *changed)
+    if (Object* o = ref.get_or_null())
+      for (const auto& comp : o->components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && Registered(c)) out.push_back(c);
+  std::erase_if(out, [](Collider* c) { return !Registered(c); });
+  auto by_index = [](Collider* a, Collider* b) { return a->world_cache().index < b->world_cache().index; };
+  std::sort(out.begin(), out.end(), by_index);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 void SyncBeforeStep() {
   auto& w = W();
-  w.dirty = false;
-  if (w.matrix_version != LayerMatrixVersion()) RefilterAll();
+  bool rescan = w.dirty || w.rescan;
+  w.dirty = w.rescan = false;
+  if (w.matrix_version != LayerMatrixVersion()) RefilterAll(), rescan = true;
 
   // Bodies that went away or off take their colliders' cache with them.
   for (size_t i = w.body_recs.size(); i-- > 0;) {
@@ -752,23 +802,16 @@ void SyncBeforeStep() {
   }
   for (Rigidbody* rb : w.bodies)
     if (rb->alive() && rb->object() && rb->active()) EnsureBody(*rb);
+  // A body that came or went may take in or let go of any collider below it.
+  if (w.generation != w.synced_generation) rescan = true;
+  w.synced_generation = w.generation;
 
   for (auto& rec : w.body_recs) rec->gathered.clear();
-  for (Collider* c : w.colliders) {
-    Object* o = c->alive() ? c->object().get_or_null() : nullptr;
-    if (!o) continue;
-    if (!c->world_cache().live) {
-      DropStatic(*c);
-      continue;
-    }
-    uint64_t version = o->world_version();
-    bool can_join = c->shape() != Collider::Shape::Mesh && c->shape() != Collider::Shape::Controller;
-    if (BodyRec* body = can_join ? BodyFor(*c, version) : nullptr) {
-      body->gathered.push_back(c);
-      continue;
-    }
-    SyncStatic(EnsureStatic(*c), *c, *o, version);
+  std::vector<Collider*> unsettled;
+  for (Collider* c : CollidersToSync(rescan)) {
+    if (!SyncCollider(*c)) unsettled.push_back(c);
   }
+  w.unsettled = std::move(unsettled);
   for (auto& rec : w.body_recs) SplitTriggers(rec->gathered);
   for (auto& rec : w.body_recs) {
     // Colliders in a stable order, whatever the order of registration.
@@ -882,11 +925,13 @@ void Register(Collider* c) {
   W().dirty = true;
 }
 void MarkDirty() { W().dirty = true; }
+void MarkReshaped() { W().rescan = true; }
 void SyncForQueries() {
   if (W().dirty) SyncBeforeStep();
 }
 void Unregister(Collider* c) {
   Delist(W().colliders, c);
+  std::erase(W().unsettled, c);
   DropStatic(*c);
 }
 void Register(Rigidbody* rb) {

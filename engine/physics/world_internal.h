@@ -114,6 +114,8 @@ void Forget(Collider* c);
 // Something new joined: the next query brings the world up to date first, so that what a start
 // handler creates can be hit at once. Transforms written since the last step are not looked at.
 void MarkDirty();
+// A collider's shape changed (its revision): the next sync visits every collider.
+void MarkReshaped();
 void SyncForQueries();
 void ForgetJoint(ConeTwistJoint* j);
 
