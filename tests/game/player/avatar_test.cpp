@@ -2,11 +2,14 @@
 // given, and the motions an animal plays in place of the human ones it has no clip for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/characters/data.h"
 #include "game/npc/animal_manager.h"
@@ -100,6 +103,61 @@ TEST_F(AvatarTest, AnAnimalStandsInForTheHumanMotionsWithItsOwn) {
     EXPECT_EQ(Clip(p, "kiss"), Clip(p, "run"));
     EXPECT_EQ(Clip(p, "greet"), Clip(p, c.greetsWith));
     EXPECT_EQ(Clip(p, "followMe"), Clip(p, c.greetsWith));
+  }
+}
+
+// Where the renderer draws a vertex of the skin: its bones' skin matrices, as the vertex shader reads
+// them, blended by the vertex's weights.
+engine::Vec3 SkinnedVertex(const engine::render::SkinnedMeshRenderer& skin,
+                           const std::vector<engine::Vec4>& rows, size_t v) {
+  const auto& mesh = *skin.mesh;
+  const engine::Vec4 p(mesh.positions[v], 1);
+  const engine::Vec4 w = v < mesh.weights.size() ? mesh.weights[v] : engine::Vec4(1, 0, 0, 0);
+  engine::Vec3 out(0);
+  for (int k = 0; k < 4; k++) {
+    const size_t row = size_t(mesh.joints[v][size_t(k)]) * 3;
+    if (w[k] <= 0 || row + 2 >= rows.size()) continue;
+    out +=
+        w[k] * engine::Vec3(glm::dot(rows[row], p), glm::dot(rows[row + 1], p), glm::dot(rows[row + 2], p));
+  }
+  return out;
+}
+
+float DistanceToSkin(engine::Ref<engine::Object> model, engine::Vec3 point) {
+  float best = std::numeric_limits<float>::max();
+  std::vector<engine::Vec4> rows;
+  for (const auto& skin : model->GetAllInChildren<engine::render::SkinnedMeshRenderer>(true)) {
+    if (!skin->mesh || !skin->mesh->skinned()) continue;
+    skin->SkinRows(rows);
+    for (size_t v = 0; v < skin->mesh->positions.size(); v++)
+      best = std::min(best, glm::length(SkinnedVertex(*skin, rows, v) - point));
+  }
+  return best;
+}
+
+// The hand is an empty node of the rig where the hand was modelled; the clips move only the skin's
+// bones, so a hand left where it was stands off the body as soon as the arm swings.
+TEST_F(AvatarTest, WhatTheHandHoldsStaysOnTheSkinnedHandThroughEachGait) {
+  constexpr float kOnTheHand = 0.05f;  // metres from the nearest drawn vertex of the body
+  const struct {
+    std::string path;
+    bool human, frogMan, lowPoly;
+  } rigs[] = {
+      {Data::_VazPrefabP + "f02_blazer_000_l", true, false, false},
+      {"PrefabHuman/man-frogman_rig", false, true, true},
+      {"PrefabHuman/man-police_Rig", true, false, true},
+  };
+  for (const auto& rig : rigs) {
+    Player& p = Load(rig.path, rig.human, rig.frogMan, rig.lowPoly);
+    ASSERT_TRUE(Player::_RightHand) << rig.path;
+    for (const char* gait : {"idle", "walk", "run"}) {
+      SCOPED_TRACE(rig.path + " " + gait);
+      ASSERT_TRUE(p._anime->Play(gait));
+      for (float t : {0.2f, 0.35f}) {
+        p._anime->Advance(t);
+        EXPECT_LT(DistanceToSkin(Player::_fbx, Player::_RightHand->position()), kOnTheHand);
+      }
+    }
   }
 }
 
