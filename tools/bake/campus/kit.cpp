@@ -11,6 +11,7 @@ constexpr float kFrameWidth = 0.06f;
 constexpr float kFrameProud = 0.03f;  // frames stand out of the wall face
 constexpr float kRiser = 0.155f;      // target step height, metres (the walker climbs 0.3)
 constexpr float kStepDepth = 0.28f;   // each step is a slab this thick, so the underside stays open
+constexpr float kProud = 0.002f;      // how far trim stands out of the face it lies on
 constexpr float kRailHeight = 0.95f;
 constexpr float kSpine = 0.16f;  // the wall between the two flights of a switchback
 // The spine starts above the floor, so the small room under the upper flight stays open.
@@ -174,10 +175,12 @@ void Flight(World& w, float x0, float x1, float z0, float z1, float bottom, floa
     const vec3 lo = along_x ? vec3(a0, y - kStepDepth, z0) : vec3(x0, y - kStepDepth, a0);
     const vec3 hi = along_x ? vec3(a1, y, z1) : vec3(x1, y, a1);
     w.Solid(lo, hi, {.colour = k % 2 ? colour : Scaled(colour, 0.96f), .bottom = 0.85f});
-    // A darker nosing on the edge one climbs onto.
-    const float edge = (dir == kUpEast || dir == kUpNorth) ? a0 : a1 - 0.05f;
-    const vec3 nlo = along_x ? vec3(edge, y - 0.01f, z0) : vec3(x0, y - 0.01f, edge);
-    const vec3 nhi = along_x ? vec3(edge + 0.05f, y + 0.005f, z1) : vec3(x1, y + 0.005f, edge + 0.05f);
+    // A darker nosing on the edge one climbs onto, standing a hair proud of the riser and the sides:
+    // faces in one plane would show whichever is drawn last, in stripes.
+    const bool up = dir == kUpEast || dir == kUpNorth;
+    const float edge0 = up ? a0 - kProud : a1 - 0.05f, edge1 = up ? a0 + 0.05f : a1 + kProud;
+    const vec3 nlo = along_x ? vec3(edge0, y - 0.01f, z0 - kProud) : vec3(x0 - kProud, y - 0.01f, edge0);
+    const vec3 nhi = along_x ? vec3(edge1, y + 0.005f, z1 + kProud) : vec3(x1 + kProud, y + 0.005f, edge1);
     w.Visual(nlo, nhi, {.colour = colours::kNosing, .bottom = 1}, kSmall);
   }
   if (!rails) return;
