@@ -53,6 +53,12 @@ bool ShownInColumn(const engine::Ref<engine::Object>& o) {
   return !text || !text->text().empty();
 }
 
+// A text's row is as tall as its lines (centred in their rectangle), not the rectangle.
+float RowHeight(const engine::Ref<engine::Object>& o, const engine::ui::RectTransform& rect) {
+  auto text = o->Get<engine::ui::Text>();
+  return text ? std::min(rect.size_delta.y, text->PreferredSize().y) : rect.size_delta.y;
+}
+
 void LayOutOpeningPanel() {
   auto panel = engine::Find("/OpBanner");
   if (!panel) return;
@@ -62,8 +68,9 @@ void LayOutOpeningPanel() {
     auto o = panel->Find(name);
     auto rect = o ? o->Get<engine::ui::RectTransform>() : engine::Ref<engine::ui::RectTransform>{};
     if (!rect || !ShownInColumn(o)) continue;
-    rows.emplace_back(o, rect->size_delta.y);
-    total += rect->size_delta.y + kOpeningGap;
+    const float height = RowHeight(o, *rect);
+    rows.emplace_back(o, height);
+    total += height + kOpeningGap;
   }
   float top = total / 2;
   for (auto& [o, height] : rows) {
