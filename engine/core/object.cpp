@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/component.h"
 #include <fmt/format.h>
@@ -35,7 +36,14 @@ struct World {
   // Whether anything died since the last sweep: the sweep visits every object, so quiet frames skip it.
   bool dead_unswept = false;
   uint64_t component_list_epoch = 1;
+  // Watched objects that changed since the physics sync last asked; when nobody asks (a paused world
+  // takes no steps), the list stops growing and says only that it overflowed.
+  std::vector<Ref<Object>> watched_changes;
+  bool watched_overflow = false;
 };
+
+// More changed objects than this in one step are not worth listing: every one may as well be looked at.
+constexpr size_t kMaxWatchedChanges = 4096;
 
 // Never destroyed: at exit, components must not run their destructors against services (the
 // renderer, the audio device) whose statics are already gone.
@@ -204,9 +212,26 @@ void Object::BumpTransform() {
   MarkWorldDirty();
 }
 
+void Object::ReportChange() {
+  auto& w = W();
+  if (w.watched_changes.size() < kMaxWatchedChanges)
+    w.watched_changes.emplace_back(this);
+  else
+    w.watched_overflow = true;
+}
+
+void Object::set_layer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (watched_) ReportChange();
+}
+
+// A watched object is reported as it turns dirty; one dirty already was reported then (and its
+// descendants are dirty too).
 void Object::MarkWorldDirty() {
   if (world_dirty_) return;
   world_dirty_ = true;
+  if (watched_) ReportChange();
   for (const Ref<Object>& ch : children_)
     if (Object* c = ch.get_or_null()) c->MarkWorldDirty();
 }
@@ -556,6 +581,14 @@ void DestroyAllObjects() {
 size_t ComponentCount() { return W().all_components.size(); }
 
 uint64_t HierarchyVersion() { return W().hierarchy_counter; }
+
+std::optional<std::vector<Ref<Object>>> TakeWatchedChanges() {
+  auto& w = W();
+  std::vector<Ref<Object>> changed = std::move(w.watched_changes);
+  w.watched_changes.clear();
+  if (!std::exchange(w.watched_overflow, false)) return changed;
+  return std::nullopt;
+}
 
 size_t LiveObjectCount() {
   size_t n = 0;

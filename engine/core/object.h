@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ class Object final : public Entity {
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string t) { tag_ = std::move(t); }
 
@@ -66,6 +67,10 @@ class Object final : public Entity {
   // world_version() to know whether the world pose may have changed.
   uint64_t transform_version() const { return transform_version_; }
   uint64_t world_version() const;
+
+  // Internal to the engine: a watched object is listed by TakeWatchedChanges() whenever its world
+  // pose or its layer may have changed, so that a system can leave its still objects alone.
+  void Watch() { watched_ = true; }
 
   // ---- Tree
   Ref<Object> parent() const { return parent_; }
@@ -148,6 +153,7 @@ class Object final : public Entity {
  private:
   void BumpTransform();
   void MarkWorldDirty();
+  void ReportChange();
 
   std::string name_;
   std::string tag_;
@@ -164,6 +170,7 @@ class Object final : public Entity {
   // descendants are all dirty too, so marking stops at the first one already marked, and scenery that
   // never moves answers without walking its ancestors.
   mutable bool world_dirty_ = true;
+  bool watched_ = false;
   Ref<Object> parent_;
   std::vector<Ref<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -215,6 +222,9 @@ void DestroyAllObjects();
 size_t LiveObjectCount();
 // Changes whenever an object is shown, hidden, re-parented, reordered among its siblings or destroyed.
 uint64_t HierarchyVersion();
+// The watched objects (see Object::Watch) whose world pose or layer may have changed since the last
+// call, repeats possible; nullopt when more piled up than are worth listing: then any may have.
+std::optional<std::vector<Ref<Object>>> TakeWatchedChanges();
 // Components attached and not yet freed.
 size_t ComponentCount();
 

@@ -16,6 +16,12 @@ float NonNegative(float v) { return v < 0 ? 0 : v; }
 Collider::Collider() { physics::detail::Register(this); }
 Collider::~Collider() { physics::detail::Unregister(this); }
 
+// A new shape for a collider of a still object: the world has to look at every collider again.
+void Collider::Touch() {
+  revision_++;
+  physics::detail::MarkReshaped();
+}
+
 void Collider::set_center(Vec3 c) {
   if (Assign(center_, c)) Touch();
 }

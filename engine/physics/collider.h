@@ -57,7 +57,7 @@ class Collider : public Component {
   WorldCache& world_cache() { return cache_; }
 
  protected:
-  void Touch() { revision_++; }
+  void Touch();
 
  private:
   Vec3 center_{0};

@@ -123,7 +123,12 @@ struct World {
   double stepped_until = -1;
   Vec3 gravity{0, -9.81f, 0};
   bool delivering = false;
-  bool dirty = false;  // colliders or bodies came or woke since the last sync
+  bool dirty = false;   // colliders or bodies came or woke since the last sync
+  bool rescan = false;  // a collider changed shape: every one is synced next time
+  uint64_t synced_generation = 0;
+  // Colliders that a sync must visit even when their objects stay still: members of bodies, gathered
+  // afresh each step, and those not yet on an object.
+  std::vector<Collider*> unsettled;
 
   World() {
     world.setForceUpdateAllAabbs(false);
@@ -323,6 +328,17 @@ class ReportAllCallback final : public btCollisionWorld::ContactResultCallback {
   TouchMap& seen_;
 };
 
+// A reporting body hears what it overlaps even at rest: Bullet's narrow phase skips two resting
+// objects (a box against a box makes no manifold then), and a pusher that stands still or is being
+// rebuilt against a machine must keep its touch. The state is put back, so the step is unchanged.
+void ContactTestAwake(btRigidBody& body, btCollisionWorld::ContactResultCallback& cb) {
+  int state = body.getActivationState();
+  bool resting = !body.isActive();
+  if (resting) body.forceActivationState(ACTIVE_TAG);
+  W().world.contactTest(&body, cb);
+  if (resting) body.forceActivationState(state);
+}
+
 void CollectContacts() {
   auto& w = W();
   TouchMap seen;
@@ -358,7 +374,7 @@ void CollectContacts() {
     Rigidbody* rb = rec->rb.get_or_null();
     if (!rb || !rec->in_world || !rb->reports_all_contacts()) continue;
     ReportAllCallback cb(*rec, seen);
-    w.world.contactTest(rec->body.get(), cb);
+    ContactTestAwake(*rec->body, cb);
   }
 
   std::vector<const Touch*> begun;
@@ -550,6 +566,7 @@ void ApplySettings(BodyRec& rec, Rigidbody& rb) {
   btRigidBody& body = *rec.body;
   bool follower = rb.follows_transform();
   if (follower != rec.follower || !rec.settings_revision) RemoveFromWorld(rec, body);
+  if (follower != rec.follower) rec.fresh = true;  // it starts over as the other kind
   rec.follower = follower;
   rec.fixed = follower;
 
@@ -624,7 +641,8 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
     rec.parts_signature = 0;
     return;
   }
-  if (signature != rec.parts_signature) {
+  bool reshaped = signature != rec.parts_signature;
+  if (reshaped) {
     RebuildCompound(rec, parts);
     rec.parts_signature = signature;
   }
@@ -648,16 +666,19 @@ void SyncBody(BodyRec& rec, Rigidbody& rb, const std::vector<Collider*>& parts) 
   if (added) {
     AddToWorld(rec, body);
     if (!rb.use_gravity()) body.setGravity(btVector3(0, 0, 0));
-    if (rec.follower) body.forceActivationState(ISLAND_SLEEPING);
   }
-  if (rec.follower) {
-    if (moved && !added) {
+  if (rec.fresh) {
+    // A new follower rests until its transform moves; a new body keeps what it was given.
+    if (rec.follower) body.forceActivationState(ISLAND_SLEEPING);
+    rec.fresh = false;
+  } else if (moved || reshaped) {
+    // Taken out only to be rebuilt or refiltered, a body goes on as it was; a new size or place
+    // wakes it as a move does, so that it pushes what it now reaches.
+    if (rec.follower)
       body.forceActivationState(ACTIVE_TAG);
-      W().world.updateSingleAabb(&body);
-    }
-  } else if (moved && !added) {
-    body.activate(true);
-    W().world.updateSingleAabb(&body);
+    else
+      body.activate(true);
+    if (!added) W().world.updateSingleAabb(&body);
   }
   if (!rb.use_gravity()) body.setGravity(btVector3(0, 0, 0));
   ApplyPending(body, rb.pending());
@@ -724,10 +745,55 @@ void RefilterAll() {
   w.matrix_version = LayerMatrixVersion();
 }
 
+// Syncs one collider; true when it is settled: left as it is, it would be synced to the same again,
+// until its object moves or changes layer (which the object reports) or the world rescans.
+bool SyncCollider(Collider& c) {
+  Object* o = c.alive() ? c.object().get_or_null() : nullptr;
+  if (!o) return false;
+  o->Watch();
+  if (!c.world_cache().live) {
+    DropStatic(c);
+    return true;
+  }
+  uint64_t version = o->world_version();
+  bool can_join = c.shape() != Collider::Shape::Mesh && c.shape() != Collider::Shape::Controller;
+  if (BodyRec* body = can_join ? BodyFor(c, version) : nullptr) {
+    body->gathered.push_back(&c);
+    return false;  // gathered afresh each step
+  }
+  SyncStatic(EnsureStatic(c), c, *o, version);
+  return true;
+}
+
+bool Registered(Collider* c) {
+  size_t i = c->world_cache().index;
+  return i < W().colliders.size() && W().colliders[i] == c;
+}
+
+// Every collider on a rescan; otherwise those not settled and those on objects that changed, in the
+// order of the registry, so that Bullet meets them in the same order as on a rescan. Most of the
+// campus never moves: walking its thousands of colliders every step cost a sixth of a quiet frame.
+std::vector<Collider*> CollidersToSync(bool rescan) {
+  auto& w = W();
+  auto changed = TakeWatchedChanges();
+  if (rescan || !changed) return w.colliders;
+  std::vector<Collider*> out = w.unsettled;
+  for (const Ref<Object>& ref : *changed)
+    if (Object* o = ref.get_or_null())
+      for (const auto& comp : o->components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && Registered(c)) out.push_back(c);
+  std::erase_if(out, [](Collider* c) { return !Registered(c); });
+  auto by_index = [](Collider* a, Collider* b) { return a->world_cache().index < b->world_cache().index; };
+  std::sort(out.begin(), out.end(), by_index);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 void SyncBeforeStep() {
   auto& w = W();
-  w.dirty = false;
-  if (w.matrix_version != LayerMatrixVersion()) RefilterAll();
+  bool rescan = w.dirty || w.rescan;
+  w.dirty = w.rescan = false;
+  if (w.matrix_version != LayerMatrixVersion()) RefilterAll(), rescan = true;
 
   // Bodies that went away or off take their colliders' cache with them.
   for (size_t i = w.body_recs.size(); i-- > 0;) {
@@ -736,23 +802,16 @@ void SyncBeforeStep() {
   }
   for (Rigidbody* rb : w.bodies)
     if (rb->alive() && rb->object() && rb->active()) EnsureBody(*rb);
+  // A body that came or went may take in or let go of any collider below it.
+  if (w.generation != w.synced_generation) rescan = true;
+  w.synced_generation = w.generation;
 
   for (auto& rec : w.body_recs) rec->gathered.clear();
-  for (Collider* c : w.colliders) {
-    Object* o = c->alive() ? c->object().get_or_null() : nullptr;
-    if (!o) continue;
-    if (!c->world_cache().live) {
-      DropStatic(*c);
-      continue;
-    }
-    uint64_t version = o->world_version();
-    bool can_join = c->shape() != Collider::Shape::Mesh && c->shape() != Collider::Shape::Controller;
-    if (BodyRec* body = can_join ? BodyFor(*c, version) : nullptr) {
-      body->gathered.push_back(c);
-      continue;
-    }
-    SyncStatic(EnsureStatic(*c), *c, *o, version);
+  std::vector<Collider*> unsettled;
+  for (Collider* c : CollidersToSync(rescan)) {
+    if (!SyncCollider(*c)) unsettled.push_back(c);
   }
+  w.unsettled = std::move(unsettled);
   for (auto& rec : w.body_recs) SplitTriggers(rec->gathered);
   for (auto& rec : w.body_recs) {
     // Colliders in a stable order, whatever the order of registration.
@@ -866,11 +925,13 @@ void Register(Collider* c) {
   W().dirty = true;
 }
 void MarkDirty() { W().dirty = true; }
+void MarkReshaped() { W().rescan = true; }
 void SyncForQueries() {
   if (W().dirty) SyncBeforeStep();
 }
 void Unregister(Collider* c) {
   Delist(W().colliders, c);
+  std::erase(W().unsettled, c);
   DropStatic(*c);
 }
 void Register(Rigidbody* rb) {

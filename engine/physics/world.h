@@ -6,7 +6,9 @@
 // Contacts: every pair of touching colliders gets exactly one begin and one end, told to both sides,
 // to every component of the object carrying each collider, then to that object's relays. A pair ends
 // only after it has been apart for kEndAfterApartSteps steps in a row, so flicker never repeats a
-// begin; a collider that is destroyed or disabled ends its pairs at once.
+// begin; a collider that is destroyed or disabled ends its pairs at once. A body that changes size or
+// shape keeps its pairs and wakes as a move wakes it; a body that reports all contacts reports them at
+// rest too.
 #pragma once
 
 #include <cstdint>

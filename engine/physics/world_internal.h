@@ -85,6 +85,7 @@ struct BodyRec : Rec {
   uint64_t settings_revision = 0;
   Vec3 scale_seen{1};
   bool follower = false;
+  bool fresh = true;  // not yet in the world as what it is now: it starts as a new body does
   int still_steps = 0;
 };
 
@@ -113,6 +114,8 @@ void Forget(Collider* c);
 // Something new joined: the next query brings the world up to date first, so that what a start
 // handler creates can be hit at once. Transforms written since the last step are not looked at.
 void MarkDirty();
+// A collider's shape changed (its revision): the next sync visits every collider.
+void MarkReshaped();
 void SyncForQueries();
 void ForgetJoint(ConeTwistJoint* j);
 

@@ -16,7 +16,22 @@ namespace engine::render {
 
 namespace {
 
-std::vector<Batch> batches;
+// The merged scenery of one scene, and what it was merged from.
+struct Merged {
+  std::vector<Batch> batches;
+  // Each batch's members by their place among the scenery's renderers, to find them in another load.
+  std::vector<std::vector<uint32_t>> member_places;
+  uint64_t content = 0;  // ContentSignature of the renderers it was merged from; 0 for none
+  // Held so that no other mesh takes the address of one the signature names while this is kept.
+  std::vector<MeshPtr> sources;
+};
+
+// The scenery drawn now, and that of the scenes left before, the latest first. Kept across a trip (to
+// the home and back to the campus), the merged copy spares merging it again, which reads back from the
+// model files what merging freed: a third of a second in the frame that comes back.
+constexpr size_t kKeptScenes = 2;
+Merged current;
+std::vector<Merged> kept;
 uint64_t built_signature = 0;
 
 bool Batchable(const MeshRenderer& r) {
@@ -47,6 +62,55 @@ uint64_t Signature() {
     }
   }
   return h;
+}
+
+// Which renderers of the scenery, in order.
+std::vector<MeshRenderer*> SceneryRenderers() {
+  std::vector<MeshRenderer*> out;
+  for (auto& ref : All<MeshRenderer>().Live())
+    if (Batchable(*ref)) out.push_back(ref.get());
+  return out;
+}
+
+// What the scenery is made of, whichever objects carry it: the same scene loaded again gives the same
+// value (the meshes are the models' own, which outlive scenes), so its merged copy can serve again.
+uint64_t ContentSignature(const std::vector<MeshRenderer*>& scenery) {
+  uint64_t h = 1469598103934665603ull;
+  Mix(h, ContextGeneration());
+  std::unordered_map<uint64_t, uint64_t> room_places;  // rooms by first appearance: ids change per load
+  for (const MeshRenderer* r : scenery) {
+    Mix(h, reinterpret_cast<uintptr_t>(r->mesh.get()));
+    Mix(h, r->mesh->version());
+    for (auto& l : r->lods) Mix(h, l ? reinterpret_cast<uintptr_t>(l.get()) ^ l->version() : 0);
+    const Mat4 m = r->ModelMatrix();
+    for (int c = 0; c < 4; c++)
+      for (int k = 0; k < 4; k++) Mix(h, Bits(m[c][k]));
+    for (auto& mat : r->materials) {  // a batch takes the whole material of its first member
+      Mix(h, std::hash<std::string>()(mat.name));
+      Mix(h, std::hash<std::string>()(mat.shader));
+      for (const Color& c : {mat.color, mat.effect_color})
+        for (float v : {c.r, c.g, c.b, c.a}) Mix(h, Bits(v));
+      Mix(h, reinterpret_cast<uintptr_t>(mat.texture.data().get()));
+    }
+    auto room = r->owner().GetInParent<Room>();
+    Mix(h, room ? room_places.emplace(room.id(), room_places.size() + 1).first->second : 0);
+    Mix(h, uint64_t(int64_t(r->chunk[0])));
+    Mix(h, uint64_t(int64_t(r->chunk[1])));
+    Mix(h, uint64_t(int64_t(r->owner().layer())));
+    Mix(h, r->cast_shadow);
+    Mix(h, Bits(r->lod_distances[0]));
+    Mix(h, Bits(r->lod_distances[1]));
+  }
+  return scenery.empty() ? 0 : h | 1;
+}
+
+// The members of merged scenery, found again among renderers of the same content.
+void Rejoin(Merged& merged, const std::vector<MeshRenderer*>& scenery) {
+  for (size_t b = 0; b < merged.batches.size(); b++) {
+    auto& members = merged.batches[b].members;
+    members.clear();
+    for (uint32_t place : merged.member_places[b]) members.emplace_back(scenery[place]);
+  }
 }
 
 using Key = std::tuple<int, int, int, uint64_t, std::string, float, float, float, float, uintptr_t, bool>;
@@ -150,22 +214,21 @@ void FillFromSources(size_t i, Batch& b, const std::array<bool, 3>& own, std::sp
     if (VertexSource* s = p.mesh->source.get(); s && !s->released() && last_use.at(s) == i) s->Release();
 }
 
-}  // namespace
-
-bool UpdateSceneryBatches() {
-  uint64_t sig = Signature();
-  Mix(sig, ContextGeneration());
-  if (sig == built_signature) return false;
-  built_signature = sig;
-  batches.clear();  // the old scenery's GPU copies go before the new ones come
+// Merges the scenery anew, batch by batch.
+Merged Merge(const std::vector<MeshRenderer*>& scenery, uint64_t content) {
   std::map<Key, size_t> index;
-  std::vector<Batch> fresh;
+  Merged out;
+  out.content = content;
+  std::vector<Batch>& fresh = out.batches;
   std::vector<Piece> pieces;
   // Per batch, whether a level differs from the finer one; where none does, the finer mesh serves.
   std::vector<std::array<bool, 3>> own_level;
-  for (auto& ref : All<MeshRenderer>().Live()) {
-    MeshRenderer& r = *ref;
-    if (!Batchable(r)) continue;
+  for (uint32_t place = 0; place < scenery.size(); place++) {
+    MeshRenderer& r = *scenery[place];
+    Ref<MeshRenderer> ref(&r);
+    out.sources.push_back(r.mesh);
+    for (auto& l : r.lods)
+      if (l) out.sources.push_back(l);
     Mat4 m = r.ModelMatrix();
     auto level = Levels(r);
     for (int l = 0; l < 3; l++)
@@ -180,10 +243,14 @@ bool UpdateSceneryBatches() {
           b.lod_distances = r.lod_distances;
           b.cast_shadow = r.cast_shadow;
           fresh.push_back(std::move(b));
+          out.member_places.emplace_back();
           own_level.push_back({true, false, false});
         }
         Batch& b = fresh[it->second];
-        if (l == 0 && (b.members.empty() || !(b.members.back() == ref))) b.members.push_back(ref);
+        if (l == 0 && (b.members.empty() || !(b.members.back() == ref))) {
+          b.members.push_back(ref);
+          out.member_places[it->second].push_back(place);
+        }
         pieces.push_back({it->second, l, level[l], range, m});
         // A coarser mesh of its own changes this level and the one it replaces.
         if (l > 0 && level[l] != level[l - 1]) own_level[it->second][l] = true;
@@ -201,10 +268,42 @@ bool UpdateSceneryBatches() {
     FillFromSources(i, fresh[i], own_level[i], std::span(next, end), last_use);
     next = end;
   }
-  batches = std::move(fresh);
+  return out;
+}
+
+}  // namespace
+
+bool UpdateSceneryBatches() {
+  uint64_t sig = Signature();
+  Mix(sig, ContextGeneration());
+  if (sig == built_signature) return false;
+  built_signature = sig;
+  const std::vector<MeshRenderer*> scenery = SceneryRenderers();
+  const uint64_t content = ContentSignature(scenery);
+  if (content && content == current.content) {  // the same scenery on other objects
+    Rejoin(current, scenery);
+    return true;
+  }
+  // Leaving a scene empties the scenery for a frame: what it drew is kept for coming back to it.
+  // Scenery that changes within a scene is merged anew and the old copy goes, as it never returns.
+  if (!content) {
+    if (current.content) kept.insert(kept.begin(), std::move(current));
+    if (kept.size() > kKeptScenes) kept.resize(kKeptScenes);
+    current = {};
+    return true;
+  }
+  auto again = std::find_if(kept.begin(), kept.end(), [&](const Merged& m) { return m.content == content; });
+  if (again != kept.end()) {
+    current = std::move(*again);
+    kept.erase(again);
+    Rejoin(current, scenery);
+    return true;
+  }
+  current = {};  // the old scenery's GPU copies go before the new ones come
+  current = Merge(scenery, content);
   return true;
 }
 
-const std::vector<Batch>& SceneryBatches() { return batches; }
+const std::vector<Batch>& SceneryBatches() { return current.batches; }
 
 }  // namespace engine::render

@@ -319,15 +319,39 @@ void SetObject(const Item& it) {
   }
 }
 
+// Whether a program samples the material's picture: outline hulls, flat tints and pictureless
+// materials read only its colours.
+bool ReadsPicture(std::string_view defines) {
+  for (std::string_view blind : {"LINE", "FLAT", "NOTEX"})
+    if (defines.find(blind) != std::string_view::npos) return false;
+  return true;
+}
+
+// Whether b's range continues a's in one draw: the same mesh and pose, its indices straight after,
+// and nothing the program reads of a material differs. A character's parts are ranges of one mesh,
+// and a software renderer pays for every draw (its state, its bone palette, its own vertex pass).
+bool Continues(const Item& a, SubMesh range, const Item& b, bool picture) {
+  const Material &m = *a.material, &n = *b.material;
+  return a.renderer == b.renderer && a.mesh == b.mesh && a.bones == b.bones &&
+         range.first + range.count == b.range.first && m.color == n.color &&
+         m.effect_color == n.effect_color && (!picture || m.texture.data() == n.texture.data());
+}
+
 void DrawItems(const std::vector<Item>& items, const std::function<std::string(const Item&)>& pass) {
   std::string current = "\x01";
-  for (auto& it : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& it = items[i];
     std::string defines = pass(it);
     if (defines.empty()) continue;
+    SubMesh range = it.range;
+    const bool picture = ReadsPicture(defines);
+    while (i + 1 < items.size() && Continues(it, range, items[i + 1], picture) &&
+           pass(items[i + 1]) == defines)
+      range.count += items[++i].range.count;
     if (defines != current) Use("mesh", current = defines);
     SetMaterial(*it.material);
     SetObject(it);
-    DrawRange(*it.mesh, it.range);
+    DrawRange(*it.mesh, range);
   }
 }
 

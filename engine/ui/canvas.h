@@ -33,6 +33,9 @@ class Canvas : public Component {
   // Draws beneath a shown cover (cover.h) even when its sort order is higher: a notice that must not
   // hide a panel.
   bool beneath_covers = false;
+  // The covering panel whose own words this canvas shows (a notice that belongs to it): while that one
+  // is shown, this draws just above it, and beneath any cover opened over it.
+  Ref<Object> belongs_to;
 
   // Window pixels per canvas unit for a window of `window` pixels.
   float ScaleFactor(Vec2 window) const;

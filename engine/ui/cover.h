@@ -22,9 +22,12 @@ class Cover : public Component {
 
 // Whether any cover is shown: alive, enabled and active in the hierarchy.
 bool ViewCovered();
+// Whether a cover other than the one on `screen` is shown.
+bool ViewCoveredBesides(const Object& screen);
 
 // Screen canvases in draw order: each one that gives way to covers moves to just before the first
-// canvas that holds a shown cover, when it would draw after it.
+// canvas that holds a shown cover or side panel (aside.h), when it would draw after it; one that
+// belongs to a shown cover (Canvas::belongs_to) moves to just after the canvas that holds that one.
 void PutBeneathCovers(std::vector<Canvas*>& screen_canvases);
 
 }  // namespace engine::ui

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/aside.h"
 #include "engine/ui/cover.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/fade_group.h"
@@ -685,6 +686,7 @@ void LayOutAndSubmit() {
 void RegisterUiComponents() {
   RegisterComponentType<Canvas>("Canvas");
   RegisterComponentType<Cover>("Cover");
+  RegisterComponentType<Aside>("Aside");
   RegisterComponentType<RectTransform>("RectTransform");
   RegisterComponentType<Image>("Image");
   RegisterComponentType<PlainText>("PlainText");

@@ -72,6 +72,8 @@ void OnOff() {
 namespace GameManager {
 
 void ShowReleaseBtnIcon(bool isShow) {
+  // A hidden interface stays hidden: the icons come back with it.
+  if (Com::_isHideUI) return;
   if (_Img_RELEASE) _Img_RELEASE->SetActive(isShow);
   if (_Img_UNITE) _Img_UNITE->SetActive(!isShow);
 }

@@ -28,6 +28,10 @@ namespace {
 constexpr int kCharaLayer = 31;
 constexpr float kInvisibleFarAway = 10;  // beyond this an unseen character stops acting
 constexpr int kGaugeX = -120;
+// On the savanna a fierce beast the player bumps into may turn on it, at most once a minute.
+constexpr float kSavannaCalmSec = 60;
+constexpr float kSavannaAngerChance = 0.5f;
+constexpr int kBattleMusicSec = 15;
 
 using chara_text::Has;
 
@@ -197,6 +201,7 @@ void NPC::OnTouch(const engine::Contact& c) {
   if (other == "Player") {
     KillTweens();
     _isHitPlayer = true;
+    MaybeAngerOnSavanna();
     _isFreezUntilTouch = false;
     _lastUserHitTime = _fukidasiStartSec = Now();
     CountFirstTouch();
@@ -205,6 +210,15 @@ void NPC::OnTouch(const engine::Contact& c) {
   }
   CheckHitAttack(c);
   if (!_isRoukaWalker) ChangeSpeed();
+}
+
+void NPC::MaybeAngerOnSavanna() {
+  if (!GameManager::_isSavanna || !_isMouzyuu || PlayerView::Holds(_m) || PlayerView::InCardboardBox())
+    return;
+  if (Now() - GameManager::_mouzyuuCheckTime <= kSavannaCalmSec) return;
+  if (engine::random::Float(0, 1) >= kSavannaAngerChance) return;
+  _isAttackMode = true;
+  Sound::StartBattleBGM(kBattleMusicSec);
 }
 
 void NPC::OnTouchEnd(const engine::Contact& c) {

@@ -43,6 +43,8 @@ class NPC : public Chara {
   void CheckHitAttack(const engine::Contact& c);
   // The touch count, once per character: the name gets "くま1匹目" / "1 Bear".
   void CountFirstTouch();
+  // A fierce beast on the savanna may turn on the player who bumps into it.
+  void MaybeAngerOnSavanna();
   // The label a touch count makes of a bare name.
   static std::string CountedName(std::string_view bareName, int count, bool isEn);
 

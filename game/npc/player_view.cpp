@@ -23,6 +23,8 @@ bool Rides(engine::Ref<engine::Object> m) {
 
 bool InCar() { return Player::_this && Player::_this->_isCar; }
 
+bool InCardboardBox() { return Player::_this && Player::_this->_isCardboardBox; }
+
 bool CallsFollowers() { return Player::_isFollowMe; }
 
 bool Moves() { return Player::_isMove; }

@@ -10,6 +10,7 @@ bool Exists();
 bool Holds(engine::Ref<engine::Object> m);  // held, or being thrown
 bool Rides(engine::Ref<engine::Object> m);  // ridden, fused with or carried
 bool InCar();
+bool InCardboardBox();
 bool CallsFollowers();
 bool Moves();
 

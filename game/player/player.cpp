@@ -31,16 +31,31 @@ const engine::Vec3 kCameraPos{0.609f, 0.23f, -1.894f};
 const engine::Vec3 kCameraRot{7.56f, 0, 0};
 const engine::Vec3 kCameraRotLarge{8, 0, 0};
 const engine::Vec3 kCameraPosCamel{0.61f, 0, -3}, kCameraRotCamel{-3, 0, 0};
-const engine::Vec3 kCameraRotAnimal{13, 0, 0};
 const engine::Vec3 kStartPos{-26.14171f, -1.3f, 30.69995f};
 constexpr float kStartYaw = 101.12f;
+constexpr float kLongBodyDepth = 1.5f;  // metres of body front to back that ask for a far near plane
+constexpr float kLongBodyNear = 0.3f;
+constexpr float kElephantNear = 0.03f;  // the elephant's head comes up close to the camera
 // The clips every human avatar plays by state name, baked once for every student rig.
 const char* const kHumanStates[] = {"idle",  "walk",  "run",    "jump",   "sitdown",
                                     "greet", "kamae", "attack", "damage", "dead"};
+// The bone that holds what the hand carries, by rig.
 constexpr std::string_view kStudentRightHand =
     "PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3/RightShoulder/RightArm/RightArmRoll/RightForeArm/"
     "RightForeArmRoll/"
     "RightHand/RightHandIndex1/RightHandIndex2";
+constexpr std::string_view kFrogManRightHand =
+    "Hips/Spine/Spine1/Spine2/RightShoulder/RightArm/RightForeArm/RightHand/RightHandIndex1";
+constexpr std::string_view kLowPolyRightHand =
+    "Main/DeformationSystem/Root_M/Spine1_M/Chest_M/Scapula_R/Shoulder_R/Elbow_R/Wrist_R/IndexFinger1_R";
+constexpr std::string_view kStudentBack = "PelvisRoot/Hips/Spine/Spine1/Spine2/";
+// An animal avatar has no clip for these motions and plays the nearest one it has.
+struct ClipAlias {
+  const char* state;
+  const char* from;
+};
+constexpr ClipAlias kAnimalAliases[] = {{"seiza", "idle"}, {"sitdown", "idle"}, {"throw", "run"},
+                                        {"kiss", "run"},   {"followMe", "run"}, {"greet", "run"}};
 constexpr int kDateForRandomMotion = 2;  // from the second game on the motion cycle starts anywhere
 
 std::string Lower(std::string s) {
@@ -141,6 +156,13 @@ void Player::UpdateCameraPos(std::string type) {
   auto cam = Com::_camera->object();
   cam->set_local_position(_cameraPos_defo);
   cam->set_local_euler(_cameraRot_defo);
+  // A long body reaches back to the camera: a nearer plane would cut its rump open.
+  if (p._smr) {
+    engine::Vec3 lo, hi;
+    p._smr->WorldBounds(lo, hi);
+    if (hi.z - lo.z > kLongBodyDepth) Com::_camera->near_plane = kLongBodyNear;
+  }
+  if (Lower(type) == "indian_elephant") Com::_camera->near_plane = kElephantNear;
 }
 
 void Player::SetSitDown(bool isSet) {
@@ -199,15 +221,36 @@ void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> par
     for (const char* state : kHumanStates)
       if (!_anime->State(state))
         if (auto clip = engine::LoadClip(std::string("Anime/Human/") + state)) _anime->AddClip(clip, state);
-  if (_isHuman) AddClipHumans();
+  if (_isHuman || _isFrogMan)
+    AddClipHumans();
+  else
+    AddAnimalAliases(FindSpecies(path.substr(path.rfind('/') + 1)) == FindSpecies("bear"));
   _anime->CrossFade("idle", 0);
-  // The hand is looked up on every new model: a handle to the old one's bones would be dead.
-  _RightHand = _fbx->Find(kStudentRightHand);
-  if (!_RightHand) _RightHand = engine::CreateObject("RightHand", _fbx);
-  _LeftHand = engine::CreateObject("LeftHand", _fbx);
+  FindHands();
   Com::EquipAll();
   // A new model must not be lost behind walls either.
   setShader_silhouette(_fbx, false, false, false, _isHuman);
+}
+
+// The hand is looked up on every new model: a handle to the old one's bones would be dead.
+void Player::FindHands() {
+  std::string_view hand = _isFrogMan        ? kFrogManRightHand
+                          : _isHumalLowPoly ? kLowPolyRightHand
+                                            : kStudentRightHand;
+  bool rigged = _isHuman || _isFrogMan;
+  _RightHand = rigged ? _fbx->Find(hand) : engine::Ref<engine::Object>{};
+  if (_isHumalLowPoly && !_isFrogMan) engine::log::Trace("rightHand= {}", bool(_RightHand));
+  // With no hand bone (an animal) there is no hand: what it is given sits on its shoulders instead.
+  _LeftHand = engine::CreateObject("LeftHand", _fbx);
+  _senaka = _isHuman && !_isHumalLowPoly ? _fbx->Find(kStudentBack) : engine::Ref<engine::Object>{};
+}
+
+void Player::AddAnimalAliases(bool isBear) {
+  for (const auto& [state, from] : kAnimalAliases) {
+    // A bear waves with its paw up.
+    bool paw = isBear && (std::string_view(state) == "followMe" || std::string_view(state) == "greet");
+    if (auto source = _anime->State(paw ? "attack" : from)) _anime->AddClip(source->clip(), state);
+  }
 }
 
 void Player::AddClipHumans() {
@@ -272,6 +315,7 @@ void Player::Init() {
   LoadAvatar(path);
   setShader_silhouette(_m, false, false, false, _isHuman);
   if (!_isHuman && !_isFrogMan) UpdateCameraPos(_fbxName);
+  SetIsLargeMini();
   _speedRate = (_isChick || _isTurtle) && !_getItem ? 0.5f : 1;
   InitMaxHP();
   _hp = _maxHp;
@@ -322,8 +366,6 @@ void Player::SetAvatarCamera() {
     _cameraRot_defo = kCameraRotCamel;
   } else if (_isLarge) {
     _cameraRot_defo = kCameraRotLarge;
-  } else if (!_isHuman && !FindSpecies(_fbxName)) {
-    _cameraRot_defo = kCameraRotAnimal;
   }
   if (!Com::_camera) return;
   auto cam = Com::_camera->object();

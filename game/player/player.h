@@ -50,6 +50,7 @@ class Player : public Chara {
   // its pose, and binds its motions and hand anchor: the stored outfit, or path's model when isForce.
   void LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent = {}, bool isForce = false);
   static inline engine::Ref<engine::Object> _RightHand, _LeftHand;
+  engine::Ref<engine::Object> _senaka;  // a student avatar's back bone
   // The clip a touched character borrows to copy the player's motion: the fighting clips by their
   // labels, else the shared clip map's; none when neither has it.
   engine::Ref<engine::Clip> GetAnimationClip(const std::string& label) const;
@@ -282,11 +283,16 @@ class Player : public Chara {
   void PlaceAtStart();
   // Gives a human avatar every shared clip it lacks, the greeting as "followMe" and the fighting clips.
   void AddClipHumans();
+  // An animal avatar's stand-ins for the human motions it has no clip for.
+  void AddAnimalAliases(bool isBear);
+  // The hand bones of the avatar's rig (an empty object where the rig has none).
+  void FindHands();
   void SetCollisionShape(float centreY);
   void ChooseAnimation();
   void TurnCamera(engine::Vec2 drag, float stepSec);
   void FaceStick(float frameSec);
   void RescueFall();
+  void RamNearChara();
   bool IsFlying() const;
   void ReadStick();
 };

@@ -2,10 +2,13 @@
 // from a fall out of the world.
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/hud/warp.h"
+#include "game/npc/npc.h"
 #include "game/player/player.h"
+#include "game/shell/nearest.h"
 #include "game/shell/sound.h"
 #include "game/world/game_manager.h"
 
@@ -20,6 +23,8 @@ constexpr float kPitchWrap = 200;     // pitches from here on are upward ones
 constexpr float kRescueHeight = -10;  // below this the player is put back on its last ground
 constexpr float kLostHeight = -20;    // below this it is sent to a random place
 constexpr float kFade = 0.3f;
+constexpr float kRamLookRange = 100;  // the nearest character this far off is the one rammed
+constexpr float kRamReach = 3;        // metres between roots that count as a hit
 
 // The forced motions that go on while walking.
 bool CarriedWhileWalking(const std::string& label) {
@@ -117,6 +122,16 @@ void Player::RescueFall() {
   }
 }
 
+// A car or helicopter on the move knocks down who it drives into: the contact alone misses a
+// character that stands in the open, so half of the frames also look for one at the bumper.
+void Player::RamNearChara() {
+  if (!(_isCar || _isHeri)) return;
+  auto npc = Com::GetNearChara(kRamLookRange);
+  if (!npc || !npc->_t || glm::distance(npc->_t->local_position(), _t->local_position()) >= kRamReach) return;
+  // The coin is tossed only with someone at the bumper, so a drive past nobody draws nothing.
+  if (engine::random::Int(0, 2) == 0) SetCarDamage(npc);
+}
+
 void Player::OnFrame() {
   float frameSec = float(engine::time::Delta());
   _mutekiTime -= frameSec;
@@ -143,6 +158,7 @@ void Player::OnFrame() {
   if (_isJump || _stick.pressed) {
     _isMove = true;
     if (_charactorController && !_charactorController->enabled()) _charactorController->set_enabled(true);
+    RamNearChara();
     FaceStick(frameSec);
     if (_stick.value != engine::Vec2(0)) TurnRideWheels();
     --_jumpFrameCount;

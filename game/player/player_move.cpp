@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
+#include "game/npc/npc.h"
 #include "game/player/player.h"
 #include "game/quests/quest.h"
 #include "game/shell/sound.h"
@@ -16,6 +17,7 @@ constexpr float kJumpSpeed = 3;      // metres a second up while the jump holds
 constexpr float kJumpSec = 0.37f;
 constexpr float kFlyingJumpSec = 2;
 constexpr float kJumpFade = 0.3f;
+constexpr float kCarriedJumpFade = 0.2f;
 constexpr float kJumpEndSoundSec = 0.6f;
 constexpr int kJumpFrames = 40;
 constexpr int kSpinEverySteps = 3;
@@ -35,7 +37,8 @@ bool DashShown() {
 
 }  // namespace
 
-bool Player::IsFlying() const { return _isTucano; }
+// A toucan flies, whether it is the avatar or the character the player rides.
+bool Player::IsFlying() const { return _isTucano || (_rideNPC && _rideNPC->_isTucano); }
 
 void Player::OnStep() {
   ++_updateCount;
@@ -118,7 +121,11 @@ void Player::Move(float deltaTime) {
 void Player::Jump(bool /*isForce*/) {
   if (!_this) return;
   Player& p = *_this;
-  if (p._anime) p._anime->CrossFade("jump", kJumpFade);
+  if (p._anime) {
+    // Each press jumps anew, even while the last jump is still in the air.
+    if (auto jump = p._anime->State("jump")) jump->set_time(0);
+    p._anime->CrossFade("jump", kJumpFade);
+  }
   Quest::SaveQuestData("doFly");
   if (p.IsFlying() || p._isHeri)
     p._jumpSpeed += p._nowKasoku_jump;
@@ -127,6 +134,8 @@ void Player::Jump(bool /*isForce*/) {
   Sound::WalkEnd();
   _isSitDown = false;
   if (_Collider) _Collider->set_enabled(true);
+  for (const auto& [id, npc] : p._rideNPCMap)
+    if (npc && npc->_anime) npc->_anime->CrossFade("jump", kCarriedJumpFade);
   Sound::SndSE("SE_jump_light");
   _jumpFrameCount = kJumpFrames;
   Com::SetTimeout([] { Sound::SndSE("SE_jump_end"); }, kJumpEndSoundSec);

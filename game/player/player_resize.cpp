@@ -162,7 +162,8 @@ void Player::SetFormation(int i, bool isRenban) {
     }
   auto places = Layout(i, p, sizes);
   for (size_t k = 0; k < carried.size(); ++k) carried[k]->set_position(places[k]);
-  if (const char* label = kTexts[size_t(i)].label) Quest::SaveQuestData(label, 0);
+  // A formation of nothing lays nothing out, so it counts for no quest.
+  if (const char* label = kTexts[size_t(i)].label; label && !carried.empty()) Quest::SaveQuestData(label, 0);
   _t->set_euler(rootAngles);
   _fbx->set_euler(modelAngles);
   Com::ShowDialogFade("<size=17>" + FormationNotice(i, Com::_isEn) + "</size>", {}, kNoticeSec, kNoticeW,

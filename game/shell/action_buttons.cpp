@@ -24,6 +24,8 @@ constexpr engine::Color kButtonTint{1, 1, 1, 0.6f};
 constexpr size_t kLongCaption = 7;
 constexpr float kWidthPerChar = 22, kWideHeight = 48;
 constexpr engine::Vec2 kTwoLineSize{130, 50};
+// What the template's caption box leaves of its image, across and down.
+constexpr engine::Vec2 kCaptionRim{10, 4};
 
 // A fresh floating button at (x, -100) with its lock hidden and its image tinted.
 engine::Ref<engine::Object> MakeFloating(float x) {
@@ -57,15 +59,16 @@ engine::Ref<engine::Object> AddBtn(std::string_view name, std::function<void()> 
   if (!m) return {};
   engine::Ref<engine::Object> text = m->Find("Text");
   engine::Ref<engine::ui::Text> label = text ? text->Get<engine::ui::Text>() : nullptr;
-  // Sized for the caption it holds now, the template's: the new one is written below.
-  if (label)
-    if (auto rect = text->Get<engine::ui::RectTransform>()) rect->size_delta = label->PreferredSize();
   if (auto rect = m->Get<engine::ui::RectTransform>()) {
     size_t chars = engine::ui::CharCount(name);
     if (scale != 1)
       ResizeImage(m, rect->size_delta * scale);
     else if (chars > kLongCaption && name.find('\n') == std::string_view::npos)
       ResizeImage(m, {kWidthPerChar * float(chars), kWideHeight});
+    // The caption fills the button inside its rim: a box narrower than the image wraps a two-line
+    // caption such as "戦車に乗る\n50コイン" into a column of two letters a line.
+    if (auto textRect = text ? text->Get<engine::ui::RectTransform>() : nullptr)
+      textRect->size_delta = glm::max(rect->size_delta - kCaptionRim, engine::Vec2(0));
   }
   if (label) label->set_text(std::string(name));
   m->set_name("BtnActive");

@@ -9,10 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/tween/timer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/aside.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/cover.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_render.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/rich_text.h"
 #include "game/shell/com.h"
 #include "game/shell/templates.h"
@@ -32,6 +36,8 @@ constexpr float kColourDelaySec = 0.01f;
 constexpr float kReadableOutline = 0.3f;
 constexpr engine::Color kHiddenInk{0, 0, 0, 0}, kInk{0, 0, 0, 1};
 constexpr float kFadeTxtSec = 1;
+// The outline of a panel's own notice, as its callers give the others.
+constexpr float kPanelOutline = 0.16f;
 // A notice read this long may go early to make room for one that waits; it fades out in kHurrySec.
 constexpr float kReadSec = 1, kHurrySec = 0.3f;
 // How often a text held back by a covering panel or by notices filling the band looks again.
@@ -41,15 +47,48 @@ constexpr float kHeldPollSec = 0.25f;
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
 // The lowest a notice may start: lower ones would slide onto the touch menu and the joystick.
 constexpr float kLowestStartY = 30;
+// Texts are measured at this many pixels a canvas unit whatever the window, so that they stack and
+// wait alike in every window.
+constexpr float kMeasurePxPerUnit = 2;
+// The notices' column: at most the template's box, at least this wide to read, and this far from the
+// view's edges and from what stands at its sides, canvas units.
+constexpr float kColumnMaxWidth = 720, kColumnMinWidth = 360, kColumnEdge = 10;
+// Balancing the lines of a wrapped text: the steps of the search and the width kept to spare.
+constexpr int kBalanceSteps = 6;
+constexpr float kBalanceSpare = 8;
+// How far above and below the course of the notices a side panel or button row narrows their column.
+constexpr float kBandReach = 40;
 
-// Tall enough for the biggest size tag on each line; texts rarely wrap inside the 720-unit box.
-float TextHeight(std::string_view msg) {
-  float size = 0;
-  for (size_t at = msg.find("<size="); at != std::string_view::npos; at = msg.find("<size=", at + 1))
-    size = std::max(size, std::strtof(std::string(msg.substr(at + 6, 8)).c_str(), nullptr));
-  if (size <= 0) size = kTemplateFontSize;
-  float lines = 1 + float(std::count(msg.begin(), msg.end(), '\n'));
-  return lines * size * kLineHeight;
+// The height the letters of msg take, wrapped at `width` (none: at its own line breaks only).
+float MeasuredHeight(std::string_view msg, float width) {
+  engine::ui::TextStyle style;
+  style.size = kTemplateFontSize;
+  style.px_per_unit = kMeasurePxPerUnit;
+  style.wrap_width_px = width > 0 ? width * kMeasurePxPerUnit : -1;
+  return engine::ui::MeasureText(engine::ui::ParseTags(msg, kTemplateFontSize), style).y / kMeasurePxPerUnit;
+}
+
+// Pixels a canvas unit of the notices' canvas, which fits the whole reference in the window.
+float NoticeScale(engine::Vec2 window) {
+  return std::min(window.x / engine::ui::kReferenceSize.x, window.y / engine::ui::kReferenceSize.y);
+}
+
+// What stands at the sides of the notices' course now, canvas units from the centre.
+std::vector<AnimeTxtSide> SidesNow(engine::Vec2 window) {
+  const float scale = NoticeScale(window);
+  const float band_top = kStartY + kBandReach, band_bottom = kLowestStartY - (kStartY - kEndY) - kBandReach;
+  std::vector<AnimeTxtSide> sides;
+  for (const engine::render::PixelRect& r : engine::ui::ShownAsides()) {
+    const float top = (window.y / 2 - r.y) / scale, bottom = (window.y / 2 - r.y - r.h) / scale;
+    if (bottom > band_top || top < band_bottom) continue;
+    sides.push_back({(r.x - window.x / 2) / scale, (r.x + r.w - window.x / 2) / scale});
+  }
+  return sides;
+}
+
+AnimeTxtColumn ColumnNow() {
+  const engine::Vec2 window = engine::ui::ScreenSize();
+  return AnimeTxtColumnBeside(window.x / NoticeScale(window), SidesNow(window));
 }
 
 std::string_view TextOf(const engine::Ref<engine::Object>& m) {
@@ -65,42 +104,90 @@ float BoxY(const engine::Ref<engine::Object>& m) {
 
 }  // namespace
 
-std::optional<float> AnimeTxtStartY(float height, const std::vector<AnimeTxtSpan>& live) {
+float AnimeTxtHeight(std::string_view msg, float width) {
+  // Each of its own lines is kept as tall as its biggest size tag calls for, with room for the
+  // outline; the lines it breaks into in the column add to that in proportion.
+  float size = 0;
+  for (size_t at = msg.find("<size="); at != std::string_view::npos; at = msg.find("<size=", at + 1))
+    size = std::max(size, std::strtof(std::string(msg.substr(at + 6, 8)).c_str(), nullptr));
+  if (size <= 0) size = kTemplateFontSize;
+  const float lines = 1 + float(std::count(msg.begin(), msg.end(), '\n'));
+  const float unwrapped = MeasuredHeight(msg, -1), wrapped = MeasuredHeight(msg, width);
+  return lines * size * kLineHeight * (unwrapped > 0 ? std::max(1.0f, wrapped / unwrapped) : 1);
+}
+
+std::optional<float> AnimeTxtStartY(float height, const std::vector<AnimeTxtSpan>& live, float top) {
   // Every notice slides at the same speed, so one placed clear of the others stays clear. A new one
   // goes below every notice on screen, so that the column reads from the oldest down to the newest;
   // when that would reach the touch menu and joystick, it waits for the column to clear.
-  float y = kStartY;
+  float y = top;
   for (const AnimeTxtSpan& o : live) y = std::min(y, o.y - (height + o.height) / 2 - kStackGap);
-  if (y < kLowestStartY) return std::nullopt;
+  if (y < top - (kStartY - kLowestStartY)) return std::nullopt;
   return y;
 }
 
-namespace {
-
-std::optional<float> StartYClearOfLive(std::string_view msg) {
-  std::vector<AnimeTxtSpan> live;
-  for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
-    if (m) live.push_back({BoxY(m), TextHeight(TextOf(m))});
-  return AnimeTxtStartY(TextHeight(msg), live);
+AnimeTxtColumn AnimeTxtColumnBeside(float view_width, const std::vector<AnimeTxtSide>& sides) {
+  // What stands left of the centre pushes the column's left edge right, and the rest its right edge left.
+  float left = -view_width / 2 + kColumnEdge, right = view_width / 2 - kColumnEdge;
+  for (const AnimeTxtSide& s : sides) {
+    if (s.left + s.right < 0)
+      left = std::max(left, s.right + kColumnEdge);
+    else
+      right = std::min(right, s.left - kColumnEdge);
+  }
+  // Centred while that leaves a column wide enough to read; beside a side panel otherwise.
+  const float half = std::min({kColumnMaxWidth / 2, right, -left});
+  if (2 * half >= kColumnMinWidth) return {0, 2 * half};
+  if (right - left < kColumnMinWidth) return {0, kColumnMinWidth};
+  return {(left + right) / 2, std::min(right - left, kColumnMaxWidth)};
 }
+
+namespace {
 
 void Forget(const engine::Ref<engine::Object>& m) {
   std::erase(_AddAnimeTxtArray, m);
   engine::Destroy(m);
 }
 
-engine::Ref<engine::Object> ShowNow(const std::string& msg, float start_y, float outlineWidth0, float txtW,
-                                    float alpha, bool isMostFront) {
-  engine::Ref<engine::Object> m = AddChild(isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
+// Where a notice goes: its column and the height it takes there.
+struct Placement {
+  AnimeTxtColumn column;
+  float height;
+};
+
+// A text that breaks into more lines in the column gets the narrowest width that keeps as many, so its
+// lines come out alike instead of a full one over a word or two; with a little to spare, since the
+// window shapes it at its own scale.
+float BalancedWidth(std::string_view msg, float width) {
+  const float height = MeasuredHeight(msg, width);
+  if (height <= MeasuredHeight(msg, -1)) return width;
+  float lo = width / 2, hi = width;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const float mid = (lo + hi) / 2;
+    (MeasuredHeight(msg, mid) > height ? lo : hi) = mid;
+  }
+  return std::min(width, hi + kBalanceSpare);
+}
+
+Placement PlaceIn(std::string_view msg, AnimeTxtColumn column, float txtW) {
+  if (txtW > 0) column.width = std::min(column.width, txtW);
+  column.width = BalancedWidth(msg, column.width);
+  return {column, AnimeTxtHeight(msg, column.width)};
+}
+
+engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const Placement& at, float start_y) {
+  engine::Ref<engine::Object> m = AddChild(next.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
   if (!m) return {};
   _AddAnimeTxtArray.push_back(m);
+  if (next.screen)
+    if (auto canvas = m->Get<engine::ui::Canvas>()) canvas->belongs_to = next.screen;
   engine::Ref<engine::Object> box = FindChild(m, "TextName");
   engine::Ref<engine::ui::Text> label = box ? box->GetInChildren<engine::ui::Text>(true) : nullptr;
   if (label) {
-    label->set_text(msg);
-    if (txtW > 0)
-      if (auto rect = box->Get<engine::ui::RectTransform>()) rect->size_delta = {txtW, txtW};
-    if (outlineWidth0 >= 0) label->outline_width = std::max(outlineWidth0, kReadableOutline);
+    label->set_text(next.msg);
+    if (auto rect = box->Get<engine::ui::RectTransform>())
+      rect->size_delta = {at.column.width, next.txtW > 0 ? next.txtW : rect->size_delta.y};
+    if (next.outlineWidth0 >= 0) label->outline_width = std::max(next.outlineWidth0, kReadableOutline);
     label->color = kHiddenInk;
     SetTimeout(
         [label] {
@@ -110,13 +197,14 @@ engine::Ref<engine::Object> ShowNow(const std::string& msg, float start_y, float
   }
   if (box) {
     engine::Vec3 p = box->local_position();
-    box->set_local_position({p.x, start_y, p.z});
-    engine::MoveLocal(box, {p.x, start_y - (kStartY - kEndY), p.z}, kLifeSec, {.ease = engine::Ease::Linear});
+    box->set_local_position({at.column.x, start_y, p.z});
+    engine::MoveLocal(box, {at.column.x, start_y - (kStartY - kEndY), p.z}, kLifeSec,
+                      {.ease = engine::Ease::Linear});
   }
   auto fade = m->GetInChildren<engine::ui::FadeGroup>(true);
   if (fade) {
     fade->alpha = 0;
-    fade->FadeTo(alpha, kFadeInSec);
+    fade->FadeTo(next.alpha, kFadeInSec);
   }
   engine::After(m, kLifeSec - kFadeOutSec,
                 [m, fade] {
@@ -153,17 +241,30 @@ namespace {
 // The one timer that lets the line of waiting texts move on; dead when nothing waits.
 engine::Timer _animeTxtTurn;
 
-// When each notice on screen appeared (real clock), oldest first, and whether it was sent off early.
+// Each notice on screen: when it appeared (real clock), the height it takes, the panel it belongs to
+// (none for most), and whether it was sent off early.
 struct Shown {
   engine::Ref<engine::Object> text;
   double at;
+  float height;
+  engine::Ref<engine::Object> screen;
   bool hurried = false;
 };
 std::vector<Shown> _shown;
 
-void RecordShown(engine::Ref<engine::Object> text, double now) {
+void RecordShown(engine::Ref<engine::Object> text, double now, float height,
+                 engine::Ref<engine::Object> screen) {
   std::erase_if(_shown, [](const Shown& s) { return !s.text; });
-  if (text) _shown.push_back({std::move(text), now});
+  if (text) _shown.push_back({std::move(text), now, height, std::move(screen)});
+}
+
+// The notices on screen that a new one must stay clear of: all of them, or only those over the same
+// panel when it belongs to one (the others pass behind that panel).
+std::vector<AnimeTxtSpan> LiveSpans(const engine::Ref<engine::Object>& screen) {
+  std::vector<AnimeTxtSpan> live;
+  for (const Shown& s : _shown)
+    if (s.text && (!screen || s.screen == screen)) live.push_back({BoxY(s.text), s.height});
+  return live;
 }
 
 // A burst longer than the band holds would otherwise keep the last of it waiting for many seconds,
@@ -200,32 +301,61 @@ bool Readable(std::string_view msg) {
   return plain.find_first_not_of(" \n\t") != std::string::npos;
 }
 
+bool Shown(const engine::Ref<engine::Object>& screen) { return screen && screen->active_in_hierarchy(); }
+
+// A notice of a panel that has closed before its turn tells of something no longer there.
+void DropOrphans() {
+  std::erase_if(_waitingAnimeTxt, [](const WaitingAnimeTxt& w) { return w.belongs && !Shown(w.screen); });
+}
+
+// Shows the first waiting notice of a shown panel that nothing else covers, ahead of those held back
+// by that panel; whether it did.
+bool ShowOneOverItsPanel(double now) {
+  for (auto it = _waitingAnimeTxt.begin(); it != _waitingAnimeTxt.end(); ++it) {
+    if (!it->belongs || engine::ui::ViewCoveredBesides(*it->screen)) continue;
+    Placement at = PlaceIn(it->msg, ColumnNow(), it->txtW);
+    std::optional<float> start_y = AnimeTxtStartY(at.height, LiveSpans(it->screen), it->top);
+    if (!start_y) return false;
+    RecordShown(ShowNow(*it, at, *start_y), now, at.height, it->screen);
+    _waitingAnimeTxt.erase(it);
+    return true;
+  }
+  return false;
+}
+
 // Shows the waiting texts whose time has come, in order, while there is room for them; then looks
 // again when the next is due, or soon when one is held back.
 void NextAnimeTxt() {
+  DropOrphans();
   while (!_waitingAnimeTxt.empty()) {
-    const WaitingAnimeTxt& next = _waitingAnimeTxt.front();
     const double now = engine::time::Unscaled();
+    if (ShowOneOverItsPanel(now)) continue;
+    const WaitingAnimeTxt& next = _waitingAnimeTxt.front();
     if (next.due > now) {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, float(next.due - now));
       return;
     }
     // A panel or dialog over the view would hide it, or it would be drawn over the panel: it waits.
-    if (engine::ui::ViewCovered()) {
+    if (engine::ui::ViewCovered() || next.belongs) {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
     ReplaceOlderCount(next.msg);
-    std::optional<float> start_y = StartYClearOfLive(next.msg);
+    Placement at = PlaceIn(next.msg, ColumnNow(), next.txtW);
+    std::optional<float> start_y = AnimeTxtStartY(at.height, LiveSpans({}));
     if (!start_y) {
       HurryOldest(now);
       _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
-    RecordShown(ShowNow(next.msg, *start_y, next.outlineWidth0, next.txtW, next.alpha, next.isMostFront),
-                now);
+    RecordShown(ShowNow(next, at, *start_y), now, at.height, {});
     _waitingAnimeTxt.pop_front();
   }
+}
+
+// Lets the line move on at the next update, or when its timer fires.
+void TakeTurn(float delay) {
+  if (!_animeTxtTurn.alive()) _animeTxtTurn = SetTimeout(NextAnimeTxt, delay);
 }
 
 }  // namespace
@@ -243,7 +373,20 @@ void AddAnimeTxt(std::string_view msg, float outlineWidth0, float /*animeSec*/, 
   _waitingAnimeTxt.push_back(
       {std::string(msg), outlineWidth0, txtW, alpha, isMostFront, engine::time::Unscaled() + delay});
   // Never inside the call: the text appears at the next update at the soonest.
-  if (!_animeTxtTurn.alive()) _animeTxtTurn = SetTimeout(NextAnimeTxt, delay);
+  TakeTurn(delay);
+}
+
+void AddAnimeTxtOver(engine::Ref<engine::Object> screen, std::string_view msg, float top, float alpha) {
+  if (!Readable(msg) || !Shown(screen)) return;
+  AnimeTxtDelay(float(engine::time::Game()), _lastAnimeTxtTime);
+  WaitingAnimeTxt w{std::string(msg), kPanelOutline, 0, alpha, false, engine::time::Unscaled()};
+  w.screen = std::move(screen);
+  w.belongs = true;
+  w.top = top;
+  _waitingAnimeTxt.push_back(std::move(w));
+  // Its panel is up now: it need not wait for the line's timer.
+  _animeTxtTurn.Kill();
+  TakeTurn(0);
 }
 
 void RemoveAllAnimeTxt() {

@@ -15,6 +15,7 @@
 #include "game/characters/data.h"
 #include "game/characters/motion.h"
 #include "game/hud/btn.h"
+#include "game/hud/warp.h"
 #include "game/npc/animal_manager.h"
 #include "game/npc/npc.h"
 #include "game/player/player.h"
@@ -208,12 +209,15 @@ void Component::PreInit() {
   _Joystick2 = engine::Find("Joystick2");
   Com::SetSchoolLight(kSchoolLight);
   Com::_Setting = Com::FindHide("Setting");
+  Warp::isInit = false;
   NPCHuman::InitStatic();
   CountSchoolDay(*this);
   FindOverlays();
   _isUI = false;
   _this = this;
+  // The last game's characters are gone with its scene; no entry may outlive them.
   _allNPCList.clear();
+  _allNPCMap.clear();
   FindPanels(*this);
   _School = engine::Find("School");
   if (!_School) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/tween/timer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -35,6 +36,12 @@ constexpr float kDeadFadeSec = 0.1f;
 // A retry close to the snack break moves it to 59 s away, so the break never lands on the revival.
 constexpr float kSnackGuardSec = 60;
 constexpr float kSnackAfterRetrySec = 241;
+// The game-over screen's notice of the video to come rises in the open band between its title and its
+// buttons (canvas y), and is read this long before the offer opens over it.
+constexpr float kNoCoinNoticeTop = 8;
+constexpr float kNoCoinReadSec = 2;
+// Over the pale game-over panel a see-through white notice all but vanishes: it is drawn solid there.
+constexpr float kNoCoinNoticeAlpha = 1;
 
 struct Hint {
   const char* jp;
@@ -62,7 +69,10 @@ void SetText(engine::Ref<engine::Object> m, const std::string& text) {
   if (auto t = m->GetInChildren<engine::ui::Text>(true)) t->set_text(text);
 }
 
-void Notice(const std::string& msg) { Com::AddAnimeTxt(msg, 0.16f, 4, 0, true, false, 0, 0.7f, false); }
+constexpr float kNoticeAlpha = 0.7f;
+void Notice(const std::string& msg) {
+  Com::AddAnimeTxt(msg, 0.16f, 4, 0, true, false, 0, kNoticeAlpha, false);
+}
 
 // The game screen gives way to a full-screen panel, the music stops and the player drops.
 void LeaveGameScreen() {
@@ -151,6 +161,19 @@ void ReleaseJoystick() {
   _this->movementJoystick->OnPointerCancel();
 }
 
+// The offer of the video that pays for the retry, once the notice has been read; none while one is coming.
+engine::Timer _retryOffer;
+
+void OfferVideoRetry() {
+  Com::ShowRewardBanner(
+      [] {
+        Com::AddLocal("coin", -kRetryPrice);
+        UpdateCoinTxt();
+        Retry(false);
+      },
+      true, false);
+}
+
 void PaidRetry() {
   Com::AddLocal("coin", -kRetryPrice);
   Retry(false);
@@ -171,16 +194,17 @@ void ShowRetryBanner() {
   ReleaseJoystick();
   EndAllAngry(false);
   if (Com::LoadLocalInt("coin", 0) >= kRetryPrice) return PaidRetry();
-  // The same words in both languages: the notice was only ever written once.
-  Notice("<color=#FFFFFF>コインが無いため、動画CM再生後にリトライします。</color>");
+  if (_retryOffer.alive()) return;
+  // The same words in both languages: the notice was only ever written once. It belongs to the
+  // game-over screen, so it is read there, before the offer of the video.
+  Com::AddAnimeTxtOver(_GameOver, "<color=#FFFFFF>コインが無いため、動画CM再生後にリトライします。</color>",
+                       kNoCoinNoticeTop, kNoCoinNoticeAlpha);
   EndAllAngry(true);
-  Com::ShowRewardBanner(
-      [] {
-        Com::AddLocal("coin", -kRetryPrice);
-        UpdateCoinTxt();
-        Retry(false);
-      },
-      true, false);
+  _retryOffer = engine::After(_GameOver, kNoCoinReadSec,
+                              [] {
+                                if (GameOverOpen()) OfferVideoRetry();
+                              },
+                              {.clock = engine::Clock::Unscaled});
 }
 
 void Retry(bool /*isAutoRetry*/) {
@@ -191,6 +215,8 @@ void Retry(bool /*isAutoRetry*/) {
     if (gm->GetNextSnackLimit() < kSnackGuardSec)
       gm->_lastSnackBannerTime = float(engine::time::Game()) - kSnackAfterRetrySec;
   }
+  // The revived player gets the same grace from wild beasts as at the start of the game.
+  _mouzyuuCheckTime = float(engine::time::Game());
   Player::_mutekiTime = kRetryInvincibleSec;
   if (Player::_this) Player::_this->_isBike = false;
   Sound::SndBGM("BGM_game");

@@ -185,8 +185,32 @@ bool SomeTextContains(const std::string& piece) {
   return false;
 }
 
+bool Overlap(const engine::render::PixelRect& a, const engine::render::PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A shown text containing piece (within the usual wait) keeps its box clear of the target's rectangle.
+Outcome ExpectBeside(Context& c, const std::string& piece, const std::string& target) {
+  if (!c.session.AdvanceUntil([&] { return SomeTextContains(piece); }, kExpectTextLimitSeconds))
+    return fmt::format("expected a shown text containing \"{}\", there was none", piece);
+  engine::Ref<engine::Object> other = FindTarget(target);
+  auto other_rect = other ? other->Get<engine::ui::RectTransform>() : nullptr;
+  if (!other_rect) return fmt::format("expected {} to be shown with a rectangle, it is not", target);
+  for (auto& t : ShownTexts()) {
+    auto rect =
+        t.plain.find(piece) != std::string::npos ? t.object->Get<engine::ui::RectTransform>() : nullptr;
+    if (rect && Overlap(rect->pixel_rect(), other_rect->pixel_rect()))
+      return fmt::format("expected \"{}\" beside {}, {} runs over it", piece, target, t.object->path());
+  }
+  return {};
+}
+
 Outcome Expect(Context& c, const Args& a) {
   const std::string& what = a[0];
+  if (what == "beside") {
+    if (a.size() != 3) throw BadScript("expect beside takes a piece of text and a target");
+    return ExpectBeside(c, a[1], a[2]);
+  }
   if (what == "text") {
     if (a.size() != 2) throw BadScript("expect text takes one piece of text");
     if (c.session.AdvanceUntil([&] { return SomeTextContains(a[1]); }, kExpectTextLimitSeconds)) return {};
@@ -220,7 +244,7 @@ Outcome Expect(Context& c, const Args& a) {
       return fmt::format("expected {} to be drawn whole, {} is drawn over it", a[1], over->path());
     return {};
   }
-  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, store, sound or whole)", what));
+  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, beside, store, sound or whole)", what));
 }
 
 Outcome Print(Context& c, const Args& a) {

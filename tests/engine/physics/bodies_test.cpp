@@ -234,6 +234,43 @@ TEST_F(BodiesTest, ShapesScaleWithTheirTransformAndResizeAtRunTime) {
   EXPECT_TRUE(Finite(dot->position()));
 }
 
+// Scenery that has stood still for a while is left out of the step's sync; whatever changes it later
+// must still reach the world, and a body taking it in must still carry it.
+TEST_F(BodiesTest, StillSceneryTakesEveryLaterChange) {
+  auto holder = CreateObject("Holder");
+  auto wall = Box("Wall", {5, 0, 0}, {0.2f, 1, 1});
+  wall->SetParent(holder);
+  auto wall_x = [](QueryOptions filter = {}) {
+    RaycastHit hit;
+    return Raycast({0, 0, 0}, {1, 0, 0}, &hit, kInfinity, filter) ? hit.point.x : -1.0f;
+  };
+  Steps(5);
+  EXPECT_NEAR(wall_x(), 4.9f, 1e-3f);
+
+  holder->set_position({2, 0, 0});  // only the parent moves
+  Steps(1);
+  EXPECT_NEAR(wall_x(), 6.9f, 1e-3f);
+
+  const QueryOptions layer_5{LayerBit(5), true};
+  EXPECT_LT(wall_x(layer_5), 0);
+  wall->set_layer(5);
+  Steps(1);
+  EXPECT_NEAR(wall_x(layer_5), 6.9f, 1e-3f);
+
+  wall->SetActive(false);
+  Steps(1);
+  EXPECT_LT(wall_x(), 0);
+  wall->SetActive(true);
+  Steps(1);
+  EXPECT_NEAR(wall_x(), 6.9f, 1e-3f);
+
+  // A body on the parent takes the wall in: it falls with it.
+  Body(holder);
+  Steps(30);
+  EXPECT_LT(holder->position().y, -0.5f);
+  EXPECT_LT(wall_x(), 0);
+}
+
 TEST_F(BodiesTest, OverlapsSeparateGently) {
   Ground();
   auto a = Crate("A", {0, 0.5f, 0});

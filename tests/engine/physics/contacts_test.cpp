@@ -81,6 +81,39 @@ TEST_F(ContactsTest, FlickerKeepsOnePairUntilApartForSeveralSteps) {
   EXPECT_EQ(TouchingPairCount(), 0u);
 }
 
+// Standing at a machine (scenery, no body), the player's box keeps its one pair whatever it does
+// there short of leaving: a begin that repeated would reopen the machine's menu.
+TEST_F(ContactsTest, ThePlayersBoxKeepsItsPairWhileItRestsOrChangesSize) {
+  struct Case {
+    const char* what;
+    float scale_per_step;  // applied for kResizeSteps, as a drink's tween does
+  };
+  constexpr int kResizeSteps = 25;
+  for (Case c : {Case{"stands still", 1}, Case{"grows", 1.016f}, Case{"shrinks", 0.989f}}) {
+    SCOPED_TRACE(c.what);
+    Ground();
+    auto machine = Box("Machine", {1, 1, 0}, {1, 2, 1});
+    auto seen = machine->Add<Counter>();
+    auto player = Player({-0.5f, 0, 0});
+    auto own = player->Add<Counter>();
+    Walk(player, {1, -2, 0}, 1);
+    ASSERT_EQ(own->begins["Machine"], 1);
+    for (int i = 0; i < kResizeSteps; ++i) {
+      player->set_local_scale(player->local_scale() * c.scale_per_step);
+      Steps(1);
+    }
+    Steps(kEndAfterApartSteps * 4);
+    EXPECT_EQ(own->begins["Machine"], 1);
+    EXPECT_EQ(own->ends["Machine"], 0);
+    EXPECT_EQ(seen->begins["Player"], 1);
+    EXPECT_EQ(seen->ends["Player"], 0);
+    Walk(player, {-3, -2, 0}, 1);
+    EXPECT_EQ(own->ends["Machine"], 1) << "walking off still ends it";
+    DestroyAllObjects();
+    Steps(1);
+  }
+}
+
 // Destroys its own object from inside the contact handler.
 class SelfDestruct : public Component {
  public:

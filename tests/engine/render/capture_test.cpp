@@ -165,6 +165,23 @@ TEST_F(Drawing, ACrowdKeepsToTheTriangleBudget) {
   EXPECT_EQ(LastFrameStats().triangles - without, 2 * fine);
 }
 
+// A character's parts are ranges of one mesh: those that read the same of their materials draw as
+// one, body and outline alike, and the picture is the same.
+TEST_F(Drawing, PartsThatShareTheirLookDrawAsOne) {
+  auto body = character->GetInChildren<SkinnedMeshRenderer>();
+  Frame();  // the first one also draws the shadow map
+  const auto whole = Frame();
+  const int draws = LastFrameStats().draw_calls;
+  const uint32_t indices = uint32_t(body->mesh->indices.size()), half = indices / 6 * 3;
+  body->mesh->submeshes = {{0, half, 0}, {half, indices - half, 1}};
+  body->materials.push_back({.name = "belly"});
+  EXPECT_EQ(Frame(), whole);
+  EXPECT_EQ(LastFrameStats().draw_calls, draws);
+  body->materials[1].color = Color(0.6f, 0.7f, 1, 1);
+  Frame();
+  EXPECT_EQ(LastFrameStats().draw_calls, draws + 2) << "the body and its outline, each in two";
+}
+
 TEST_F(Drawing, NearPlaneBeyondFarDrawsOnlyTheClearColour) {
   camera->near_plane = 60;
   camera->far_plane = 50;

@@ -245,6 +245,42 @@ TEST_F(GlbModel, SceneryLetsItsVerticesGoOnceMergedAndReadsThemBackToMergeAgain)
   EXPECT_TRUE(UpdateSceneryBatches());
 }
 
+// Leaving a scene and coming back to it finds its scenery merged already: nothing is read back from
+// the file, and the batch belongs to the new copy's renderers.
+TEST_F(GlbModel, SceneryLeftAndLoadedAgainServesMergedAsItWas) {
+  resources::SetRoot(WriteModel());
+  auto chick = LoadGlb("Model/Chick.glb", "Chick");
+  ASSERT_TRUE(chick);
+  auto copy = chick->Instantiate();
+  const MeshPtr mesh = copy->Find("Rock")->Get<MeshRenderer>()->mesh;
+  auto merged_meshes = [] {
+    std::vector<const Mesh*> out;
+    for (const Batch& b : SceneryBatches()) out.push_back(b.lods[0].get());
+    return out;
+  };
+  ASSERT_TRUE(UpdateSceneryBatches());
+  const auto first = merged_meshes();
+  ASSERT_FALSE(first.empty());
+
+  DestroyNow(copy);
+  FlushDestroyed();
+  ASSERT_TRUE(UpdateSceneryBatches());
+  EXPECT_TRUE(SceneryBatches().empty()) << "between two scenes";
+
+  auto again = chick->Instantiate();
+  auto rock = again->Find("Rock");
+  ASSERT_TRUE(UpdateSceneryBatches());
+  EXPECT_EQ(merged_meshes(), first);
+  EXPECT_EQ(mesh->positions.capacity(), 0u) << "nothing read back";
+  ASSERT_EQ(SceneryBatches().at(0).members.size(), 1u);
+  EXPECT_EQ(SceneryBatches()[0].members[0], rock->Get<MeshRenderer>());
+
+  rock->set_position({5, 0, 0});  // other scenery now: merged anew, from the file
+  ASSERT_TRUE(UpdateSceneryBatches());
+  EXPECT_NE(merged_meshes(), first);
+  EXPECT_EQ(SceneryBatches().at(0).lods[0]->positions.at(1), Vec3(5, 1, 0));
+}
+
 TEST_F(GlbModel, MissingOrBrokenFilesGiveNull) {
   auto dir = WriteModel();
   std::ofstream(dir / "Model" / "Broken.glb") << "not a model";

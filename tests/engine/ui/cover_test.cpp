@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/aside.h"
 #include "engine/ui/cover.h"
 #include "engine/ui/image.h"
 #include "ui_fixture.h"
@@ -63,6 +64,42 @@ TEST_F(Covers, ANoticeGivesWayToAShownPanelAndItsDialog) {
   panel->SetActive(true);
   EXPECT_FALSE(ViewCovered()) << "a disabled cover covers nothing";
   EXPECT_EQ(DrawOrder(), (std::vector<float>{kHud, kPanel, kBanner, kNotice}));
+}
+
+TEST_F(Covers, ASidePanelTakesItsPartAndAPanelsOwnNoticeDrawsOverIt) {
+  constexpr float kHud = 10, kSide = 20, kNotice = 30, kScreen = 40, kDialog = 50;
+  Ref<Object> hud = MakeCanvas("UI", 1);
+  Panel(hud, "Header", kHud);
+  Ref<Object> side = Box(hud, "Bar", {200, 0}, {kSide, 100});
+  side->Add<Image>()->color = kPanelCream;
+  side->Add<Aside>();
+  Ref<Object> notice = MakeCanvas("Text", 90);
+  notice->Get<Canvas>()->beneath_covers = true;
+  Panel(notice, "TextName", kNotice);
+  EXPECT_EQ(DrawOrder(), (std::vector<float>{kNotice, kHud, kSide})) << "one already rising passes behind";
+  EXPECT_FALSE(ViewCovered()) << "a side panel holds nothing back";
+  ASSERT_EQ(ShownAsides().size(), 1u);
+  EXPECT_FLOAT_EQ(ShownAsides()[0].x, kWindow.x / 2 + (200 - kSide / 2) * kScale);
+  EXPECT_FLOAT_EQ(ShownAsides()[0].w, kSide * kScale);
+  side->SetActive(false);
+  EXPECT_TRUE(ShownAsides().empty());
+
+  // The game-over screen's own notice draws just above it, and beneath the dialog opened over both.
+  Ref<Object> screen_canvas = MakeCanvas("GameOverParent", 50);
+  Ref<Object> screen = Panel(screen_canvas, "GameOver", kScreen);
+  screen->Add<Cover>();
+  notice->Get<Canvas>()->belongs_to = screen;
+  EXPECT_EQ(DrawOrder(), (std::vector<float>{kHud, kScreen, kNotice}));
+  EXPECT_TRUE(ViewCovered());
+  EXPECT_FALSE(ViewCoveredBesides(*screen));
+  Ref<Object> dialog = MakeCanvas("Dialog", 100);
+  dialog->Add<Cover>();
+  Panel(dialog, "Base", kDialog);
+  EXPECT_EQ(DrawOrder(), (std::vector<float>{kHud, kScreen, kNotice, kDialog}));
+  EXPECT_TRUE(ViewCoveredBesides(*screen));
+  screen->SetActive(false);
+  EXPECT_EQ(DrawOrder(), (std::vector<float>{kHud, kNotice, kDialog}))
+      << "its panel gone, it gives way again";
 }
 
 }  // namespace

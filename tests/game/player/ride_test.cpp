@@ -237,4 +237,20 @@ TEST_F(RideTest, ADrivenCarsWheelsAreFoundUnderItsBodyAndTurn) {
   EXPECT_NEAR(player_->_Wheel_Left_Back->local_euler().x, 10, 1e-3f);
 }
 
+// Riding a toucan flies as a toucan avatar does: each jump climbs faster than the last, where on
+// foot every jump launches the same.
+TEST_F(RideTest, RidingAToucanFliesSoEachJumpClimbsFaster) {
+  auto bird = engine::CreateObject("tucano_bird");
+  auto npc = bird->Add<NPC>();
+  npc->_isTucano = true;
+  Player::_rideNPC = npc;
+  player_->_jumpSpeed = 0;
+  Player::Jump(false);
+  Player::Jump(false);
+  EXPECT_FLOAT_EQ(player_->_jumpSpeed, 2);
+  Player::_rideNPC = nullptr;
+  Player::Jump(false);
+  EXPECT_FLOAT_EQ(player_->_jumpSpeed, 3);
+}
+
 }  // namespace

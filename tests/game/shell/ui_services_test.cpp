@@ -177,6 +177,11 @@ TEST_F(UiServicesTest, FloatingRowAndGridCells) {
   // A long single caption widens the single button's image.
   Ref<Object> single = Com::AddBtn("とても長いボタンです", {});
   EXPECT_EQ(single->Get<engine::ui::RectTransform>()->size_delta, engine::Vec2(22 * 10, 48));
+  // A two-line caption on an enlarged button keeps each line whole.
+  Ref<Object> caption = Com::AddBtn("戦車に乗る\n50コイン", {}, 1.2f)->Find("Text");
+  EXPECT_GE(caption->Get<engine::ui::RectTransform>()->size_delta.x,
+            caption->Get<engine::ui::Text>()->PreferredSize().x)
+      << "the caption wraps into a narrow column";
 
   Ref<Object> content = engine::CreateObject("Content");
   Ref<Object> cell1 = Com::AddScrollBtn(1, "", content, 30, "BtnShop", 100, true);
@@ -236,7 +241,10 @@ TEST_F(UiServicesTest, RisingTextsShownTogetherStackInReadingOrder) {
   ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 2u);
   float first = Com::FindChild(Com::_AddAnimeTxtArray[0], "TextName")->local_position().y;
   float second = Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y;
-  EXPECT_GE(first - second, (25 + 2 * 20) * 1.35f / 2) << "half of a line of 25 and two of 20, below";
+  EXPECT_GE(
+      first - second,
+      (Com::AnimeTxtHeight("一つ目", 720) + Com::AnimeTxtHeight("<size=20>二つ目\n二行目</size>", 720)) / 2)
+      << "half of a line of 25 and two of 20, below";
   Seconds(0.15);
   EXPECT_FLOAT_EQ(Com::FindChild(Com::_AddAnimeTxtArray[0], "TextName")->local_position().y -
                       Com::FindChild(Com::_AddAnimeTxtArray[1], "TextName")->local_position().y,
@@ -255,7 +263,7 @@ std::vector<Com::AnimeTxtSpan> LiveNotices() {
 TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForCoversAndComeInOrder) {
   // Six two-line notices at one instant: the band holds only some, the rest wait for room, and at no
   // moment do two of them overlap or does a newer one stand above an older one.
-  constexpr float kTwoLines = 2 * 20 * 1.35f;
+  const float kTwoLines = Com::AnimeTxtHeight("<size=20>お知らせA\n二行目</size>", 720);
   for (int i = 0; i < 6; ++i)
     Com::AddAnimeTxt(fmt::format("<size=20>お知らせ{}\n二行目</size>", "ABCDEF"[i]));
   size_t most_at_once = 0;
@@ -310,6 +318,50 @@ TEST_F(UiServicesTest, RisingTextsWaitForRoomAndForCoversAndComeInOrder) {
       << "the newer figure took the older one's place";
   EXPECT_TRUE(Com::SameButForNumbers("戦車砲残り3", "戦車砲残り2"));
   EXPECT_FALSE(Com::SameButForNumbers("クエスト「A」をクリア！", "クエスト「B」をクリア！"));
+}
+
+TEST_F(UiServicesTest, RisingTextsKeepToTheOpenViewAndAPanelsOwnRisesOverIt) {
+  struct Case {
+    std::vector<Com::AnimeTxtSide> sides;
+    Com::AnimeTxtColumn column;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, {0, 720}},                          // an open view: the template's box
+           {{{210, 370}}, {0, 400}},                // the round buttons narrow it, still centred
+           {{{210, 370}, {-400, -300}}, {0, 400}},  // the narrower side decides
+           {{{35, 365}}, {-182.5f, 415}},           // a bar over the right half: beside it
+           {{{-390, -100}}, {150, 480}},            // a list at the left
+           {{{-50, 50}}, {0, 360}},                 // nothing open: the centre, at the least width
+       })
+    EXPECT_EQ(Com::AnimeTxtColumnBeside(800, c.sides), c.column) << c.sides.size();
+  const std::string long_line = "「1-2へのワープ能力」をアンロックしてワープしました！";
+  EXPECT_GT(Com::AnimeTxtHeight(long_line, 400), 1.5f * Com::AnimeTxtHeight(long_line, 720))
+      << "it wraps in the narrower column";
+
+  // A panel's own notice rises over it at once, from the top it asks for, ahead of one it holds back.
+  Ref<Object> panel = Com::AddChild("Prefab/WarpPanel");
+  Com::AddAnimeTxt("パネルの後で");
+  Com::AddAnimeTxtOver(panel, "パネルの上", 8);
+  Frames(2);
+  ASSERT_EQ(LiveNotices().size(), 1u);
+  Ref<Object> own = Com::_AddAnimeTxtArray[0];
+  EXPECT_EQ(own->Get<engine::ui::Canvas>()->belongs_to, panel);
+  EXPECT_NEAR(LiveNotices()[0].y, 8, 1);
+  // One that a dialog over its panel holds back is dropped when the panel closes before its turn.
+  Ref<Object> dialog = Com::ShowDialog("はい");
+  Com::AddAnimeTxtOver(panel, "ダイアログの下", 8);
+  Seconds(1);
+  EXPECT_EQ(Com::_waitingAnimeTxt.size(), 2u);
+  panel->SetActive(false);
+  engine::DestroyNow(dialog);
+  Seconds(2.5);
+  ASSERT_TRUE(Com::_waitingAnimeTxt.empty());
+  std::vector<std::string> shown;
+  for (const Ref<Object>& m : Com::_AddAnimeTxtArray)
+    if (m) shown.push_back(m->GetInChildren<engine::ui::Text>(true)->text());
+  EXPECT_EQ(shown.back(), "パネルの後で") << "the held one, once its panel closed";
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ダイアログの下"), 0);
+  engine::DestroyNow(panel);
 }
 
 TEST_F(UiServicesTest, BubbleGrowsWithItsLine) {
