@@ -17,6 +17,10 @@ enum class AdKind { Banner, Interstitial, RewardedVideo };
 enum class AdEventType { Loaded, Failed, Opened, Rewarded, Closed };
 enum class BannerPosition { Bottom, Top, Center, BottomLeft, BottomRight, TopLeft, TopRight };
 
+// The footer strip's height in reference-canvas units: a screen that may show with a footer banner
+// keeps this much free at the bottom, as a phone keeps its banner area.
+constexpr float kFooterBannerUnits = 22;
+
 std::string_view AdKindName(AdKind kind);  // "banner", "interstitial", "rewarded"
 std::string_view AdEventName(AdEventType type);
 // "center", "top", "bl", "br", "tl", "tr" in any case; anything else is the bottom.

@@ -8,6 +8,8 @@
 namespace engine::ui {
 namespace {
 constexpr float kHandleOfHeight = 1.5f;
+constexpr float kHandleFaceOfRim = 0.7f;  // a rim wide enough to tell the knob from a fill of its colour
+constexpr Color kHandleRim{1, 1, 1, 1};
 constexpr Color kDisabledTint{0.7f, 0.7f, 0.7f, 1};
 }  // namespace
 
@@ -19,6 +21,7 @@ void Slider::Load(const Props& p) {
   show_handle = p.Bool("handle", show_handle);
   background = p.GetColor("background", background);
   fill = p.GetColor("fill", fill);
+  handle_color = p.GetColor("handle_color", handle_color);
   value_ =
       std::clamp(p.Float("value", value_), std::min(min_value, max_value), std::max(min_value, max_value));
 }
@@ -66,9 +69,15 @@ void Slider::Draw(const DrawContext& ctx) {
     const float d = r.h * kHandleOfHeight;
     render::UiQuad handle;
     handle.rect = {r.x + r.w * t - d / 2, r.y + r.h / 2 - d / 2, d, d};
-    handle.color = tinted(Color{1, 1, 1, 1});
+    handle.color = tinted(kHandleRim);
     handle.corner_radius = d / 2;
     ctx.Add(handle);
+    const float f = d * kHandleFaceOfRim;
+    render::UiQuad face = handle;
+    face.rect = {handle.rect.x + (d - f) / 2, handle.rect.y + (d - f) / 2, f, f};
+    face.color = tinted(handle_color);
+    face.corner_radius = f / 2;
+    ctx.Add(face);
   }
 }
 

@@ -13,7 +13,8 @@ namespace engine::ui {
 class Slider : public Interactive {
  public:
   std::string type_name() const override { return "Slider"; }
-  // "value", "min", "max", "whole_numbers", "interactable", "handle", "background", "fill".
+  // "value", "min", "max", "whole_numbers", "interactable", "handle", "background", "fill",
+  // "handle_color".
   void Load(const Props& p);
   void Draw(const DrawContext& ctx) override;
 
@@ -22,6 +23,7 @@ class Slider : public Interactive {
   bool show_handle = true;
   Color background{0.35f, 0.3f, 0.28f, 0.85f};
   Color fill{0.99f, 0.54f, 0.3f, 1};
+  Color handle_color{1, 1, 1, 1};  // the knob's face, inside its white rim
 
   float value() const { return value_; }
   void set_value(float v);  // clamped; listeners hear a change

@@ -592,6 +592,43 @@ Ref<Object> HitTest(Vec2 pixel) {
   return v ? v->object : Ref<Object>();
 }
 
+namespace {
+
+bool InTreeOf(const Object& o, const Object& root) {
+  for (const Object* p = &o; p; p = p->parent().get_or_null())
+    if (p == &root) return true;
+  return false;
+}
+
+bool DrawsOver(const Visit& v, const render::PixelRect& area) {
+  const Object* o = v.object.get_or_null();
+  DrawList drawn;
+  DrawContext ctx{v.rect, v.px_per_unit, v.alpha, {1, 1, 1, 1}, v.clip, 0, &drawn};
+  for (const auto& c : o->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->alive() && g->enabled())
+      Guard("ui draw", [&] { g->Draw(ctx); });
+  for (const auto& q : drawn.quads)
+    if (Overlaps(area, ClipTo(q.clip, q.rect))) return true;
+  return false;
+}
+
+}  // namespace
+
+Ref<Object> DrawnOver(const Object& target) {
+  const auto& visits = S().visits;
+  auto self = std::find_if(visits.begin(), visits.end(),
+                           [&](const Visit& v) { return v.object.get_or_null() == &target; });
+  if (self == visits.end()) return {};
+  const render::PixelRect area = ClipTo(self->clip, self->rect);
+  Ref<Canvas> canvas = target.GetInParent<Canvas>();
+  const Object& own = canvas ? canvas->owner() : target;
+  for (auto it = std::next(self); it != visits.end(); ++it) {
+    const Object* o = it->object.get_or_null();
+    if (o && !InTreeOf(*o, own) && DrawsOver(*it, area)) return it->object;
+  }
+  return {};
+}
+
 bool PointerOverUi() { return bool(HitTest(input::PointerPosition())); }
 
 void UpdateUi() {

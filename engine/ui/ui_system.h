@@ -28,6 +28,10 @@ DrawList BuildDrawList();
 // The topmost raycast target under a window pixel, as the pointer sees it: hidden objects, culled rows,
 // clipped parts and fade groups that do not block are skipped. Null when the pixel is free.
 Ref<Object> HitTest(Vec2 pixel);
+// The first object of another canvas drawn after o whose picture overlaps o's rectangle as last laid
+// out: another panel, strip or dialog covering a part of it. Null when o is drawn whole (or was not
+// laid out). Shadows count; empty texts, clear images and faded-out groups draw nothing.
+Ref<Object> DrawnOver(const Object& o);
 // The pointer is over a raycast target (the game then ignores the tap in the world).
 bool PointerOverUi();
 

@@ -14,6 +14,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/adverts.h"
 #include "engine/platform/web_view.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -447,12 +448,15 @@ class DrawnWebView final : public platform::WebView {
   bool Visible() const override { return visible_; }
 
  private:
-  static Ref<Object> Stretched(const std::string& name, Ref<Object> parent, float margin) {
+  // Inset by margin on every side, and by bottomExtra more at the bottom.
+  static Ref<Object> Stretched(const std::string& name, Ref<Object> parent, float margin,
+                               float bottomExtra = 0) {
     Ref<Object> o = CreateObject(name, parent);
     Ref<RectTransform> rt = o->Add<RectTransform>();
     rt->anchor_min = {0, 0};
     rt->anchor_max = {1, 1};
-    rt->size_delta = Vec2(-2 * margin);
+    rt->size_delta = Vec2(-2 * margin, -2 * margin - bottomExtra);
+    o->set_local_position({0, bottomExtra / 2, 0});
     return o;
   }
 
@@ -461,7 +465,8 @@ class DrawnWebView final : public platform::WebView {
     DestroyNow(root_);
     root_ = CreateObject("WebViewCanvas");
     root_->Add<Canvas>()->sort_order = kOverlaySortOrder;
-    Ref<Object> panel = Stretched("Panel", root_, kOverlayMarginUnits);
+    // A page opening shows the footer banner: the card ends above its strip.
+    Ref<Object> panel = Stretched("Panel", root_, kOverlayMarginUnits, platform::kFooterBannerUnits);
     Ref<Image> card = panel->Add<Image>();
     card->color = kPanelCream;
     card->corner_radius = 12;

@@ -55,6 +55,16 @@ constexpr int kLineAtFromPlays = 3;  // the chat-app link is active after this m
 
 using Home = EditManager::Component;
 
+// The home header's coin display stands where the quest panel has its title and close button in the
+// game scene; here the header's tab close is the way back, and the title moves below the coins.
+constexpr engine::Vec3 kHomeQuestTitlePos{-250, 150, 0};
+
+void FitQuestPanelUnderHeader() {
+  Com::Hide(Com::FindChild(EditManager::_Quest, "BtnCloseQuest"));
+  if (auto title = Com::FindChild(EditManager::_Quest, "QuestTitle"))
+    title->set_local_position(kHomeQuestTitlePos);
+}
+
 void OnShop(engine::Ref<Home> home) {
   if (Com::LoadLocalInt("inGameDate", 0) <= 0) return HomeLocks::ShowLockMessage();
   if (!home) return;
@@ -73,6 +83,7 @@ void OnQuest(engine::Ref<Home> home, bool unlocked) {
   EditManager::ShowEdit();
   Quest::Show();
   Com::Show(EditManager::_Quest);
+  FitQuestPanelUnderHeader();
   Com::Show(EditManager::_Header);
   for (auto b : {home->_BtnCamera, home->_BtnCharactor, EditManager::_BtnEditCloth, EditManager::_BtnEditHair,
                  home->_BtnEditItem, home->_BtnSeiseki, home->_BtnRanking, home->_HeaderImageBorder})

@@ -129,7 +129,7 @@ void Add(engine::Ref<engine::Object> target0) {
   panel->ShowSelected();
   for (int c = 0; c < 3; c++)
     if (auto& s = panel->sliders[c]) {
-      s->fill = kChannels[c].tint;
+      s->fill = s->handle_color = kChannels[c].tint;
       s->OnChange([p = panel.get()](float) { p->ApplySliders(); });
     }
   panel->targetName = target0->name();

@@ -29,9 +29,11 @@ using engine::platform::AdKind;
 using engine::platform::BannerPosition;
 
 constexpr int kCardSortOrder = 2000;  // above dialogs and the web view
-constexpr int kBannerSortOrder = 60;  // above the game's screens, below its dialogs
+// Above the game screen's buttons, below every panel and dialog: like a real banner area the strip
+// never covers a panel, and the panels that show it with them end above it.
+constexpr int kBannerSortOrder = 25;
 constexpr engine::Vec2 kCardSize{520, 290};
-constexpr engine::Vec2 kBannerSize{330, 22};
+constexpr engine::Vec2 kBannerSize{330, engine::platform::kFooterBannerUnits};
 constexpr float kCountdownTickSec = 0.1f;
 constexpr engine::Color kBackdrop{0.02f, 0.12f, 0.08f, 0.86f};
 constexpr engine::Color kBoard{0.004f, 0.365f, 0.243f, 1};  // the school's green board

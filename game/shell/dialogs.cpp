@@ -160,7 +160,9 @@ void ShowDialogFade(std::string_view msg, std::function<void()> callBack, float 
   } else {
     engine::After(dialog, showSec + kFadeSec, [close] { (*close)(); }, {.clock = engine::Clock::Game});
   }
-  if (auto button = dialog->Get<engine::ui::Button>()) button->AddListener([close] { (*close)(); });
+  // Only the panel takes the press: a tap beside a passing notice reaches the button it was meant for.
+  if (auto button = dialog->GetInChildren<engine::ui::Button>(true))
+    button->AddListener([close] { (*close)(); });
 }
 
 std::string UnlockQuestion(std::string_view name, int price, bool isEn) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
 #include "game/home/edit_manager.h"
@@ -37,6 +40,44 @@ constexpr float kLoadReady = 0.9f;  // a scene load holds here until it switches
 constexpr float kHiddenNearPlane = 9999;
 constexpr float kNearPlane = 0.3f;
 constexpr int kRandomWarpFromDay = 4;  // school days before that start where the player left
+
+// The opening panel's column, top to bottom. The first day shows the pictures of the controls and no
+// hint text, later days the other way round: what is shown is centred with even gaps, so neither
+// leaves a hole under the title.
+constexpr const char* kOpeningRows[] = {"OpBannerText", "OpBannerInfoText", "LoadingUsageCapture", "BtnOpOk"};
+constexpr float kOpeningGap = 40;
+
+bool ShownInColumn(const engine::Ref<engine::Object>& o) {
+  if (!o || !o->active_self()) return false;
+  auto text = o->Get<engine::ui::Text>();
+  return !text || !text->text().empty();
+}
+
+// A text's row is as tall as its lines (centred in their rectangle), not the rectangle.
+float RowHeight(const engine::Ref<engine::Object>& o, const engine::ui::RectTransform& rect) {
+  auto text = o->Get<engine::ui::Text>();
+  return text ? std::min(rect.size_delta.y, text->PreferredSize().y) : rect.size_delta.y;
+}
+
+void LayOutOpeningPanel() {
+  auto panel = engine::Find("/OpBanner");
+  if (!panel) return;
+  std::vector<std::pair<engine::Ref<engine::Object>, float>> rows;
+  float total = -kOpeningGap;
+  for (const char* name : kOpeningRows) {
+    auto o = panel->Find(name);
+    auto rect = o ? o->Get<engine::ui::RectTransform>() : engine::Ref<engine::ui::RectTransform>{};
+    if (!rect || !ShownInColumn(o)) continue;
+    const float height = RowHeight(o, *rect);
+    rows.emplace_back(o, height);
+    total += height + kOpeningGap;
+  }
+  float top = total / 2;
+  for (auto& [o, height] : rows) {
+    o->set_local_position({0, top - height / 2, 0});
+    top -= height + kOpeningGap;
+  }
+}
 
 // The loading percentage shared by the routine and its 0.02 s tick.
 struct LoadProgress {
@@ -180,7 +221,8 @@ void Component::StartGameScene() {
     capture->SetActive(Com::LoadLocalInt("toukouCount", 0) < 1);
   gameManager_ = _GameRoot->Add<GameManager::Component>();
   GameManager::_this = gameManager_;
-  gameManager_->PreInit();
+  gameManager_->PreInit();  // which writes the panel's texts
+  LayOutOpeningPanel();
   Sound::SndSE("VO_girl_goodmorning", 1);
   engine::Ref<Component> self = this;
   Com::Btn("/OpBanner/BtnOpOk", [self] {

@@ -235,7 +235,16 @@ Outcome Expect(Context& c, const Args& a) {
     if (engine::audio::PlayedSinceLastCheck(a[1])) return {};
     return fmt::format("expected the sound {} to have played, it did not", a[1]);
   }
-  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, beside, store or sound)", what));
+  if (what == "whole") {
+    if (a.size() != 2) throw BadScript("expect whole takes one target");
+    auto o = FindTarget(a[1]);
+    if (!o || !o->active_in_hierarchy())
+      return fmt::format("expected {} to be drawn whole, it is not shown", a[1]);
+    if (auto over = engine::ui::DrawnOver(*o))
+      return fmt::format("expected {} to be drawn whole, {} is drawn over it", a[1], over->path());
+    return {};
+  }
+  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, beside, store, sound or whole)", what));
 }
 
 Outcome Print(Context& c, const Args& a) {
