@@ -2,6 +2,7 @@
 // handed to physics bodies held together by cone-twist joints, the pelvis pinned in place. Any other
 // character only gets the flag (for the player's avatar that makes the physics step spin it).
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -186,6 +187,8 @@ Bone FitToSkin(const Bone& row, const SkinBone& skin, engine::Ref<engine::Object
   auto from = m2->Find(skin.from), to = m2->Find(skin.to);
   const float scale = glm::length(InFrameOf(*from, to->position())) / skin.tableLength;
   Bone fitted = row;
+  // A model still growing in from nothing has no frame to measure in: the table's own values stand.
+  if (!std::isfinite(scale) || scale <= 0) return fitted;
   fitted.centre = row.centre * scale;
   fitted.size = row.size * scale;
   if (row.joinedTo != kNoJoint)
