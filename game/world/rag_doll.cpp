@@ -2,6 +2,7 @@
 // handed to physics bodies held together by cone-twist joints, the pelvis pinned in place. Any other
 // character only gets the flag (for the player's avatar that makes the physics step spin it).
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,6 @@ struct Bone {
   std::optional<float> lowTwist, highTwist, swing1;
 };
 
-constexpr std::string_view kSpine3 = "PelvisRoot/Hips/Spine/Spine1/Spine2/Spine3";
 using V = engine::Vec3;
 const std::array<Bone, 11> kBones = {{
     {"PelvisRoot/Hips",
@@ -139,68 +139,98 @@ const std::array<Bone, 11> kBones = {{
      {}},
 }};
 
-// The bones our student meshes deform with, row by row of the doll's table: the doll's bones are the
-// rig's named chain, which the mesh does not follow, so these copy the doll's turns while it is limp.
-constexpr std::array<std::string_view, 11> kSkinBones = {
-    "hips",
-    "hips/upper_leg.L",
-    "hips/upper_leg.R",
-    "hips/upper_leg.L/lower_leg.L",
-    "hips/upper_leg.R/lower_leg.R",
-    "hips/spine/chest",
-    "hips/spine/chest/neck/head",
-    "hips/spine/chest/upper_arm.R",
-    "hips/spine/chest/upper_arm.R/lower_arm.R",
-    "hips/spine/chest/upper_arm.L",
-    "hips/spine/chest/upper_arm.L/lower_arm.L",
+// Our student meshes deform with a skeleton of their own, not with the rig's named chain above, so
+// on a student the doll's bodies go onto the bone of that skeleton that carries the same part of the
+// body. Their frames match the table's (legs and trunk upright, the arms' x along the arm), but our
+// limbs are shorter and the head sits higher, so each part is scaled to the length measured between
+// two of the skin's bones: that part's own for most, the upper arm's for the forearm, which has no
+// bone at its far end.
+struct SkinBone {
+  std::string_view path;
+  std::string_view from, to;  // the measured stretch
+  float tableLength;          // that stretch in the table's rig
 };
+constexpr std::string_view kSkinHips = "hips";
+constexpr std::string_view kSkinChest = "hips/spine/chest";
+constexpr std::string_view kSkinArmR = "hips/spine/chest/upper_arm.R";
+constexpr std::string_view kSkinArmL = "hips/spine/chest/upper_arm.L";
+constexpr std::string_view kSkinForeArmR = "hips/spine/chest/upper_arm.R/lower_arm.R";
+constexpr std::string_view kSkinForeArmL = "hips/spine/chest/upper_arm.L/lower_arm.L";
+constexpr float kTablePelvis = 0.2102616f, kTableThigh = 0.4139294f, kTableShin = 0.4734137f;
+constexpr float kTableChest = 0.3362551f, kTableNeck = 0.06267328f, kTableUpperArm = 0.2379526f;
+const std::array<SkinBone, 11> kSkinBones = {{
+    {kSkinHips, kSkinHips, kSkinChest, kTablePelvis},
+    {"hips/upper_leg.L", "hips/upper_leg.L", "hips/upper_leg.L/lower_leg.L", kTableThigh},
+    {"hips/upper_leg.R", "hips/upper_leg.R", "hips/upper_leg.R/lower_leg.R", kTableThigh},
+    {"hips/upper_leg.L/lower_leg.L", "hips/upper_leg.L/lower_leg.L", "hips/upper_leg.L/lower_leg.L/foot.L",
+     kTableShin},
+    {"hips/upper_leg.R/lower_leg.R", "hips/upper_leg.R/lower_leg.R", "hips/upper_leg.R/lower_leg.R/foot.R",
+     kTableShin},
+    {kSkinChest, kSkinChest, "hips/spine/chest/neck/head", kTableChest},
+    {"hips/spine/chest/neck/head", "hips/spine/chest/neck", "hips/spine/chest/neck/head", kTableNeck},
+    {kSkinArmR, kSkinArmR, kSkinForeArmR, kTableUpperArm},
+    {kSkinForeArmR, kSkinArmR, kSkinForeArmR, kTableUpperArm},
+    {kSkinArmL, kSkinArmL, kSkinForeArmL, kTableUpperArm},
+    {kSkinForeArmL, kSkinArmL, kSkinForeArmL, kTableUpperArm},
+}};
 
-// Turns each deforming bone by what its doll bone has turned since the doll began, parents first.
+// Where `point` lies in `bone`'s own frame.
+engine::Vec3 InFrameOf(const engine::Object& bone, engine::Vec3 point) {
+  return engine::Vec3(glm::inverse(bone.world_matrix()) * glm::vec4(point, 1));
+}
+
+// Row i of the table fitted to a student's skeleton: its parts scaled to the measured stretch, and
+// each joint's anchor where the bone stands now in its parent's frame, so that no joint jerks the
+// body into the table's proportions when the doll begins.
+Bone FitToSkin(const Bone& row, const SkinBone& skin, engine::Ref<engine::Object> m2,
+               const std::array<engine::Ref<engine::Object>, 11>& bones, size_t i) {
+  auto from = m2->Find(skin.from), to = m2->Find(skin.to);
+  const float scale = glm::length(InFrameOf(*from, to->position())) / skin.tableLength;
+  Bone fitted = row;
+  // A model still growing in from nothing has no frame to measure in: the table's own values stand.
+  if (!std::isfinite(scale) || scale <= 0) return fitted;
+  fitted.centre = row.centre * scale;
+  fitted.size = row.size * scale;
+  if (row.joinedTo != kNoJoint)
+    fitted.connectedAnchor = InFrameOf(*bones[size_t(row.joinedTo)], bones[i]->position());
+  return fitted;
+}
+
+// The skin's bones of the table, in table order; none when the model deforms with some other skeleton.
+std::optional<std::array<engine::Ref<engine::Object>, 11>> FindSkinBones(engine::Ref<engine::Object> m2) {
+  std::array<engine::Ref<engine::Object>, 11> bones;
+  for (size_t i = 0; i < kSkinBones.size(); ++i) {
+    const SkinBone& s = kSkinBones[i];
+    bones[i] = m2->Find(s.path);
+    if (!bones[i] || !m2->Find(s.from) || !m2->Find(s.to)) return std::nullopt;
+  }
+  return bones;
+}
+
+// Puts the skin's bones back as the doll found them when it ends: the bodies have also moved them,
+// and a clip leaves a bone's place alone.
 class RagDollPose : public engine::Component {
  public:
   std::string type_name() const override { return "RagDollPose"; }
 
-  void Bind(const std::array<engine::Ref<engine::Object>, 11>& doll) {
-    auto m2 = object();
-    for (size_t i = 0; i < doll.size(); ++i) {
-      Pair p;
-      p.doll = doll[i];
-      p.dollRest = p.doll->rotation();
-      p.dollLocal = p.doll->local_rotation();
-      p.dollLocalPos = p.doll->local_position();
-      // A rig that deforms with the chain itself has no bones of that name: nothing to copy.
-      if ((p.skin = m2->Find(kSkinBones[i]))) {
-        p.skinRest = p.skin->rotation();
-        p.skinLocal = p.skin->local_rotation();
-      }
-      pairs_.push_back(p);
-    }
+  void Keep(const std::array<engine::Ref<engine::Object>, 11>& bones) {
+    for (const auto& bone : bones) kept_.push_back({bone, bone->local_position(), bone->local_rotation()});
   }
-  // A bone the animation leaves alone would keep the limp turn.
   void OnDestroy() override {
-    for (const Pair& p : pairs_) {
-      if (p.skin) p.skin->set_local_rotation(p.skinLocal);
-      if (p.doll) {
-        p.doll->set_local_rotation(p.dollLocal);
-        p.doll->set_local_position(p.dollLocalPos);
-      }
+    for (const Kept& k : kept_) {
+      if (!k.bone) continue;
+      k.bone->set_local_position(k.position);
+      k.bone->set_local_rotation(k.rotation);
     }
-  }
-  void OnLateFrame() override {
-    for (const Pair& p : pairs_)
-      if (p.doll && p.skin) p.skin->set_rotation(p.doll->rotation() * glm::inverse(p.dollRest) * p.skinRest);
   }
 
  private:
-  struct Pair {
-    engine::Ref<engine::Object> doll, skin;
-    engine::Quat dollRest{1, 0, 0, 0}, skinRest{1, 0, 0, 0};
-    // The pose the doll began from, given back when it ends: the rig's chain also carries the hand
-    // and the wings.
-    engine::Quat skinLocal{1, 0, 0, 0}, dollLocal{1, 0, 0, 0};
-    engine::Vec3 dollLocalPos{0};
+  struct Kept {
+    engine::Ref<engine::Object> bone;
+    engine::Vec3 position{0};
+    engine::Quat rotation{1, 0, 0, 0};
   };
-  std::vector<Pair> pairs_;
+  std::vector<Kept> kept_;
 };
 
 void SetAnimation(const Chara& chara, bool on) {
@@ -254,12 +284,23 @@ std::optional<std::array<engine::Ref<engine::Object>, 11>> FindBones(engine::Ref
   return bones;
 }
 
+// The bones that carry the drawn body: the skin's where the model has them, else the rig's chain.
+std::optional<std::array<engine::Ref<engine::Object>, 11>> DollBones(engine::Ref<engine::Object> m2) {
+  if (auto skin = FindSkinBones(m2)) return skin;
+  return FindBones(m2);
+}
+
 void BuildDoll(engine::Ref<engine::Object> m2) {
-  auto bones = FindBones(m2);
+  auto bones = DollBones(m2);
   if (!bones) return;
+  const bool onSkin = (*bones)[0] == m2->Find(kSkinHips);
+  if (onSkin) m2->Add<RagDollPose>()->Keep(*bones);
+  std::array<Bone, 11> rows = kBones;
+  if (onSkin)
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = FitToSkin(kBones[i], kSkinBones[i], m2, *bones, i);
   std::array<engine::Ref<engine::Rigidbody>, 11> bodies;
-  for (size_t i = 0; i < kBones.size(); ++i) {
-    const Bone& b = kBones[i];
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Bone& b = rows[i];
     auto& bone = *(*bones)[i];
     AddCollider(bone, b);
     bodies[i] = bone.Add<engine::Rigidbody>();
@@ -270,7 +311,6 @@ void BuildDoll(engine::Ref<engine::Object> m2) {
   bodies[0]->set_constraints(engine::kFreezePosition);
   if (Player::_fbx) Player::_fbx->set_layer(kPlayerUnHitLayer);
   for (auto& bone : *bones) bone->set_layer(kPlayerUnHitLayer);
-  m2->Add<RagDollPose>()->Bind(*bones);
 }
 
 template <class T>
@@ -280,15 +320,15 @@ void DestroyLast(const engine::Object& bone) {
 }
 
 void TearDownDoll(engine::Ref<engine::Object> m2) {
-  DestroyLast<RagDollPose>(*m2);
-  for (const Bone& b : kBones) {
-    auto bone = m2->Find(b.path);
-    if (!bone) continue;
+  auto bones = DollBones(m2);
+  if (!bones) return;
+  for (auto& bone : *bones) {
     // The doll's parts are the last of their kind on the bone: what else sits there stays.
     DestroyLast<engine::Collider>(*bone);
     DestroyLast<engine::ConeTwistJoint>(*bone);
     DestroyLast<engine::Rigidbody>(*bone);
   }
+  DestroyLast<RagDollPose>(*m2);
 }
 
 bool HasPelvis(engine::Ref<engine::Object> m2) { return m2 && m2->Find(kPelvis); }

@@ -1,5 +1,6 @@
 // The rag doll goes limp on a student's skeleton and ends leaving the bones as they were.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
 #include "game/player/player.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -96,22 +98,66 @@ TEST_F(RagDollTest, AStudentGoesLimpAndComesBack) {
   EXPECT_EQ(GameManager::_ragDollCount, 2);
 }
 
-TEST_F(RagDollTest, TheMeshBonesFollowTheDollAndTheDollPoseComesBack) {
-  auto skinHips = engine::CreateObject("hips", model_);
-  auto skinLeg = engine::CreateObject("upper_leg.L", skinHips);
-  skinLeg->set_local_euler({0, 0, 10});
-  auto dollLeg = model_->Find("PelvisRoot/Hips/LeftUpLeg");
+// The skeleton our student meshes deform with, at a student's proportions, beside the rig's chain.
+void AddSkin(engine::Ref<engine::Object> model) {
+  struct Joint {
+    const char *name, *parent;
+    engine::Vec3 at;  // in the parent's frame
+  };
+  const Joint joints[] = {
+      {"hips", nullptr, {0, 0.91f, 0}},
+      {"spine", "hips", {0, 0.14f, 0}},
+      {"chest", "spine", {0, 0.12f, 0}},
+      {"neck", "chest", {0, 0.15f, 0}},
+      {"head", "neck", {0, 0.06f, 0}},
+      {"upper_arm.R", "chest", {0.12f, 0.07f, 0}},
+      {"lower_arm.R", "upper_arm.R", {0.22f, 0, 0}},
+      {"upper_arm.L", "chest", {-0.12f, 0.07f, 0}},
+      {"lower_arm.L", "upper_arm.L", {-0.22f, 0, 0}},
+      {"upper_leg.R", "hips", {0.07f, -0.06f, 0}},
+      {"lower_leg.R", "upper_leg.R", {0, -0.37f, 0}},
+      {"foot.R", "lower_leg.R", {0, -0.4f, 0}},
+      {"upper_leg.L", "hips", {-0.07f, -0.06f, 0}},
+      {"lower_leg.L", "upper_leg.L", {0, -0.37f, 0}},
+      {"foot.L", "lower_leg.L", {0, -0.4f, 0}},
+  };
+  std::map<std::string, engine::Ref<engine::Object>> made;
+  for (const Joint& j : joints) {
+    made[j.name] = engine::CreateObject(j.name, j.parent ? made[j.parent] : model);
+    made[j.name]->set_local_position(j.at);
+  }
+}
+
+TEST_F(RagDollTest, OnAStudentTheBodiesMoveTheBonesTheMeshFollows) {
+  AddSkin(model_);
+  auto skinShin = model_->Find("hips/upper_leg.L/lower_leg.L");
+  auto skinThigh = model_->Find("hips/upper_leg.L");
+  ASSERT_TRUE(skinShin);
+  skinThigh->set_local_euler({0, 0, 10});
   GameManager::SetRagDoll(model_, chara_);
-  dollLeg->set_rotation(engine::EulerToQuat({40, 0, 0}));
-  Frames(1);
-  engine::Quat expected = engine::EulerToQuat({40, 0, 0}) * engine::EulerToQuat({0, 0, 10});
-  EXPECT_TRUE(Same(skinLeg->rotation(), expected)) << "the leg turns with the doll";
+  EXPECT_EQ(Count("body"), 0) << "the rig's chain carries nothing that is drawn";
+  auto body = skinShin->Get<engine::Rigidbody>();
+  ASSERT_TRUE(body) << "the shin's body sits on the bone the skin follows";
+  auto joint = skinShin->Get<engine::ConeTwistJoint>();
+  EXPECT_EQ(joint->connected_body(), skinThigh->Get<engine::Rigidbody>());
+  EXPECT_NEAR(glm::length(joint->connected_anchor() - engine::Vec3(0, -0.37f, 0)), 0, 1e-4f)
+      << "the knee is anchored where our knee is, not where the table's rig has it";
+  auto capsule = skinShin->Get<engine::CapsuleCollider>();
+  EXPECT_NEAR(capsule->height(), 0.4f, 1e-4f) << "the shin reaches our ankle";
+  const engine::Vec3 hipsAt = model_->Find("hips")->position();
+  const engine::Vec3 footAt = model_->Find("hips/upper_leg.L/lower_leg.L/foot.L")->position();
+
+  // The fixture clears the physics hook: step the world by hand, a second's worth.
+  for (int step = 0; step < 50; ++step) engine::physics::StepWorld();
+  EXPECT_GT(glm::length(model_->Find("hips/upper_leg.L/lower_leg.L/foot.L")->position() - footAt), 0.02f)
+      << "the limp leg swings, and the foot's vertices with it";
+  EXPECT_NEAR(glm::length(model_->Find("hips")->position() - hipsAt), 0, 1e-3f) << "the pelvis is pinned";
 
   GameManager::SetRagDoll(model_, chara_);
-  Frames(1);
-  EXPECT_TRUE(Same(skinLeg->local_rotation(), engine::EulerToQuat({0, 0, 10})));
-  EXPECT_TRUE(Same(dollLeg->local_rotation(), engine::Quat(1, 0, 0, 0)))
-      << "the rig's chain stands as before: it carries the hand";
+  EXPECT_TRUE(Same(skinThigh->local_rotation(), engine::EulerToQuat({0, 0, 10})));
+  EXPECT_NEAR(glm::length(skinShin->local_position() - engine::Vec3(0, -0.37f, 0)), 0, 1e-5f)
+      << "the bones stand as the doll found them";
+  EXPECT_FALSE(skinShin->Get<engine::Rigidbody>());
 }
 
 TEST_F(RagDollTest, EndingWhatDidNotStartLeavesOtherPartsAlone) {
