@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
@@ -94,14 +95,60 @@ T* Enabled(const Object& o) {
   return c && c->enabled() ? c.get() : nullptr;
 }
 
+// Which of the components the layout reads a concrete component type is. A dynamic_cast that fails
+// walks the whole class tree, and the layout asked it of every component of every object several times
+// a pass, twice a frame; the answer for a type never changes, so it is worked out once.
+enum LayoutRole : uint8_t { kNoRole = 0, kRectRole = 1, kFadeRole = 2, kScrollRole = 4 };
+
+uint8_t RoleOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, uint8_t> known;
+  const std::type_info* type = &typeid(c);
+  auto it = known.find(type);
+  if (it != known.end()) return it->second;
+  uint8_t role = kNoRole;
+  if (dynamic_cast<const RectTransform*>(&c)) role |= kRectRole;
+  if (dynamic_cast<const FadeGroup*>(&c)) role |= kFadeRole;
+  if (dynamic_cast<const ScrollView*>(&c)) role |= kScrollRole;
+  return known.emplace(type, role).first->second;
+}
+
+// The components of one object that the layout reads, each the first alive one of its type (as Get
+// finds it); rect, fade and scroll are null when that one is switched off.
+struct LayoutParts {
+  bool has_rect = false;
+  RectTransform* rect = nullptr;
+  FadeGroup* fade = nullptr;
+  ScrollView* scroll = nullptr;
+};
+
+template <class T>
+void TakeFirst(Component& c, bool& seen, T*& out) {
+  if (seen) return;
+  seen = true;
+  T* t = dynamic_cast<T*>(&c);
+  out = t->enabled() ? t : nullptr;
+}
+
+LayoutParts PartsOf(const Object& o) {
+  LayoutParts parts;
+  bool fade_seen = false, scroll_seen = false;
+  for (const auto& c : o.components()) {
+    const uint8_t role = RoleOf(*c);
+    if (role == kNoRole || !c->alive()) continue;
+    if (role & kRectRole) TakeFirst(*c, parts.has_rect, parts.rect);
+    if (role & kFadeRole) TakeFirst(*c, fade_seen, parts.fade);
+    if (role & kScrollRole) TakeFirst(*c, scroll_seen, parts.scroll);
+  }
+  return parts;
+}
+
 // The rectangle of o inside its parent's frame: anchors in the parent, the pivot at the anchored
 // position, the local scale about the pivot.
-render::PixelRect PlaceRect(const Object& o, const Frame& parent, Vec2& px_per_unit_out) {
+render::PixelRect PlaceRect(const Object& o, RectTransform* rt, const Frame& parent, Vec2& px_per_unit_out) {
   const Vec2 scale{o.local_scale().x, o.local_scale().y};
   const Vec2 pos{o.local_position().x, o.local_position().y};
   const render::PixelRect& p = parent.rect;
   px_per_unit_out = parent.px_per_unit * scale;
-  RectTransform* rt = Enabled<RectTransform>(o);
   if (!rt) {
     // No rectangle of its own: the parent's, moved and scaled about its centre.
     Vec2 c{p.x + p.w / 2 + pos.x * parent.px_per_unit.x, p.y + p.h / 2 - pos.y * parent.px_per_unit.y};
@@ -122,24 +169,25 @@ render::PixelRect PlaceRect(const Object& o, const Frame& parent, Vec2& px_per_u
 void LayOut(Object& o, const Frame& parent, bool is_root) {
   if (!o.active_self()) return;
   State& s = S();
+  const LayoutParts parts = PartsOf(o);
   Frame f = parent;
   f.rows = false;
-  if (!is_root) f.rect = PlaceRect(o, parent, f.px_per_unit);
+  if (!is_root) f.rect = PlaceRect(o, parts.rect, parent, f.px_per_unit);
   if (o.id() == parent.content_id && parent.scroll) {
     parent.scroll->SetExtent(f.rect.h / parent.scroll_px_per_unit, parent.viewport_height_units);
     f.rect.y -= parent.scroll->scroll() * parent.scroll_px_per_unit;
     f.rows = true;
   }
-  if (parent.rows && o.Get<RectTransform>() && !Overlaps(f.rect, parent.clip)) {
+  if (parent.rows && parts.has_rect && !Overlaps(f.rect, parent.clip)) {
     ++s.stats.culled;
     return;
   }
-  if (FadeGroup* g = Enabled<FadeGroup>(o)) {
+  if (FadeGroup* g = parts.fade) {
     f.alpha *= g->alpha;
     f.hittable = f.hittable && g->blocks_raycasts;
     f.interactable = f.interactable && g->interactable;
   }
-  if (ScrollView* sv = Enabled<ScrollView>(o)) {
+  if (ScrollView* sv = parts.scroll) {
     f.scroll = sv;
     f.scroll_px_per_unit = f.px_per_unit.y;
     Ref<Object> vp = sv->viewport(), content = sv->content();
