@@ -125,7 +125,8 @@ template <class T>
 void TakeFirst(Component& c, bool& seen, T*& out) {
   if (seen) return;
   seen = true;
-  T* t = dynamic_cast<T*>(&c);
+  // RoleOf found that c is a T.
+  T* t = static_cast<T*>(&c);
   out = t->enabled() ? t : nullptr;
 }
 
@@ -284,10 +285,8 @@ struct WorldPoint {
   render::PixelRect at;
   float depth;
 };
-std::optional<WorldPoint> WorldAnchor(const Canvas& c) {
-  Ref<Camera> cam = Camera::Main();
-  if (!cam) return std::nullopt;
-  Vec3 p = cam->WorldToScreen(c.owner().position());
+std::optional<WorldPoint> WorldAnchor(const Canvas& c, const ScreenProjector& to_screen) {
+  Vec3 p = to_screen(c.owner().position());
   if (!(p.z > 0)) return std::nullopt;
   // Whole pixels: a label sliding by fractions of a pixel shimmers.
   return WorldPoint{render::PixelRect{std::round(p.x), std::round(p.y), 0, 0}, p.z};
@@ -441,8 +440,11 @@ void LayOutWorldCanvases(const std::vector<Canvas*>& canvases,
     WorldPoint point;
   };
   std::vector<Placed> nearest_first;
-  for (Canvas* c : canvases)
-    if (auto point = WorldAnchor(*c)) nearest_first.push_back({c, *point});
+  if (Ref<Camera> cam = Camera::Main(); cam && !canvases.empty()) {
+    const ScreenProjector to_screen = cam->Projector();
+    for (Canvas* c : canvases)
+      if (auto point = WorldAnchor(*c, to_screen)) nearest_first.push_back({c, *point});
+  }
   std::stable_sort(nearest_first.begin(), nearest_first.end(),
                    [](const Placed& a, const Placed& b) { return a.point.depth < b.point.depth; });
   const size_t first = s.visits.size();
