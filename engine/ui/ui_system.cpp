@@ -95,10 +95,19 @@ T* Enabled(const Object& o) {
   return c && c->enabled() ? c.get() : nullptr;
 }
 
-// Which of the components the layout reads a concrete component type is. A dynamic_cast that fails
-// walks the whole class tree, and the layout asked it of every component of every object several times
-// a pass, twice a frame; the answer for a type never changes, so it is worked out once.
-enum LayoutRole : uint8_t { kNoRole = 0, kRectRole = 1, kFadeRole = 2, kScrollRole = 4 };
+// What a concrete component type is to the layout: a rectangle, a fade group, a scroll view, something
+// drawn (a picture, a text). A dynamic_cast that fails walks the whole class tree, and the layout asked
+// it of every component of every object several times a pass, twice a frame; the answer for a type
+// never changes, so it is worked out once.
+enum LayoutRole : uint8_t {
+  kNoRole = 0,
+  kRectRole = 1,
+  kFadeRole = 2,
+  kScrollRole = 4,
+  kGraphicRole = 8,
+  kImageRole = 16,
+  kTextRole = 32,
+};
 
 uint8_t RoleOf(const Component& c) {
   static std::unordered_map<const std::type_info*, uint8_t> known;
@@ -109,6 +118,9 @@ uint8_t RoleOf(const Component& c) {
   if (dynamic_cast<const RectTransform*>(&c)) role |= kRectRole;
   if (dynamic_cast<const FadeGroup*>(&c)) role |= kFadeRole;
   if (dynamic_cast<const ScrollView*>(&c)) role |= kScrollRole;
+  if (dynamic_cast<const Graphic*>(&c)) role |= kGraphicRole;
+  if (dynamic_cast<const Image*>(&c)) role |= kImageRole;
+  if (dynamic_cast<const Text*>(&c)) role |= kTextRole;
   return known.emplace(type, role).first->second;
 }
 
@@ -327,9 +339,9 @@ constexpr float kMaxMoveBoxes = 2;
 bool Drawn(const Visit& v, bool pictures_only) {
   const Object* o = v.object.get_or_null();
   if (!o || v.rect.w <= 0 || v.rect.h <= 0) return false;
+  const uint8_t wanted = pictures_only ? kImageRole : kGraphicRole;
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->alive() && g->enabled())
-      if (!pictures_only || dynamic_cast<const Image*>(g)) return true;
+    if ((RoleOf(*c) & wanted) && c->alive() && c->enabled()) return true;
   return false;
 }
 
@@ -414,9 +426,11 @@ void AddLetters(const std::vector<Visit>& visits, size_t from, std::vector<rende
   for (size_t i = from; i < visits.size(); ++i) {
     const Object* o = visits[i].object.get_or_null();
     if (!o || visits[i].alpha <= 0) continue;
-    for (const auto& c : o->components())
-      if (auto* t = dynamic_cast<const Text*>(c.get()); t && t->alive() && t->enabled() && !t->text().empty())
-        if (t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+    for (const auto& c : o->components()) {
+      if (!(RoleOf(*c) & kTextRole) || !c->alive() || !c->enabled()) continue;
+      const auto* t = dynamic_cast<const Text*>(c.get());
+      if (!t->text().empty() && t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+    }
   }
 }
 
