@@ -53,14 +53,20 @@ std::vector<Ref<Camera>> render::TargetCameras() {
   return out;
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const {
-  Vec2 px = render::WindowPixels();
-  Vec4 view = ViewMatrix() * Vec4(world, 1);
-  Vec4 clip = ProjectionMatrix(Aspect()) * view;
-  if (clip.w == 0) return {px.x / 2, px.y / 2, view.z};
+Vec3 ScreenProjector::operator()(Vec3 world) const {
+  const Vec2 px = window;
+  Vec4 view_point = view * Vec4(world, 1);
+  Vec4 clip = projection * view_point;
+  if (clip.w == 0) return {px.x / 2, px.y / 2, view_point.z};
   Vec2 ndc = Vec2(clip) / clip.w;
-  return {(ndc.x * 0.5f + 0.5f) * px.x, (0.5f - ndc.y * 0.5f) * px.y, view.z};
+  return {(ndc.x * 0.5f + 0.5f) * px.x, (0.5f - ndc.y * 0.5f) * px.y, view_point.z};
 }
+
+ScreenProjector Camera::Projector() const {
+  return {ViewMatrix(), ProjectionMatrix(Aspect()), render::WindowPixels()};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const { return Projector()(world); }
 
 void Camera::ScreenRay(Vec2 pixel, Vec3& origin, Vec3& direction) const {
   Vec2 px = render::WindowPixels();

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// Where world points fall on the window under one camera pose, with the matrices worked out once:
+// for placing many points in one frame. Window pixels (origin top-left) and depth in metres along the
+// view; z < 0 behind the camera.
+struct ScreenProjector {
+  Mat4 view, projection;
+  Vec2 window;
+  Vec3 operator()(Vec3 world) const;
+};
+
 class Camera : public Component {
  public:
   Camera();
@@ -30,6 +39,7 @@ class Camera : public Component {
   Mat4 ProjectionMatrix(float aspect) const;
   // Window pixels (origin top-left) and depth in metres along the view; z < 0 behind the camera.
   Vec3 WorldToScreen(Vec3 world) const;
+  ScreenProjector Projector() const;
   // A world-space ray through a window pixel: origin and unit direction.
   void ScreenRay(Vec2 pixel, Vec3& origin, Vec3& direction) const;
   // Projection x view for the window's aspect.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
@@ -94,14 +95,73 @@ T* Enabled(const Object& o) {
   return c && c->enabled() ? c.get() : nullptr;
 }
 
+// What a concrete component type is to the layout: a rectangle, a fade group, a scroll view, something
+// drawn (a picture, a text). A dynamic_cast that fails walks the whole class tree, and the layout asked
+// it of every component of every object several times a pass, twice a frame; the answer for a type
+// never changes, so it is worked out once.
+enum LayoutRole : uint8_t {
+  kNoRole = 0,
+  kRectRole = 1,
+  kFadeRole = 2,
+  kScrollRole = 4,
+  kGraphicRole = 8,
+  kImageRole = 16,
+  kTextRole = 32,
+};
+
+uint8_t RoleOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, uint8_t> known;
+  const std::type_info* type = &typeid(c);
+  auto it = known.find(type);
+  if (it != known.end()) return it->second;
+  uint8_t role = kNoRole;
+  if (dynamic_cast<const RectTransform*>(&c)) role |= kRectRole;
+  if (dynamic_cast<const FadeGroup*>(&c)) role |= kFadeRole;
+  if (dynamic_cast<const ScrollView*>(&c)) role |= kScrollRole;
+  if (dynamic_cast<const Graphic*>(&c)) role |= kGraphicRole;
+  if (dynamic_cast<const Image*>(&c)) role |= kImageRole;
+  if (dynamic_cast<const Text*>(&c)) role |= kTextRole;
+  return known.emplace(type, role).first->second;
+}
+
+// The components of one object that the layout reads, each the first alive one of its type (as Get
+// finds it); rect, fade and scroll are null when that one is switched off.
+struct LayoutParts {
+  bool has_rect = false;
+  RectTransform* rect = nullptr;
+  FadeGroup* fade = nullptr;
+  ScrollView* scroll = nullptr;
+};
+
+template <class T>
+void TakeFirst(Component& c, bool& seen, T*& out) {
+  if (seen) return;
+  seen = true;
+  // RoleOf found that c is a T.
+  T* t = static_cast<T*>(&c);
+  out = t->enabled() ? t : nullptr;
+}
+
+LayoutParts PartsOf(const Object& o) {
+  LayoutParts parts;
+  bool fade_seen = false, scroll_seen = false;
+  for (const auto& c : o.components()) {
+    const uint8_t role = RoleOf(*c);
+    if (role == kNoRole || !c->alive()) continue;
+    if (role & kRectRole) TakeFirst(*c, parts.has_rect, parts.rect);
+    if (role & kFadeRole) TakeFirst(*c, fade_seen, parts.fade);
+    if (role & kScrollRole) TakeFirst(*c, scroll_seen, parts.scroll);
+  }
+  return parts;
+}
+
 // The rectangle of o inside its parent's frame: anchors in the parent, the pivot at the anchored
 // position, the local scale about the pivot.
-render::PixelRect PlaceRect(const Object& o, const Frame& parent, Vec2& px_per_unit_out) {
+render::PixelRect PlaceRect(const Object& o, RectTransform* rt, const Frame& parent, Vec2& px_per_unit_out) {
   const Vec2 scale{o.local_scale().x, o.local_scale().y};
   const Vec2 pos{o.local_position().x, o.local_position().y};
   const render::PixelRect& p = parent.rect;
   px_per_unit_out = parent.px_per_unit * scale;
-  RectTransform* rt = Enabled<RectTransform>(o);
   if (!rt) {
     // No rectangle of its own: the parent's, moved and scaled about its centre.
     Vec2 c{p.x + p.w / 2 + pos.x * parent.px_per_unit.x, p.y + p.h / 2 - pos.y * parent.px_per_unit.y};
@@ -122,24 +182,25 @@ render::PixelRect PlaceRect(const Object& o, const Frame& parent, Vec2& px_per_u
 void LayOut(Object& o, const Frame& parent, bool is_root) {
   if (!o.active_self()) return;
   State& s = S();
+  const LayoutParts parts = PartsOf(o);
   Frame f = parent;
   f.rows = false;
-  if (!is_root) f.rect = PlaceRect(o, parent, f.px_per_unit);
+  if (!is_root) f.rect = PlaceRect(o, parts.rect, parent, f.px_per_unit);
   if (o.id() == parent.content_id && parent.scroll) {
     parent.scroll->SetExtent(f.rect.h / parent.scroll_px_per_unit, parent.viewport_height_units);
     f.rect.y -= parent.scroll->scroll() * parent.scroll_px_per_unit;
     f.rows = true;
   }
-  if (parent.rows && o.Get<RectTransform>() && !Overlaps(f.rect, parent.clip)) {
+  if (parent.rows && parts.has_rect && !Overlaps(f.rect, parent.clip)) {
     ++s.stats.culled;
     return;
   }
-  if (FadeGroup* g = Enabled<FadeGroup>(o)) {
+  if (FadeGroup* g = parts.fade) {
     f.alpha *= g->alpha;
     f.hittable = f.hittable && g->blocks_raycasts;
     f.interactable = f.interactable && g->interactable;
   }
-  if (ScrollView* sv = Enabled<ScrollView>(o)) {
+  if (ScrollView* sv = parts.scroll) {
     f.scroll = sv;
     f.scroll_px_per_unit = f.px_per_unit.y;
     Ref<Object> vp = sv->viewport(), content = sv->content();
@@ -236,10 +297,8 @@ struct WorldPoint {
   render::PixelRect at;
   float depth;
 };
-std::optional<WorldPoint> WorldAnchor(const Canvas& c) {
-  Ref<Camera> cam = Camera::Main();
-  if (!cam) return std::nullopt;
-  Vec3 p = cam->WorldToScreen(c.owner().position());
+std::optional<WorldPoint> WorldAnchor(const Canvas& c, const ScreenProjector& to_screen) {
+  Vec3 p = to_screen(c.owner().position());
   if (!(p.z > 0)) return std::nullopt;
   // Whole pixels: a label sliding by fractions of a pixel shimmers.
   return WorldPoint{render::PixelRect{std::round(p.x), std::round(p.y), 0, 0}, p.z};
@@ -280,9 +339,9 @@ constexpr float kMaxMoveBoxes = 2;
 bool Drawn(const Visit& v, bool pictures_only) {
   const Object* o = v.object.get_or_null();
   if (!o || v.rect.w <= 0 || v.rect.h <= 0) return false;
+  const uint8_t wanted = pictures_only ? kImageRole : kGraphicRole;
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->alive() && g->enabled())
-      if (!pictures_only || dynamic_cast<const Image*>(g)) return true;
+    if ((RoleOf(*c) & wanted) && c->alive() && c->enabled()) return true;
   return false;
 }
 
@@ -367,9 +426,11 @@ void AddLetters(const std::vector<Visit>& visits, size_t from, std::vector<rende
   for (size_t i = from; i < visits.size(); ++i) {
     const Object* o = visits[i].object.get_or_null();
     if (!o || visits[i].alpha <= 0) continue;
-    for (const auto& c : o->components())
-      if (auto* t = dynamic_cast<const Text*>(c.get()); t && t->alive() && t->enabled() && !t->text().empty())
-        if (t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+    for (const auto& c : o->components()) {
+      if (!(RoleOf(*c) & kTextRole) || !c->alive() || !c->enabled()) continue;
+      const auto* t = dynamic_cast<const Text*>(c.get());
+      if (!t->text().empty() && t->drawn_size().x > 0) out.push_back(LettersBox(*t, visits[i].rect));
+    }
   }
 }
 
@@ -393,8 +454,11 @@ void LayOutWorldCanvases(const std::vector<Canvas*>& canvases,
     WorldPoint point;
   };
   std::vector<Placed> nearest_first;
-  for (Canvas* c : canvases)
-    if (auto point = WorldAnchor(*c)) nearest_first.push_back({c, *point});
+  if (Ref<Camera> cam = Camera::Main(); cam && !canvases.empty()) {
+    const ScreenProjector to_screen = cam->Projector();
+    for (Canvas* c : canvases)
+      if (auto point = WorldAnchor(*c, to_screen)) nearest_first.push_back({c, *point});
+  }
   std::stable_sort(nearest_first.begin(), nearest_first.end(),
                    [](const Placed& a, const Placed& b) { return a.point.depth < b.point.depth; });
   const size_t first = s.visits.size();
