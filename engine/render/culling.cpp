@@ -81,7 +81,7 @@ bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye
   if (limit > 0 && nearest > limit) return false;
   if (nearest > cam.far_plane) return false;
   if (!frustum.Touches(lo, hi)) return false;
-  if (const Room* room = RoomOf(r); room && !room->Contains(eye)) return false;
+  if (const Room* room = RoomOf(r); room && !room->SeenFrom(eye)) return false;
   return true;
 }
 
@@ -117,11 +117,28 @@ Room::~Room() { ++rooms_generation; }
 void Room::Load(const Props& p) {
   center = p.GetVec3("center", center);
   size = p.GetVec3("size", size);
+  seen_from.clear();
+  const Props boxes = p["seen_from"];
+  for (size_t i = 0; boxes.IsArray() && i < boxes.size(); i++)
+    seen_from.push_back({boxes[i].GetVec3("center"), boxes[i].GetVec3("size", Vec3(1))});
 }
 
+namespace {
+bool InBox(Vec3 local, Vec3 center, Vec3 size) {
+  return glm::all(glm::lessThanEqual(glm::abs(local - center), size * 0.5f));
+}
+}  // namespace
+
 bool Room::Contains(Vec3 world_point) const {
-  Vec3 local = owner().InverseTransformPoint(world_point) - center;
-  return glm::all(glm::lessThanEqual(glm::abs(local), size * 0.5f));
+  return InBox(owner().InverseTransformPoint(world_point), center, size);
+}
+
+bool Room::SeenFrom(Vec3 world_point) const {
+  const Vec3 local = owner().InverseTransformPoint(world_point);
+  if (InBox(local, center, size)) return true;
+  for (const Box& b : seen_from)
+    if (InBox(local, b.center, b.size)) return true;
+  return false;
 }
 
 void RunVisibility() {

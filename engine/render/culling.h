@@ -2,6 +2,8 @@
 // without a GPU, because characters wake on its events.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/props.h"
 
@@ -14,18 +16,25 @@ constexpr int kLayerCount = 32;
 void SetLayerCullDistance(int layer, float metres);
 float LayerCullDistance(int layer);
 
-// Everything under a room's object is hidden while the camera is outside its box (local to the
-// room's object). Things outside every room are always candidates.
+// Everything under a room's object is hidden while the camera is outside its box and outside every
+// box it can be seen from (the corridor before its doors, a room beyond a doorway), all local to the
+// room's object. Things outside every room are always candidates.
 class Room : public Component {
  public:
   Room();
   ~Room() override;
   std::string type_name() const override { return "Room"; }
   void Load(const Props& p);
-  bool Contains(Vec3 world_point) const;
+  bool Contains(Vec3 world_point) const;  // in its own box
+  bool SeenFrom(Vec3 world_point) const;  // in its own box or one it is seen from
 
+  struct Box {
+    Vec3 center{0};
+    Vec3 size{1};
+  };
   Vec3 center{0};
   Vec3 size{1};
+  std::vector<Box> seen_from;
 };
 
 // Forwards visibility: on an ancestor of renderers, it makes the components of its own object hear

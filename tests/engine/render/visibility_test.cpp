@@ -94,6 +94,17 @@ TEST_F(Visibility, RoomsHideWhatIsInsideWhileTheCameraIsOut) {
   RunVisibility();
   EXPECT_TRUE(desk->Get<MeshRenderer>()->visible());
   EXPECT_TRUE(outside->Get<MeshRenderer>()->visible()) << "what is outside stays a candidate";
+
+  // The corridor before its door, as a template gives it (boxes local to the room's object).
+  room->Load(Props::Parse(R"({"center": [0, 0, 0], "size": [8, 4, 8],
+                              "seen_from": [{"center": [0, 0, -6], "size": [8, 4, 4]}]})",
+                          "room"));
+  camera_object->set_position({0, 0, 3});  // in the corridor
+  RunVisibility();
+  EXPECT_TRUE(desk->Get<MeshRenderer>()->visible()) << "seen from the corridor";
+  camera_object->set_position({0, 0, 1.5f});  // beyond the corridor
+  RunVisibility();
+  EXPECT_FALSE(desk->Get<MeshRenderer>()->visible()) << "outside both boxes";
 }
 
 // Culling remembers each renderer's room and each character's box: what it remembers must follow

@@ -21,6 +21,29 @@ uint64_t Mix(uint64_t h, const void* data, size_t size) {
 
 nlohmann::json Vec(vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
+nlohmann::json BoxJson(const Box& b) {
+  return {{"center", Vec((b.lo + b.hi) * 0.5f)}, {"size", Vec(b.hi - b.lo)}};
+}
+
+nlohmann::json ChunkNode(std::pair<int, int> key, int room) {
+  return {{"name", fmt::format("Chunk {} {}", key.first, key.second)},
+          {"template", ChunkPath(key, room)},
+          {"layer", kSceneryLayer}};
+}
+
+// A room's object stands at the origin, so its boxes are the campus's own coordinates.
+nlohmann::json RoomNode(const Room& room, int index) {
+  nlohmann::json component = BoxJson(room.box);
+  component["type"] = "Room";
+  component["seen_from"] = nlohmann::json::array();
+  for (const Box& b : room.seen_from) component["seen_from"].push_back(BoxJson(b));
+  nlohmann::json node{{"name", room.name},
+                      {"components", nlohmann::json::array({component})},
+                      {"children", nlohmann::json::array()}};
+  for (const auto& [key, chunk] : room.chunks) node["children"].push_back(ChunkNode(key, index));
+  return node;
+}
+
 }  // namespace
 
 World BuildCampus() {
@@ -44,7 +67,8 @@ const World& Campus() {
   return *world;
 }
 
-std::string ChunkPath(std::pair<int, int> key) {
+std::string ChunkPath(std::pair<int, int> key, int room) {
+  if (room >= 0) return fmt::format("Campus/room_{}_chunk_{}_{}", room, key.first, key.second);
   return fmt::format("Campus/chunk_{}_{}", key.first, key.second);
 }
 
@@ -87,10 +111,9 @@ Model ChunkModel(std::pair<int, int> key, const Chunk& chunk) {
 std::string CampusTemplateJson(const World& world) {
   using nlohmann::json;
   json school{{"name", "School"}, {"children", json::array()}};
-  for (const auto& [key, chunk] : world.Chunks())
-    school["children"].push_back({{"name", fmt::format("Chunk {} {}", key.first, key.second)},
-                                  {"template", ChunkPath(key)},
-                                  {"layer", kSceneryLayer}});
+  for (const auto& [key, chunk] : world.Chunks()) school["children"].push_back(ChunkNode(key, -1));
+  for (size_t r = 0; r < world.Rooms().size(); r++)
+    school["children"].push_back(RoomNode(world.Rooms()[r], int(r)));
   // Named objects: those with a parent go under it, at a position relative to it (parents are unturned).
   std::map<std::string, const Placement*> by_name;
   for (const Placement& p : world.Placements()) by_name.emplace(p.name, &p);

@@ -22,10 +22,12 @@ constexpr int kSceneryLayer = 15;
 const World& Campus();
 
 Model ChunkModel(std::pair<int, int> key, const Chunk& chunk);
-std::string ChunkPath(std::pair<int, int> key);  // resource path without extension, "Campus/chunk_3_-1"
+// Resource path without extension: "Campus/chunk_3_-1", or "Campus/room_4_chunk_3_-1" for a room's own.
+std::string ChunkPath(std::pair<int, int> key, int room = -1);
 // A hash of what a chunk holds, so a chunk is baked again exactly when its contents change.
 uint64_t ChunkHash(const Chunk& chunk);
-// The template "Prefab/Campus": the chunks under "School", then the named objects.
+// The template "Prefab/Campus": the chunks under "School" (a room's under an object with its Room), then
+// the named objects.
 std::string CampusTemplateJson(const World& world);
 
 }  // namespace bake::campus

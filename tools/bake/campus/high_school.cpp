@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "tools/bake/campus/buildings.h"
 #include "tools/bake/campus/furniture.h"
 #include "tools/bake/campus/kit.h"
@@ -185,11 +187,44 @@ void Staircases(World& w) {
            {.colour = palette::kBlack, .bottom = 1}, kSmall);
 }
 
+// The music room on the top floor: chairs in a half circle (piano and drums are props).
+void MusicRoomChairs(World& w) {
+  for (int k = 0; k < 7; k++) {
+    const float a = -1.0f + k * 0.33f;
+    w.Place(SchoolChair(), {1.8f * std::sin(a) - 0.3f, kLevel[2], 57.2f + 1.4f * std::cos(a)}, a * 57.3f,
+            kSmall);
+  }
+}
+
+// Where a classroom's inside can be seen from, besides itself: its floor's corridor (through the doors
+// at any slant), the stair bays from a storey below to a storey above (down or up the flights into its
+// corridor), and on the ground floor the entrance wing and the yard before its door, which look across
+// the corridor into the doors. Windows are opaque, so nothing else. The boxes reach into the walls, so
+// that a camera pressed into one still sees the room.
+std::vector<Box> ClassroomSeenFrom(int floor) {
+  const float foot = kLevel[size_t(floor)] - kSlab, head = kLevel[size_t(floor)] + kStorey;
+  std::vector<Box> out{{{kWest - 0.1f, foot, kSouth - 0.1f}, {kCorridorEast + 0.2f, head, kNorth + 0.1f}}};
+  for (const StairBay& s : kStairs)
+    out.push_back(
+        {{kCorridorEast - 0.2f, foot - kStorey, s.z0 - 0.2f}, {kEast, head + kStorey, s.z1 + 0.2f}});
+  if (floor == 0) {
+    out.push_back({{-19.5f, -2.0f, 20.5f}, {kWest + 0.1f, 4.5f, 32.5f}});  // the entrance wing
+    out.push_back({{-80.0f, -3.0f, -20.0f}, {-19.0f, 12.0f, 80.0f}});      // the yard before its door
+  }
+  return out;
+}
+
+Box ClassroomBox(int floor, const Classroom& r) {
+  return {{kCorridorEast - 0.2f, kLevel[size_t(floor)] - kSlab, r.z0 - 0.3f},
+          {kEast + 0.1f, kLevel[size_t(floor)] + kStorey, r.z1 + 0.3f}};
+}
+
 void ClassroomFurniture(World& w) {
   for (int f = 0; f < 3; f++) {
     const float floor = kLevel[f];
     for (size_t k = 0; k < kRooms.size(); k++) {
       const Classroom& r = kRooms[k];
+      w.BeginRoom(fmt::format("Classroom inside {} {}", f, k), ClassroomBox(f, r), ClassroomSeenFrom(f));
       // Dais and blackboard at the south end; pupils face south.
       w.Solid({-3.9f, floor, r.z0}, {3.2f, floor + 0.15f, r.teacher_desk_z + 0.55f},
               {.colour = 0xc89a6c, .bottom = 0.85f}, kStructure);
@@ -204,18 +239,13 @@ void ClassroomFurniture(World& w) {
       // Lockers along the back wall and a shelf by the windows.
       w.Place(Lockers(12), {-0.6f, floor, r.z1 - 0.3f}, 180, kSmall);
       w.Blocker({-3.3f, floor, r.z1 - 0.55f}, {2.1f, floor + 1.8f, r.z1 - 0.05f});
-      if (f == 2 && k == 4) continue;  // the music room has its own things
-      w.Place(Bookshelf(), {kInnerEast - 0.25f, floor, r.z1 - 2.0f}, -90, kSmall);
+      if (f == 2 && k == 4)
+        MusicRoomChairs(w);  // the music room has its own things
+      else
+        w.Place(Bookshelf(), {kInnerEast - 0.25f, floor, r.z1 - 2.0f}, -90, kSmall);
+      w.EndRoom();
     }
   }
-  // The music room on the top floor: piano, drums, chairs in a half circle.
-  const Classroom& music = kRooms[4];
-  const float floor = kLevel[2];
-  for (int k = 0; k < 7; k++) {
-    const float a = -1.0f + k * 0.33f;
-    w.Place(SchoolChair(), {1.8f * std::sin(a) - 0.3f, floor, 57.2f + 1.4f * std::cos(a)}, a * 57.3f, kSmall);
-  }
-  (void)music;
 }
 
 void OfficeFurniture(World& w) {

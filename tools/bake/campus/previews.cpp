@@ -53,12 +53,12 @@ const std::vector<Viewpoint>& Viewpoints() {
 
 Mesh SceneryInView(const World& world, vec3 eye, float far) {
   Mesh out;
-  for (const auto& [key, chunk] : world.Chunks()) {
+  for (const auto& [key, chunk] : world.ChunksSeenFrom(eye)) {
     const float d = ChunkDistance(key, eye);
     if (d > far) continue;
     const int lod = d < kLod1Distance ? 0 : d < kLod2Distance ? 1 : 2;
     for (int k = 0; k < kDetailLevels; k++)
-      if (InLod(k, lod)) out.Append(chunk.meshes[k]);
+      if (InLod(k, lod)) out.Append(chunk->meshes[k]);
   }
   return out;
 }
@@ -67,7 +67,7 @@ size_t SceneryTriangles(const World& world, vec3 eye, float yaw_degrees, float f
   constexpr float kHalfFov = 46 + 4;  // degrees, with a margin for the camera's own turn
   const vec2 forward{std::sin(glm::radians(yaw_degrees)), std::cos(glm::radians(yaw_degrees))};
   size_t triangles = 0;
-  for (const auto& [key, chunk] : world.Chunks()) {
+  for (const auto& [key, chunk] : world.ChunksSeenFrom(eye)) {
     const float d = ChunkDistance(key, eye);
     if (d > far) continue;
     // Seen when the eye is in it or near it, or when a corner, edge middle or its middle is in view.
@@ -81,7 +81,7 @@ size_t SceneryTriangles(const World& world, vec3 eye, float yaw_degrees, float f
     if (!seen) continue;
     const int lod = d < kLod1Distance ? 0 : d < kLod2Distance ? 1 : 2;
     for (int k = 0; k < kDetailLevels; k++)
-      if (InLod(k, lod)) triangles += chunk.meshes[k].Triangles();
+      if (InLod(k, lod)) triangles += chunk->meshes[k].Triangles();
   }
   return triangles;
 }
@@ -108,7 +108,7 @@ void DrawView(Picture& picture, const World& world, const Viewpoint& v, int x, i
 void AddCampusPreviews(std::vector<Recipe>& table) {
   const auto& views = Viewpoints();
   uint64_t world_hash = 0;
-  for (const auto& [key, chunk] : Campus().Chunks()) world_hash = world_hash * 31 + ChunkHash(chunk);
+  for (const Chunk* chunk : Campus().AllChunks()) world_hash = world_hash * 31 + ChunkHash(*chunk);
   // Sheets of six views each, 480 x 270 a view.
   constexpr int kW = 480, kH = 270, kPerSheet = 6;
   for (size_t s = 0; s * kPerSheet < views.size(); s++) {

@@ -35,20 +35,26 @@ Bytes FurnitureIconPng(const Model& m, const View& view) {
   return pic.Png();
 }
 
+// A chunk of the campus, or of one of its rooms (room >= 0).
+void AddChunk(std::vector<Recipe>& table, std::pair<int, int> key, int room, const campus::Chunk& chunk) {
+  table.push_back({campus::ChunkPath(key, room) + ".glb",
+                   fmt::format("chunk {:016x}", campus::ChunkHash(chunk)),
+                   {},
+                   [key, room](const RecipeInputs&) {
+                     const campus::World& w = campus::Campus();
+                     const campus::Chunk& c =
+                         room < 0 ? w.Chunks().at(key) : w.Rooms()[size_t(room)].chunks.at(key);
+                     return WriteGlb(campus::ChunkModel(key, c), campus::ChunkPath(key, room));
+                   }});
+}
+
 }  // namespace
 
 void AddCampus(std::vector<Recipe>& table) {
   const campus::World& world = campus::Campus();
-  for (const auto& [key, chunk] : world.Chunks()) {
-    const auto k = key;
-    table.push_back({campus::ChunkPath(k) + ".glb",
-                     fmt::format("chunk {:016x}", campus::ChunkHash(chunk)),
-                     {},
-                     [k](const RecipeInputs&) {
-                       const campus::Chunk& c = campus::Campus().Chunks().at(k);
-                       return WriteGlb(campus::ChunkModel(k, c), campus::ChunkPath(k));
-                     }});
-  }
+  for (const auto& [key, chunk] : world.Chunks()) AddChunk(table, key, -1, chunk);
+  for (size_t r = 0; r < world.Rooms().size(); r++)
+    for (const auto& [key, chunk] : world.Rooms()[r].chunks) AddChunk(table, key, int(r), chunk);
   const std::string json = campus::CampusTemplateJson(world);
   table.push_back({"Prefab/Campus.json",
                    fmt::format("campus template {}", std::hash<std::string>{}(json)),

@@ -11,7 +11,14 @@ std::pair<int, int> ChunkOf(vec3 p) {
   return {static_cast<int>(std::floor(p.x / kChunkSize)), static_cast<int>(std::floor(p.z / kChunkSize))};
 }
 
-Chunk& World::At(vec3 centre) { return chunks_[ChunkOf(centre)]; }
+Chunk& World::At(vec3 centre) {
+  return (room_ < 0 ? chunks_ : rooms_[size_t(room_)].chunks)[ChunkOf(centre)];
+}
+
+void World::BeginRoom(std::string name, Box box, std::vector<Box> seen_from) {
+  rooms_.push_back({std::move(name), box, std::move(seen_from), {}});
+  room_ = int(rooms_.size()) - 1;
+}
 
 // A long box is cut at the chunk lines, so that each chunk's bounds stay its own and the renderer
 // picks its LOD by the distance to what it really holds.
@@ -52,7 +59,7 @@ void World::Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail, unsigne
 
 void World::Blocker(vec3 lo, vec3 hi) {
   const vec3 a = glm::min(lo, hi), b = glm::max(lo, hi);
-  At((a + b) * 0.5f).colliders.push_back({a, b});
+  chunks_[ChunkOf((a + b) * 0.5f)].colliders.push_back({a, b});
 }
 
 void World::Place(const Mesh& mesh, vec3 position, float yaw_degrees, Detail detail) {
@@ -70,6 +77,30 @@ void World::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, ve
   else
     AddQuad(mesh, b, a, d, c, colour_ab, colour_cd, tone);
   for (size_t i = first; i < mesh.vertices.size(); i++) mesh.vertices[i].material = uint32_t(surface);
+}
+
+bool Room::SeenFrom(vec3 eye) const {
+  if (box.Contains(eye)) return true;
+  for (const Box& b : seen_from)
+    if (b.Contains(eye)) return true;
+  return false;
+}
+
+std::vector<std::pair<std::pair<int, int>, const Chunk*>> World::ChunksSeenFrom(vec3 eye) const {
+  std::vector<std::pair<std::pair<int, int>, const Chunk*>> out;
+  for (const auto& [key, chunk] : chunks_) out.emplace_back(key, &chunk);
+  for (const Room& room : rooms_)
+    if (room.SeenFrom(eye))
+      for (const auto& [key, chunk] : room.chunks) out.emplace_back(key, &chunk);
+  return out;
+}
+
+std::vector<const Chunk*> World::AllChunks() const {
+  std::vector<const Chunk*> out;
+  for (const auto& [key, chunk] : chunks_) out.push_back(&chunk);
+  for (const Room& room : rooms_)
+    for (const auto& [key, chunk] : room.chunks) out.push_back(&chunk);
+  return out;
 }
 
 std::vector<Box> World::AllColliders() const {

@@ -49,6 +49,17 @@ struct Placement {
   int layer = 0;  // the render and physics layer of its root
 };
 
+// A closed room whose inside is drawn only while the camera is in its box or in one of the boxes it can
+// be seen from (the corridor before its doors, the stairs). Its scenery is chunked on its own; its
+// colliders stay with the campus's.
+struct Room {
+  std::string name;
+  Box box;
+  std::vector<Box> seen_from;
+  std::map<std::pair<int, int>, Chunk> chunks;
+  bool SeenFrom(vec3 eye) const;
+};
+
 // What a surface lets through: clear ones (the pool's water) are blended over what lies behind them.
 enum class Surface : uint32_t { kOpaque = 0, kClear = 1 };
 // The chunk material of each surface, in Surface order, and its opacity.
@@ -73,15 +84,25 @@ class World {
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
             Tone tone = Tone::kWall, Surface surface = Surface::kOpaque);
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
+  // What is drawn from here until EndRoom goes into a new room; colliders do not.
+  void BeginRoom(std::string name, Box box, std::vector<Box> seen_from);
+  void EndRoom() { room_ = -1; }
 
   const std::map<std::pair<int, int>, Chunk>& Chunks() const { return chunks_; }
   const std::vector<Placement>& Placements() const { return placements_; }
+  const std::vector<Room>& Rooms() const { return rooms_; }
   std::vector<Box> AllColliders() const;
+  // The chunks a camera at `eye` may draw: the campus's, and those of the rooms seen from there.
+  std::vector<std::pair<std::pair<int, int>, const Chunk*>> ChunksSeenFrom(vec3 eye) const;
+  // Every chunk, the rooms' included.
+  std::vector<const Chunk*> AllChunks() const;
 
  private:
   Chunk& At(vec3 centre);
   std::map<std::pair<int, int>, Chunk> chunks_;
   std::vector<Placement> placements_;
+  std::vector<Room> rooms_;
+  int room_ = -1;  // the room being built, -1 for none
 };
 
 std::pair<int, int> ChunkOf(vec3 p);
