@@ -124,6 +124,13 @@ ItemData& Row(int i) { return *Data::_itemDataArray.at(size_t(i)); }
 
 bool ColourSetting() { return Com::_this && Com::_this->_isColorSetting; }
 
+// The flag that puts the stored colours on whatever is worn in a slot; none for a slot without one.
+std::string_view ColourFlagOfSlot(const std::optional<std::string>& slot) {
+  if (slot == "equipBack") return kWingColKey;
+  if (slot == "equipLeftArm") return kArmbandColKey;
+  return {};
+}
+
 void Equip(int i) {
   Sound::SndSE("SE_kira");
   const auto& row = Row(i);
@@ -131,8 +138,9 @@ void Equip(int i) {
   if (!row._prefabPath) {
     Com::EquipRemove();
   } else {
-    store.SetBool(kWingColKey, false);
-    store.SetBool(kArmbandColKey, false);
+    // Only the slot that changes loses its colours: an armband put on beside a customised wing
+    // leaves the wing's colours on, in the game too.
+    if (std::string_view flag = ColourFlagOfSlot(row._equipKey); !flag.empty()) store.SetBool(flag, false);
     const bool colourable = row._isColorSetting && Com::_this && Com::_this->_isHuman;
     if (colourable) {
       if (row._key == "itemAngelWing_white_col")
