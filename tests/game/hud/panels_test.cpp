@@ -1,5 +1,6 @@
 // The game screen's panels: the warp grid and its destinations, the quest screen's rewards (the all-get
-// row, rows cleared while the screen is open, dialogs that outlive the screen) and the report mail.
+// row, rows cleared while the screen is open, dialogs that outlive the screen), the picture book and
+// the report mail.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "game/hud/btn.h"
 #include "game/online/banner_manager.h"
 #include "game/hud/warp.h"
+#include "game/hud/zukan.h"
+#include "game/home/edit_manager.h"
+#include "game/world/game_manager.h"
 #include "game/quests/quest.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/scroll_list.h"
@@ -231,6 +235,42 @@ TEST_F(QuestScreenTest, AHintDialogThatOutlivesTheScreenSellsNothing) {
   ASSERT_TRUE(dialog);
   Com::FindChild(dialog, "Btn1")->Get<engine::ui::Button>()->Click();
   EXPECT_EQ(Stored("coin"), 400);
+}
+
+TEST_F(UiServicesTest, PictureBookListsItsThreeNamesAndGivesTheHudBack) {
+  Main::_isGame = true;
+  GameManager::_Zukan = engine::CreateObject("Zukan");
+  GameManager::_Zukan->SetActive(false);
+  GameManager::_GameBtn = engine::CreateObject("GameBtn");
+  GameManager::_uiBtns.clear();
+  for (const char* name :
+       {"BtnRetire", "BtnSetting", "BtnWarp", "BtnQuest", "BtnSeiseki", "BtnRanking", "BtnShare"})
+    GameManager::_uiBtns[name] = engine::CreateObject(name);
+  auto shown = [] {
+    int n = 0;
+    for (const auto& [name, btn] : GameManager::_uiBtns) n += btn->active_self();
+    return n;
+  };
+
+  GameZukan::OnOff();
+  EXPECT_TRUE(GameManager::_Zukan->active_self());
+  EXPECT_FALSE(GameManager::_GameBtn->active_self());
+  EXPECT_EQ(shown(), 0);  // no HUD button is called "BtnZukan", so none comes back
+  ASSERT_TRUE(Scroll::_prebScroll);
+  EXPECT_EQ(Scroll::_prebScroll, EditManager::_ScrollZukan);
+  std::vector<std::string> titles;
+  for (const auto& row : Scroll::_prebScroll->Find("Viewport/Content")->children())
+    if (auto t = row->GetInChildren<engine::ui::Text>(true)) titles.push_back(t->text());
+  EXPECT_EQ(titles, (std::vector<std::string>{"\nクマ", "\nシロクマ", "\n？？？"}));
+
+  GameZukan::OnOff();
+  EXPECT_FALSE(GameManager::_Zukan->active_self());
+  EXPECT_TRUE(GameManager::_GameBtn->active_self());
+  EXPECT_EQ(shown(), 7);
+  EXPECT_FALSE(Scroll::_prebScroll);
+
+  GameManager::_uiBtns.clear();
+  GameManager::_Zukan = GameManager::_GameBtn = nullptr;
 }
 
 TEST(QuestPerText, CompletionLineAndTheDailyMission) {
