@@ -1,6 +1,6 @@
 // The game screen's panels: the warp grid and its destinations, the quest screen's rewards (the all-get
-// row, rows cleared while the screen is open, dialogs that outlive the screen), the picture book and
-// the report mail.
+// row, rows cleared while the screen is open, dialogs that outlive the screen), the picture book, the
+// motion grid and the report mail.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "game/world/game_manager.h"
 #include "game/quests/quest.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/lang.h"
 #include "game/shell/scroll_list.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
@@ -271,6 +272,28 @@ TEST_F(UiServicesTest, PictureBookListsItsThreeNamesAndGivesTheHudBack) {
 
   GameManager::_uiBtns.clear();
   GameManager::_Zukan = GameManager::_GameBtn = nullptr;
+}
+
+TEST_F(UiServicesTest, MotionGridStandsInRowsOfThreeAndPassesEachButtonsKey) {
+  Ref<Object> page = engine::CreateObject("TabMotion");
+  std::vector<std::string> pressed;
+  for (bool isEn : {false, true}) {
+    Com::_isEn = isEn;
+    for (const auto& c : page->children()) engine::DestroyNow(c);
+    auto labels = Btn::AddBtnPanel(
+        page, "BtnAddMotion", Lang::_motionBtnNames, [&](const std::string& key) { pressed.push_back(key); },
+        3);
+    ASSERT_EQ(labels.size(), 21u);
+    Ref<Object> first = page->Find("BtnAddMotion1"), last = page->Find("BtnAddMotion21");
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->local_position(), engine::Vec3(-90, 70, 0));
+    EXPECT_EQ(last->local_position(), engine::Vec3(90, -152, 0));
+    // The labels follow the language; the keys, and so what a press does, do not.
+    EXPECT_EQ(labels.at("Drunk")->text(), isEn ? "混乱" : "カオス");
+    last->Get<engine::ui::Button>()->Click();
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"bansyo", "bansyo"}));
+  Com::_isEn = false;
 }
 
 TEST(QuestPerText, CompletionLineAndTheDailyMission) {
