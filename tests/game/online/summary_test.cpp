@@ -1,6 +1,7 @@
 // The save summary on its way to a recording server: every field in its place, the summary
 // decrypts with the shared key, the reply sets the advert shares and cannot slip markup into the
-// version label; and the cipher agrees with the vectors made by an independent implementation.
+// version label, which marks a newer version; and the cipher agrees with the vectors made by an independent
+// implementation.
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -108,6 +109,22 @@ TEST_F(Summary, ReplyLinesEndAtTheFirstThatCannotBeHandled) {
   EXPECT_EQ(Com::_latestVer, "2.4");
   EXPECT_FLOAT_EQ(BannerManager::_adRate_mobileAds, 0.7f);
   EXPECT_FLOAT_EQ(BannerManager::_adRate_videoAds, 0);
+}
+
+TEST(VersionLabel, ANewerLatestVersionStandsOutReadAsADecimalNumber) {
+  struct Case {
+    const char *app, *latest;
+    bool isEn;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"2.3", "2.4", false, "Ver 2.3　最新 <color=#FFFF00><b><size=20>2.4</size></b></color>"},
+      {"2.3", "2.4", true, "Ver 2.3　Latest<color=#FFFF00><b><size=20>2.4</size></b></color>"},
+      {"2.3", "2.3", false, "Ver 2.3　最新 2.3"},
+      {"2.9", "2.10", false, "Ver 2.9　最新 2.10"},  // 2.10 reads as 2.1
+      {"2.3", "", false, "Ver 2.3　"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Com::VerText(c.app, c.latest, c.isEn), c.text) << c.latest;
 }
 
 TEST_F(Summary, CipherMatchesTheVectors) {
