@@ -1,7 +1,7 @@
 // The save summary on its way to a recording server: every field in its place, the summary
 // decrypts with the shared key, the reply sets the advert shares and cannot slip markup into the
-// version label, which marks a newer version; and the cipher agrees with the vectors made by an independent
-// implementation.
+// version label, which marks a newer version; and the cipher agrees with the vectors made by an
+// independent implementation.
 #include <fstream>
 #include <sstream>
 #include <vector>
