@@ -1,9 +1,10 @@
 // The game screen's panels: the warp grid and its destinations, the quest screen's rewards (the all-get
-// row, rows cleared while the screen is open, dialogs that outlive the screen), the picture book, the
-// motion grid and the report mail.
+// row, rows cleared while the screen is open, dialogs that outlive the screen), the HUD giving way to
+// them, the picture book, the motion grid and the report mail.
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/platform/address_opener.h"
 #include "engine/platform/notifications.h"
 #include "engine/ui/button.h"
@@ -236,6 +237,56 @@ TEST_F(QuestScreenTest, AHintDialogThatOutlivesTheScreenSellsNothing) {
   ASSERT_TRUE(dialog);
   Com::FindChild(dialog, "Btn1")->Get<engine::ui::Button>()->Click();
   EXPECT_EQ(Stored("coin"), 400);
+}
+
+TEST_F(UiServicesTest, HudGivesWayToPanelsAndComesBack) {
+  const std::vector<std::string> names = {"BtnRetire",  "BtnSetting", "BtnWarp", "BtnQuest",
+                                          "BtnSeiseki", "BtnRanking", "BtnShare"};
+  GameManager::_uiBtns.clear();
+  for (const auto& name : names) GameManager::_uiBtns[name] = engine::CreateObject(name);
+  auto shown = [] {
+    std::vector<std::string> out;
+    for (const auto& [name, btn] : GameManager::_uiBtns)
+      if (btn->active_self()) out.push_back(name);
+    return out;
+  };
+  struct Case {
+    std::string keep;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{"", {}}, {"BtnWarp", {"BtnWarp"}}, {"BtnZukan", {}}};
+  for (const Case& c : cases) {
+    GameManager::ShowGameUIBtn();
+    EXPECT_EQ(shown().size(), names.size());
+    GameManager::HideGameUIBtn(c.keep);
+    EXPECT_EQ(shown(), c.shown) << c.keep;
+  }
+
+  // The action bar and the control canvas go with the HUD; the mini bar goes with it but does not
+  // come back; the action button is back on its "more" icon either way.
+  GameManager::_CanvasController = engine::CreateObject("CanvasController");
+  GameManager::_GameBtn = engine::CreateObject("GameBtn");
+  GameManager::_MiniBtns = engine::CreateObject("MiniBtns");
+  GameManager::_BtnAction = engine::CreateObject("BtnAction");
+  Ref<Object> other = engine::CreateObject("IconOther", GameManager::_BtnAction);
+  Ref<Object> close = engine::CreateObject("IconOtherClose", GameManager::_BtnAction);
+  other->SetActive(false);
+  GameManager::HideAllUI(true);
+  EXPECT_FALSE(GameManager::_CanvasController->active_self() || GameManager::_GameBtn->active_self() ||
+               GameManager::_MiniBtns->active_self());
+  EXPECT_TRUE(other->active_self() && !close->active_self());
+  GameManager::ShowAllUI(false);
+  EXPECT_TRUE(GameManager::_CanvasController->active_self() && GameManager::_GameBtn->active_self());
+  EXPECT_FALSE(GameManager::_MiniBtns->active_self());
+
+  // Ending camera mode lets a paused game run again.
+  engine::time::SetScale(0);
+  GameManager::EndCameraMode();
+  EXPECT_EQ(engine::time::Scale(), 1);
+
+  GameManager::_uiBtns.clear();
+  GameManager::_CanvasController = GameManager::_GameBtn = GameManager::_MiniBtns = GameManager::_BtnAction =
+      nullptr;
 }
 
 TEST_F(UiServicesTest, PictureBookListsItsThreeNamesAndGivesTheHudBack) {
