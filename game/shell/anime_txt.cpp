@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,25 @@ Placement PlaceIn(std::string_view msg, AnimeTxtColumn column, float txtW) {
   return {column, AnimeTxtHeight(msg, column.width)};
 }
 
-engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const Placement& at, float start_y) {
+// Where a notice on screen stands now. A side panel that opens or closes while it rises changes the
+// open column: the notice moves into the new one, as a notice shown then would, so that it is never
+// cut at the panel's edge for the rest of its course.
+struct Fit {
+  AnimeTxtColumn open;  // the column it was fitted to
+  Placement at;
+};
+
+void Refit(Fit& fit, const engine::Ref<engine::Object>& box, std::string_view msg, float txtW) {
+  const AnimeTxtColumn open = ColumnNow();
+  if (open == fit.open) return;
+  fit.open = open;
+  fit.at = PlaceIn(msg, open, txtW);
+  if (auto rect = box->Get<engine::ui::RectTransform>()) rect->size_delta.x = fit.at.column.width;
+}
+
+engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const std::shared_ptr<Fit>& fit,
+                                    float start_y) {
+  const Placement& at = fit->at;
   engine::Ref<engine::Object> m = AddChild(next.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
   if (!m) return {};
   _AddAnimeTxtArray.push_back(m);
@@ -198,8 +217,15 @@ engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const Placement
   if (box) {
     engine::Vec3 p = box->local_position();
     box->set_local_position({at.column.x, start_y, p.z});
+    // The slide writes the whole position; the open column then sets its x.
+    auto keep_in_column = [fit, box, msg = next.msg, txtW = next.txtW] {
+      if (!box) return;
+      Refit(*fit, box, msg, txtW);
+      engine::Vec3 now = box->local_position();
+      if (now.x != fit->at.column.x) box->set_local_position({fit->at.column.x, now.y, now.z});
+    };
     engine::MoveLocal(box, {at.column.x, start_y - (kStartY - kEndY), p.z}, kLifeSec,
-                      {.ease = engine::Ease::Linear});
+                      {.ease = engine::Ease::Linear, .on_update = std::move(keep_in_column)});
   }
   auto fade = m->GetInChildren<engine::ui::FadeGroup>(true);
   if (fade) {
@@ -241,21 +267,23 @@ namespace {
 // The one timer that lets the line of waiting texts move on; dead when nothing waits.
 engine::Timer _animeTxtTurn;
 
-// Each notice on screen: when it appeared (real clock), the height it takes, the panel it belongs to
-// (none for most), and whether it was sent off early.
+// Each notice on screen: when it appeared (real clock), where it stands and the height it takes, the
+// panel it belongs to (none for most), and whether it was sent off early.
 struct Shown {
   engine::Ref<engine::Object> text;
   double at;
-  float height;
+  std::shared_ptr<Fit> fit;
   engine::Ref<engine::Object> screen;
   bool hurried = false;
 };
 std::vector<Shown> _shown;
 
-void RecordShown(engine::Ref<engine::Object> text, double now, float height,
-                 engine::Ref<engine::Object> screen) {
+// Shows the waiting notice `next` fitted to the open column at y start_y, and keeps track of it.
+void ShowAndRecord(const WaitingAnimeTxt& next, const Placement& at, float start_y, double now) {
+  auto fit = std::make_shared<Fit>(Fit{ColumnNow(), at});
+  engine::Ref<engine::Object> text = ShowNow(next, fit, start_y);
   std::erase_if(_shown, [](const Shown& s) { return !s.text; });
-  if (text) _shown.push_back({std::move(text), now, height, std::move(screen)});
+  if (text) _shown.push_back({std::move(text), now, std::move(fit), next.screen});
 }
 
 // The notices on screen that a new one must stay clear of: all of them, or only those over the same
@@ -263,7 +291,7 @@ void RecordShown(engine::Ref<engine::Object> text, double now, float height,
 std::vector<AnimeTxtSpan> LiveSpans(const engine::Ref<engine::Object>& screen) {
   std::vector<AnimeTxtSpan> live;
   for (const Shown& s : _shown)
-    if (s.text && (!screen || s.screen == screen)) live.push_back({BoxY(s.text), s.height});
+    if (s.text && (!screen || s.screen == screen)) live.push_back({BoxY(s.text), s.fit->at.height});
   return live;
 }
 
@@ -316,7 +344,7 @@ bool ShowOneOverItsPanel(double now) {
     Placement at = PlaceIn(it->msg, ColumnNow(), it->txtW);
     std::optional<float> start_y = AnimeTxtStartY(at.height, LiveSpans(it->screen), it->top);
     if (!start_y) return false;
-    RecordShown(ShowNow(*it, at, *start_y), now, at.height, it->screen);
+    ShowAndRecord(*it, at, *start_y, now);
     _waitingAnimeTxt.erase(it);
     return true;
   }
@@ -348,7 +376,7 @@ void NextAnimeTxt() {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
-    RecordShown(ShowNow(next, at, *start_y), now, at.height, {});
+    ShowAndRecord(next, at, *start_y, now);
     _waitingAnimeTxt.pop_front();
   }
 }

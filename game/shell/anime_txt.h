@@ -4,7 +4,8 @@
 // oldest down; when there is no room below, it waits its turn, so no notice ever covers another or
 // comes out of order. While a panel or dialog covers the view (engine/ui/cover.h), new ones wait and
 // appear when it closes, and those already rising pass behind it; a panel's own notice rises over it.
-// They keep to a column of the open view, beside the side panels and button rows (engine/ui/aside.h).
+// They keep to a column of the open view, beside the side panels and button rows (engine/ui/aside.h),
+// and one on screen moves into the new column when such a panel opens or closes.
 #pragma once
 
 #include <deque>
