@@ -54,6 +54,9 @@ constexpr float kMeasurePxPerUnit = 2;
 // The notices' column: at most the template's box, at least this wide to read, and this far from the
 // view's edges and from what stands at its sides, canvas units.
 constexpr float kColumnMaxWidth = 720, kColumnMinWidth = 360, kColumnEdge = 10;
+// Narrower than kColumnMinWidth, an open part beside a panel still beats running under the panel,
+// down to this width (the home screen's button row leaves 344).
+constexpr float kColumnLeastWidth = 340;
 // Balancing the lines of a wrapped text: the steps of the search and the width kept to spare.
 constexpr int kBalanceSteps = 6;
 constexpr float kBalanceSpare = 8;
@@ -139,7 +142,7 @@ AnimeTxtColumn AnimeTxtColumnBeside(float view_width, const std::vector<AnimeTxt
   // Centred while that leaves a column wide enough to read; beside a side panel otherwise.
   const float half = std::min({kColumnMaxWidth / 2, right, -left});
   if (2 * half >= kColumnMinWidth) return {0, 2 * half};
-  if (right - left < kColumnMinWidth) return {0, kColumnMinWidth};
+  if (right - left < kColumnLeastWidth) return {0, kColumnMinWidth};
   return {(left + right) / 2, std::min(right - left, kColumnMaxWidth)};
 }
 

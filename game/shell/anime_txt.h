@@ -74,7 +74,8 @@ struct AnimeTxtSide {
   float left, right;
 };
 // The column in a view `view_width` wide with those at its sides: centred, at most 720 wide and clear
-// of them by 10, while that leaves 360 or more; else in the middle of the open part beside them.
+// of them by 10, while that leaves 360 or more; else in the middle of the open part beside them, while
+// that is 340 or more wide; else centred, 360 wide.
 AnimeTxtColumn AnimeTxtColumnBeside(float view_width, const std::vector<AnimeTxtSide>& sides);
 
 // How long a call made at `now` waits, given the previous call's time (which it then becomes).

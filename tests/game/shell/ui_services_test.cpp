@@ -331,6 +331,7 @@ TEST_F(UiServicesTest, RisingTextsKeepToTheOpenViewAndAPanelsOwnRisesOverIt) {
            {{{210, 370}, {-400, -300}}, {0, 400}},  // the narrower side decides
            {{{35, 365}}, {-182.5f, 415}},           // a bar over the right half: beside it
            {{{-390, -100}}, {150, 480}},            // a list at the left
+           {{{-36, 356}}, {-218, 344}},             // the home screen's row: narrower, yet beside it
            {{{-50, 50}}, {0, 360}},                 // nothing open: the centre, at the least width
        })
     EXPECT_EQ(Com::AnimeTxtColumnBeside(800, c.sides), c.column) << c.sides.size();
