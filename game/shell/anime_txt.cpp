@@ -16,9 +16,9 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_render.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/rich_text.h"
+#include "game/shell/balanced_wrap.h"
 #include "game/shell/com.h"
 #include "game/shell/templates.h"
 #include "game/shell/timers.h"
@@ -48,28 +48,19 @@ constexpr float kHeldPollSec = 0.25f;
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
 // The lowest a notice may start: lower ones would slide onto the touch menu and the joystick.
 constexpr float kLowestStartY = 30;
-// Texts are measured at this many pixels a canvas unit whatever the window, so that they stack and
-// wait alike in every window.
-constexpr float kMeasurePxPerUnit = 2;
 // The notices' column: at most the template's box, at least this wide to read, and this far from the
 // view's edges and from what stands at its sides, canvas units.
 constexpr float kColumnMaxWidth = 720, kColumnMinWidth = 360, kColumnEdge = 10;
 // Narrower than kColumnMinWidth, an open part beside a panel still beats running under the panel,
 // down to this width (the home screen's button row leaves 344).
 constexpr float kColumnLeastWidth = 340;
-// Balancing the lines of a wrapped text: the steps of the search and the width kept to spare.
-constexpr int kBalanceSteps = 6;
-constexpr float kBalanceSpare = 8;
 // How far above and below the course of the notices a side panel or button row narrows their column.
 constexpr float kBandReach = 40;
 
-// The height the letters of msg take, wrapped at `width` (none: at its own line breaks only).
+// The height the letters of msg take, wrapped at `width` (none: at its own line breaks only); measured
+// alike in every window, so that notices stack and wait alike in all of them.
 float MeasuredHeight(std::string_view msg, float width) {
-  engine::ui::TextStyle style;
-  style.size = kTemplateFontSize;
-  style.px_per_unit = kMeasurePxPerUnit;
-  style.wrap_width_px = width > 0 ? width * kMeasurePxPerUnit : -1;
-  return engine::ui::MeasureText(engine::ui::ParseTags(msg, kTemplateFontSize), style).y / kMeasurePxPerUnit;
+  return WrappedHeight(msg, width, kTemplateFontSize);
 }
 
 // Pixels a canvas unit of the notices' canvas, which fits the whole reference in the window.
@@ -159,23 +150,10 @@ struct Placement {
   float height;
 };
 
-// A text that breaks into more lines in the column gets the narrowest width that keeps as many, so its
-// lines come out alike instead of a full one over a word or two; with a little to spare, since the
-// window shapes it at its own scale.
-float BalancedWidth(std::string_view msg, float width) {
-  const float height = MeasuredHeight(msg, width);
-  if (height <= MeasuredHeight(msg, -1)) return width;
-  float lo = width / 2, hi = width;
-  for (int step = 0; step < kBalanceSteps; ++step) {
-    const float mid = (lo + hi) / 2;
-    (MeasuredHeight(msg, mid) > height ? lo : hi) = mid;
-  }
-  return std::min(width, hi + kBalanceSpare);
-}
-
 Placement PlaceIn(std::string_view msg, AnimeTxtColumn column, float txtW) {
   if (txtW > 0) column.width = std::min(column.width, txtW);
-  column.width = BalancedWidth(msg, column.width);
+  // A text that breaks into more lines in the column gets them alike.
+  column.width = BalancedWidth(msg, column.width, kTemplateFontSize);
   return {column, AnimeTxtHeight(msg, column.width)};
 }
 
