@@ -1,6 +1,7 @@
 // A panel or a row of buttons at one side of the view that leaves the rest of it open (a shop list, the
-// motion bar, the round buttons of the game screen). Unlike a cover it holds nothing back: new notices
-// keep to the open part beside it, and those already rising when it opens pass behind it (cover.h).
+// motion bar, the round buttons of the game screen). Unlike a cover it holds nothing back: notices keep
+// to the open part beside it, those already rising when it opens too; while one moves there it passes
+// behind the panel (cover.h).
 #pragma once
 
 #include <vector>

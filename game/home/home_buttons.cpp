@@ -1,5 +1,11 @@
 #include "game/home/home_buttons.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
+
 #include "game/home/edit_manager.h"
 #include "game/home/shop_charactor.h"
 #include "game/home/shop_wardrobe.h"
@@ -58,11 +64,49 @@ using Home = EditManager::Component;
 // The home header's coin display stands where the quest panel has its title and close button in the
 // game scene; here the header's tab close is the way back, and the title moves below the coins.
 constexpr engine::Vec3 kHomeQuestTitlePos{-250, 150, 0};
+// The quest panel's backing as its template lays it out (centre y and height, canvas units), and the
+// room it keeps below the header's coins where a short view would put its top corner under them.
+constexpr float kQuestBaseY = 9, kQuestBaseHeight = 412, kBelowCoinsGap = 6;
+
+float CanvasScale(const engine::Ref<engine::Object>& o) {
+  auto canvas = o ? o->GetInParent<engine::ui::Canvas>() : nullptr;
+  return canvas ? canvas->ScaleFactor(engine::ui::ScreenSize()) : 1;
+}
+
+// How far the panel's top must come down to clear the coins, window pixels: none in a view tall
+// enough (4:3), where the header stands above the panel already, nor in one so wide that the panel's
+// top lies beyond the window and shows no corner.
+float QuestPanelDropPx(const engine::Ref<engine::Object>& base) {
+  auto coins = Com::FindChild(EditManager::_Header, "BtnCoinAdd");
+  auto rect = coins ? coins->Get<engine::ui::RectTransform>() : nullptr;
+  if (!rect || rect->pixel_rect().h <= 0) return 0;
+  const float window_h = engine::ui::ScreenSize().y, scale = CanvasScale(base);
+  const float coins_bottom = rect->pixel_rect().y + rect->pixel_rect().h;
+  const float base_top = window_h / 2 - (kQuestBaseY + kQuestBaseHeight / 2) * scale;
+  if (base_top < 0) return 0;
+  return std::max(0.0f, coins_bottom + kBelowCoinsGap * scale - base_top);
+}
+
+// The panel's backing starts below the coins, keeping its bottom, and its list comes down as far.
+void KeepQuestPanelBelowCoins() {
+  auto base = Com::FindChild(EditManager::_Quest, "QuestBase");
+  auto rect = base ? base->Get<engine::ui::RectTransform>() : nullptr;
+  if (!rect) return;
+  const float drop_px = QuestPanelDropPx(base), drop = drop_px / CanvasScale(base);
+  rect->size_delta.y = kQuestBaseHeight - drop;
+  engine::Vec3 p = base->local_position();
+  base->set_local_position({p.x, kQuestBaseY - drop / 2, p.z});
+  if (auto list = Com::FindChild(EditManager::_Edit, "ScrollQuest")) {
+    engine::Vec3 at = list->local_position();
+    list->set_local_position({at.x, at.y - drop_px / CanvasScale(list), at.z});
+  }
+}
 
 void FitQuestPanelUnderHeader() {
   Com::Hide(Com::FindChild(EditManager::_Quest, "BtnCloseQuest"));
   if (auto title = Com::FindChild(EditManager::_Quest, "QuestTitle"))
     title->set_local_position(kHomeQuestTitlePos);
+  KeepQuestPanelBelowCoins();
 }
 
 void OnShop(engine::Ref<Home> home) {

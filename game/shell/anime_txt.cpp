@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_render.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/rich_text.h"
+#include "game/shell/balanced_wrap.h"
 #include "game/shell/com.h"
 #include "game/shell/templates.h"
 #include "game/shell/timers.h"
@@ -47,25 +48,19 @@ constexpr float kHeldPollSec = 0.25f;
 constexpr float kLineHeight = 1.35f, kTemplateFontSize = 25, kStackGap = 6;
 // The lowest a notice may start: lower ones would slide onto the touch menu and the joystick.
 constexpr float kLowestStartY = 30;
-// Texts are measured at this many pixels a canvas unit whatever the window, so that they stack and
-// wait alike in every window.
-constexpr float kMeasurePxPerUnit = 2;
 // The notices' column: at most the template's box, at least this wide to read, and this far from the
 // view's edges and from what stands at its sides, canvas units.
 constexpr float kColumnMaxWidth = 720, kColumnMinWidth = 360, kColumnEdge = 10;
-// Balancing the lines of a wrapped text: the steps of the search and the width kept to spare.
-constexpr int kBalanceSteps = 6;
-constexpr float kBalanceSpare = 8;
+// Narrower than kColumnMinWidth, an open part beside a panel still beats running under the panel,
+// down to this width (the home screen's button row leaves 344).
+constexpr float kColumnLeastWidth = 340;
 // How far above and below the course of the notices a side panel or button row narrows their column.
 constexpr float kBandReach = 40;
 
-// The height the letters of msg take, wrapped at `width` (none: at its own line breaks only).
+// The height the letters of msg take, wrapped at `width` (none: at its own line breaks only); measured
+// alike in every window, so that notices stack and wait alike in all of them.
 float MeasuredHeight(std::string_view msg, float width) {
-  engine::ui::TextStyle style;
-  style.size = kTemplateFontSize;
-  style.px_per_unit = kMeasurePxPerUnit;
-  style.wrap_width_px = width > 0 ? width * kMeasurePxPerUnit : -1;
-  return engine::ui::MeasureText(engine::ui::ParseTags(msg, kTemplateFontSize), style).y / kMeasurePxPerUnit;
+  return WrappedHeight(msg, width, kTemplateFontSize);
 }
 
 // Pixels a canvas unit of the notices' canvas, which fits the whole reference in the window.
@@ -138,7 +133,7 @@ AnimeTxtColumn AnimeTxtColumnBeside(float view_width, const std::vector<AnimeTxt
   // Centred while that leaves a column wide enough to read; beside a side panel otherwise.
   const float half = std::min({kColumnMaxWidth / 2, right, -left});
   if (2 * half >= kColumnMinWidth) return {0, 2 * half};
-  if (right - left < kColumnMinWidth) return {0, kColumnMinWidth};
+  if (right - left < kColumnLeastWidth) return {0, kColumnMinWidth};
   return {(left + right) / 2, std::min(right - left, kColumnMaxWidth)};
 }
 
@@ -155,27 +150,32 @@ struct Placement {
   float height;
 };
 
-// A text that breaks into more lines in the column gets the narrowest width that keeps as many, so its
-// lines come out alike instead of a full one over a word or two; with a little to spare, since the
-// window shapes it at its own scale.
-float BalancedWidth(std::string_view msg, float width) {
-  const float height = MeasuredHeight(msg, width);
-  if (height <= MeasuredHeight(msg, -1)) return width;
-  float lo = width / 2, hi = width;
-  for (int step = 0; step < kBalanceSteps; ++step) {
-    const float mid = (lo + hi) / 2;
-    (MeasuredHeight(msg, mid) > height ? lo : hi) = mid;
-  }
-  return std::min(width, hi + kBalanceSpare);
-}
-
 Placement PlaceIn(std::string_view msg, AnimeTxtColumn column, float txtW) {
   if (txtW > 0) column.width = std::min(column.width, txtW);
-  column.width = BalancedWidth(msg, column.width);
+  // A text that breaks into more lines in the column gets them alike.
+  column.width = BalancedWidth(msg, column.width, kTemplateFontSize);
   return {column, AnimeTxtHeight(msg, column.width)};
 }
 
-engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const Placement& at, float start_y) {
+// Where a notice on screen stands now. A side panel that opens or closes while it rises changes the
+// open column: the notice moves into the new one, as a notice shown then would, so that it is never
+// cut at the panel's edge for the rest of its course.
+struct Fit {
+  AnimeTxtColumn open;  // the column it was fitted to
+  Placement at;
+};
+
+void Refit(Fit& fit, const engine::Ref<engine::Object>& box, std::string_view msg, float txtW) {
+  const AnimeTxtColumn open = ColumnNow();
+  if (open == fit.open) return;
+  fit.open = open;
+  fit.at = PlaceIn(msg, open, txtW);
+  if (auto rect = box->Get<engine::ui::RectTransform>()) rect->size_delta.x = fit.at.column.width;
+}
+
+engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const std::shared_ptr<Fit>& fit,
+                                    float start_y) {
+  const Placement& at = fit->at;
   engine::Ref<engine::Object> m = AddChild(next.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
   if (!m) return {};
   _AddAnimeTxtArray.push_back(m);
@@ -198,8 +198,15 @@ engine::Ref<engine::Object> ShowNow(const WaitingAnimeTxt& next, const Placement
   if (box) {
     engine::Vec3 p = box->local_position();
     box->set_local_position({at.column.x, start_y, p.z});
+    // The slide writes the whole position; the open column then sets its x.
+    auto keep_in_column = [fit, box, msg = next.msg, txtW = next.txtW] {
+      if (!box) return;
+      Refit(*fit, box, msg, txtW);
+      engine::Vec3 now = box->local_position();
+      if (now.x != fit->at.column.x) box->set_local_position({fit->at.column.x, now.y, now.z});
+    };
     engine::MoveLocal(box, {at.column.x, start_y - (kStartY - kEndY), p.z}, kLifeSec,
-                      {.ease = engine::Ease::Linear});
+                      {.ease = engine::Ease::Linear, .on_update = std::move(keep_in_column)});
   }
   auto fade = m->GetInChildren<engine::ui::FadeGroup>(true);
   if (fade) {
@@ -241,21 +248,23 @@ namespace {
 // The one timer that lets the line of waiting texts move on; dead when nothing waits.
 engine::Timer _animeTxtTurn;
 
-// Each notice on screen: when it appeared (real clock), the height it takes, the panel it belongs to
-// (none for most), and whether it was sent off early.
+// Each notice on screen: when it appeared (real clock), where it stands and the height it takes, the
+// panel it belongs to (none for most), and whether it was sent off early.
 struct Shown {
   engine::Ref<engine::Object> text;
   double at;
-  float height;
+  std::shared_ptr<Fit> fit;
   engine::Ref<engine::Object> screen;
   bool hurried = false;
 };
 std::vector<Shown> _shown;
 
-void RecordShown(engine::Ref<engine::Object> text, double now, float height,
-                 engine::Ref<engine::Object> screen) {
+// Shows the waiting notice `next` fitted to the open column at y start_y, and keeps track of it.
+void ShowAndRecord(const WaitingAnimeTxt& next, const Placement& at, float start_y, double now) {
+  auto fit = std::make_shared<Fit>(Fit{ColumnNow(), at});
+  engine::Ref<engine::Object> text = ShowNow(next, fit, start_y);
   std::erase_if(_shown, [](const Shown& s) { return !s.text; });
-  if (text) _shown.push_back({std::move(text), now, height, std::move(screen)});
+  if (text) _shown.push_back({std::move(text), now, std::move(fit), next.screen});
 }
 
 // The notices on screen that a new one must stay clear of: all of them, or only those over the same
@@ -263,7 +272,7 @@ void RecordShown(engine::Ref<engine::Object> text, double now, float height,
 std::vector<AnimeTxtSpan> LiveSpans(const engine::Ref<engine::Object>& screen) {
   std::vector<AnimeTxtSpan> live;
   for (const Shown& s : _shown)
-    if (s.text && (!screen || s.screen == screen)) live.push_back({BoxY(s.text), s.height});
+    if (s.text && (!screen || s.screen == screen)) live.push_back({BoxY(s.text), s.fit->at.height});
   return live;
 }
 
@@ -316,7 +325,7 @@ bool ShowOneOverItsPanel(double now) {
     Placement at = PlaceIn(it->msg, ColumnNow(), it->txtW);
     std::optional<float> start_y = AnimeTxtStartY(at.height, LiveSpans(it->screen), it->top);
     if (!start_y) return false;
-    RecordShown(ShowNow(*it, at, *start_y), now, at.height, it->screen);
+    ShowAndRecord(*it, at, *start_y, now);
     _waitingAnimeTxt.erase(it);
     return true;
   }
@@ -348,7 +357,7 @@ void NextAnimeTxt() {
       _animeTxtTurn = SetTimeout(NextAnimeTxt, kHeldPollSec);
       return;
     }
-    RecordShown(ShowNow(next, at, *start_y), now, at.height, {});
+    ShowAndRecord(next, at, *start_y, now);
     _waitingAnimeTxt.pop_front();
   }
 }

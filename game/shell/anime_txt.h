@@ -4,7 +4,8 @@
 // oldest down; when there is no room below, it waits its turn, so no notice ever covers another or
 // comes out of order. While a panel or dialog covers the view (engine/ui/cover.h), new ones wait and
 // appear when it closes, and those already rising pass behind it; a panel's own notice rises over it.
-// They keep to a column of the open view, beside the side panels and button rows (engine/ui/aside.h).
+// They keep to a column of the open view, beside the side panels and button rows (engine/ui/aside.h),
+// and one on screen moves into the new column when such a panel opens or closes.
 #pragma once
 
 #include <deque>
@@ -73,7 +74,8 @@ struct AnimeTxtSide {
   float left, right;
 };
 // The column in a view `view_width` wide with those at its sides: centred, at most 720 wide and clear
-// of them by 10, while that leaves 360 or more; else in the middle of the open part beside them.
+// of them by 10, while that leaves 360 or more; else in the middle of the open part beside them, while
+// that is 340 or more wide; else centred, 360 wide.
 AnimeTxtColumn AnimeTxtColumnBeside(float view_width, const std::vector<AnimeTxtSide>& sides);
 
 // How long a call made at `now` waits, given the previous call's time (which it then becomes).

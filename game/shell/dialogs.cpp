@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/home/edit_manager.h"
 #include "game/shell/anime_txt.h"
+#include "game/shell/balanced_wrap.h"
 #include "game/shell/buttons.h"
 #include "game/shell/com.h"
 #include "game/shell/scene_objects.h"
@@ -38,8 +39,15 @@ constexpr float kNoticeOutline = 0.16f, kNoticeSec = 4, kNoticeAlpha = 0.7f;
 
 std::string Sized(std::string_view msg) { return "<size=25>" + std::string(msg) + "</size>"; }
 
+// A message that wraps gets lines alike: its box narrows to the narrowest width that keeps as many.
+// One too long for its box shrinks to fit instead (engine::ui::Text::shrink), at the box's width.
 void WriteMessage(const engine::Ref<engine::Object>& dialog, std::string_view msg) {
-  if (auto text = dialog->GetInChildren<engine::ui::PlainText>(true)) text->set_text(Sized(msg));
+  auto text = dialog->GetInChildren<engine::ui::PlainText>(true);
+  if (!text) return;
+  text->set_text(Sized(msg));
+  auto rect = text->owner().Get<engine::ui::RectTransform>();
+  if (!rect || WrappedHeight(text->text(), rect->size_delta.x, text->font_size) > rect->size_delta.y) return;
+  rect->size_delta.x = BalancedWidth(text->text(), rect->size_delta.x, text->font_size);
 }
 
 // The two-button templates carry the Japanese cancel caption; a Chinese player reads their own.

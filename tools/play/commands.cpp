@@ -205,8 +205,26 @@ Outcome ExpectBeside(Context& c, const std::string& piece, const std::string& ta
   return {};
 }
 
+// Two shown objects' rectangles keep clear of each other.
+Outcome ExpectApart(const std::string& one, const std::string& other) {
+  auto rect_of = [](const std::string& target) {
+    engine::Ref<engine::Object> o = FindTarget(target);
+    return o && o->active_in_hierarchy() ? o->Get<engine::ui::RectTransform>() : nullptr;
+  };
+  auto a = rect_of(one), b = rect_of(other);
+  if (!a || !b)
+    return fmt::format("expected {} and {} to be shown with rectangles, they are not", one, other);
+  if (Overlap(a->pixel_rect(), b->pixel_rect()))
+    return fmt::format("expected {} and {} apart, they overlap", one, other);
+  return {};
+}
+
 Outcome Expect(Context& c, const Args& a) {
   const std::string& what = a[0];
+  if (what == "apart") {
+    if (a.size() != 3) throw BadScript("expect apart takes two targets");
+    return ExpectApart(a[1], a[2]);
+  }
   if (what == "beside") {
     if (a.size() != 3) throw BadScript("expect beside takes a piece of text and a target");
     return ExpectBeside(c, a[1], a[2]);
@@ -244,7 +262,8 @@ Outcome Expect(Context& c, const Args& a) {
       return fmt::format("expected {} to be drawn whole, {} is drawn over it", a[1], over->path());
     return {};
   }
-  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, beside, store, sound or whole)", what));
+  throw BadScript(
+      fmt::format("expect what? \"{}\" (text, no-text, beside, apart, store, sound or whole)", what));
 }
 
 Outcome Print(Context& c, const Args& a) {

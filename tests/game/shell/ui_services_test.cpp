@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "game/shell/action_buttons.h"
 #include "game/shell/anime_txt.h"
+#include "game/shell/balanced_wrap.h"
 #include "game/shell/bubbles.h"
 #include "game/shell/buttons.h"
 #include "game/shell/cover_transparent.h"
@@ -118,6 +119,31 @@ TEST_F(UiServicesTest, DialogButtonClosesItsDialogBeforeCallingBack) {
     engine::DestroyNow(two);
   }
   Com::_isEn = false;
+}
+
+TEST_F(UiServicesTest, AWrappedDialogMessageGetsLinesAlike) {
+  // At the template's width the first sentence of the quality advice left its last two letters alone
+  // on a line; a one-line message keeps the template's width.
+  const std::string advice =
+      "ロード後にもし落ちる場合は、左上の歯車ボタンの設定→画質を軽くしてみてください。\n\n現在の画質 : 3 "
+      "(最大3)";
+  for (const std::string& msg : {advice, std::string("OK?")}) {
+    Ref<Object> d = Com::ShowDialog(msg);
+    ASSERT_TRUE(d);
+    auto text = d->GetInChildren<engine::ui::PlainText>(true);
+    ASSERT_TRUE(text);
+    auto rect = text->owner().Get<engine::ui::RectTransform>();
+    const float full = 490, width = rect->size_delta.x, size = text->font_size;
+    const bool wraps =
+        Com::WrappedHeight(text->text(), full, size) > Com::WrappedHeight(text->text(), -1, size);
+    EXPECT_EQ(Com::WrappedHeight(text->text(), width, size), Com::WrappedHeight(text->text(), full, size))
+        << "it keeps its lines: " << msg;
+    if (wraps)
+      EXPECT_LT(width, 0.85f * full) << "its lines come out alike";
+    else
+      EXPECT_EQ(width, full);
+    engine::DestroyNow(d);
+  }
 }
 
 TEST_F(UiServicesTest, NamedButtonsStandByTheirCount) {
@@ -331,6 +357,7 @@ TEST_F(UiServicesTest, RisingTextsKeepToTheOpenViewAndAPanelsOwnRisesOverIt) {
            {{{210, 370}, {-400, -300}}, {0, 400}},  // the narrower side decides
            {{{35, 365}}, {-182.5f, 415}},           // a bar over the right half: beside it
            {{{-390, -100}}, {150, 480}},            // a list at the left
+           {{{-36, 356}}, {-218, 344}},             // the home screen's row: narrower, yet beside it
            {{{-50, 50}}, {0, 360}},                 // nothing open: the centre, at the least width
        })
     EXPECT_EQ(Com::AnimeTxtColumnBeside(800, c.sides), c.column) << c.sides.size();
