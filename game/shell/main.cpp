@@ -134,6 +134,15 @@ engine::Ref<engine::Object> FindDevConsole() {
   return {};
 }
 
+// The loading panel is part of the home screen, which is hidden as the game loads: it is lifted out
+// of it first, so the percentage stays in view until the game scene replaces everything.
+void KeepInView(const engine::Ref<engine::ui::Text>& txt) {
+  if (!txt || !_EditRoot) return;
+  engine::Ref<engine::Object> panel = txt->object();
+  while (panel && panel->parent() && panel->parent() != _EditRoot) panel = panel->parent();
+  if (panel && panel->parent() == _EditRoot) panel->SetParent({});
+}
+
 void ClearSceneStatics() {
   Player::_anime_force_label.clear();
   Player::_anime_liedown = nullptr;
@@ -247,6 +256,7 @@ void Component::OnOpeningOk() {
 }
 
 void Component::LoadGame(engine::Ref<engine::ui::Text> txt, std::string msg) {
+  KeepInView(txt);
   if (_EditRoot) _EditRoot->SetActive(false);
   auto progress = std::make_shared<LoadProgress>();
   progress->txt = txt;

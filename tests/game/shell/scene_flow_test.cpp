@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/dialogs.h"
 #include "game/shell/register.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
@@ -87,10 +88,17 @@ TEST_F(SceneFlowTest, FirstLaunchThenGameAndBack) {
   EXPECT_EQ(Com::_phase, 1);
   EXPECT_EQ(s.GetString("dailyMissionStr", "x"), "");
 
-  // Start a game behind the loading text.
-  auto txt = engine::CreateObject("LoadingText")->Add<engine::ui::Label>();
+  // Start a game behind the home screen's loading panel, as its start button does: the home screen
+  // goes, the percentage stays in view.
+  ASSERT_TRUE(Com::_LoadPanel);
+  Com::ShowLoading();
+  auto txtObject = Com::_LoadPanel->Find("Text");
+  ASSERT_TRUE(txtObject);
+  auto txt = txtObject->Get<engine::ui::Text>();
+  ASSERT_TRUE(txt);
   Main::_Main->LoadGame(txt, "");
   EXPECT_FALSE(Main::_EditRoot->active_self());
+  EXPECT_TRUE(txtObject->active_in_hierarchy()) << "the loading text is hidden with the home screen";
   std::vector<std::string> shown;
   for (int i = 0; i < 600 && engine::CurrentSceneName() != "Game"; ++i) {
     Frames(1);
