@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/shell/nearest.h"
@@ -16,6 +17,7 @@
 #include "game/shell/placement.h"
 #include "game/shell/string_tables.h"
 #include "game/shell/templates.h"
+#include "game/shell/touch.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -187,6 +189,37 @@ TEST_F(SceneUtilities, ShufflesOnlyReorder) {
     seen.insert(row[0]);
   }
   EXPECT_EQ(seen.size(), 8u);
+}
+
+// The mouse is one finger, read with a device's touch phases: 0 also while it has just gone down.
+TEST_F(SceneUtilities, TouchReadsAsAFingerDoes) {
+  namespace input = engine::input;
+  input::ReleaseAll();
+  input::BeginFrame();
+  EXPECT_EQ(Com::GetTouch(), 0);
+  EXPECT_FALSE(Com::IsTap());
+  EXPECT_EQ(Com::GetTouchPosition(), engine::Vec3(0));
+
+  input::FeedPointer({100, 200}, true);
+  EXPECT_EQ(Com::GetTouch(), 0) << "began";
+  EXPECT_TRUE(Com::IsTap());
+  EXPECT_EQ(Com::GetTouchPosition(), engine::Vec3(100, 200, 0));
+  Com::_prebTouchPos = Com::GetTouchPosition();
+
+  input::BeginFrame();
+  EXPECT_EQ(Com::GetTouch(), 2) << "stationary";
+  input::BeginFrame();
+  input::FeedPointerMove({130, 190});
+  EXPECT_EQ(Com::GetTouch(), 1) << "moved";
+  EXPECT_EQ(Com::GetTouchPositionDiff(), engine::Vec3(30, -10, 0));
+
+  input::BeginFrame();
+  input::FeedPointer({130, 190}, false);
+  EXPECT_EQ(Com::GetTouch(), 3) << "ended";
+  EXPECT_FALSE(Com::IsTap());
+  input::BeginFrame();
+  EXPECT_EQ(Com::GetTouch(), 0);
+  Com::_prebTouchPos = engine::Vec3(0);
 }
 
 TEST_F(SceneUtilities, NameTests) {
