@@ -199,6 +199,8 @@ void GotoAndPlay(engine::Ref<engine::Object> m, std::string_view label, float fa
 
 void setLowSmrQuality(engine::Ref<engine::Object> /*fbx*/,
                       engine::Ref<engine::render::SkinnedMeshRenderer> smr0) {
+  // Our renderer has no light or reflection probes, motion vectors or per-mesh bone counts: of the
+  // low-quality settings, not casting a shadow is the one a mesh can take here.
   if (smr0) smr0->cast_shadow = false;
 }
 
