@@ -1,5 +1,6 @@
 // The real scenes: the first launch boots through the splash into the home scene, the start of a
 // game loads the game scene behind the percentage, and leaving it goes home again.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,10 +15,12 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/services.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/register.h"
+#include "game/shell/scene_components.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "engine/animation/animator.h"
@@ -142,6 +145,32 @@ TEST_F(SceneFlowTest, SecondLaunchOnlyCountsAndPaysAPendingReward) {
   EXPECT_EQ(s.GetInt("bootCount"), 2);
   EXPECT_EQ(s.GetInt("gem"), 5);
   EXPECT_EQ(s.GetInt("coin"), 42);
+}
+
+// A scene's loading bar: its panel shows, the bar follows the load of "Load1", which forwards to the
+// home scene; that scene runs at 60 frames a second, as its SetFPS says.
+TEST_F(SceneFlowTest, TheLoadingBarFollowsLoad1OnToTheHomeScene) {
+  FirstBoot::Init();
+  auto panel = engine::CreateObject("LoadPanel");
+  panel->SetActive(false);
+  auto slider = engine::CreateObject("LoadBar")->Add<engine::ui::Slider>();
+  auto loading = engine::CreateObject("Holder")->Add<Loading>();
+  loading->loadUI = panel;
+  loading->slider = slider;
+  loading->NextScene();
+  EXPECT_TRUE(panel->active_self());
+  std::vector<float> bar;
+  ASSERT_TRUE(RunUntil([&] {
+    if (slider) bar.push_back(slider->value());
+    return engine::CurrentSceneName() == "Load1";
+  }));
+  ASSERT_FALSE(bar.empty());
+  EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+  EXPECT_GT(bar.back(), 0.5f);
+  EXPECT_LE(bar.back(), 1.0f);
+  ASSERT_TRUE(RunUntilScene("Start"));
+  Frames(3);
+  EXPECT_EQ(engine::time::TargetFrameRate(), SetFPS::kFrameRate);
 }
 
 }  // namespace
