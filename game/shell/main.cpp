@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
@@ -140,7 +141,11 @@ void KeepInView(const engine::Ref<engine::ui::Text>& txt) {
   if (!txt || !_EditRoot) return;
   engine::Ref<engine::Object> panel = txt->object();
   while (panel && panel->parent() && panel->parent() != _EditRoot) panel = panel->parent();
-  if (panel && panel->parent() == _EditRoot) panel->SetParent({});
+  if (!panel || panel->parent() != _EditRoot) return;
+  panel->SetParent({});
+  // With the home screen gone it covers nothing: notices still waiting for that screen to clear come
+  // now and go with it, instead of waiting on into the campus ahead of the game's own.
+  if (auto cover = panel->Get<engine::ui::Cover>()) cover->set_enabled(false);
 }
 
 void ClearSceneStatics() {

@@ -15,6 +15,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/services.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -102,6 +103,10 @@ TEST_F(SceneFlowTest, FirstLaunchThenGameAndBack) {
   Main::_Main->LoadGame(txt, "");
   EXPECT_FALSE(Main::_EditRoot->active_self());
   EXPECT_TRUE(txtObject->active_in_hierarchy()) << "the loading text is hidden with the home screen";
+  // It covers no home screen any more: notices that waited for one do not wait on into the campus.
+  auto cover = Com::_LoadPanel->Get<engine::ui::Cover>();
+  ASSERT_TRUE(cover);
+  EXPECT_FALSE(cover->enabled());
   std::vector<std::string> shown;
   for (int i = 0; i < 600 && engine::CurrentSceneName() != "Game"; ++i) {
     Frames(1);
