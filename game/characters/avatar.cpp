@@ -33,6 +33,8 @@ constexpr float kHomeAvatarYaw = 180;
 constexpr float kRandomMotionShare = 0.95f;
 constexpr float kBackToWalkFade = 0.3f;
 constexpr const char* kRandomState = "TestAnime";
+// The ground texture that ChangeTexture dresses a model in (baked at the content's top level).
+constexpr const char* kHillGrass = "Grass (Hill)";
 
 std::string FileName(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -197,6 +199,8 @@ void GotoAndPlay(engine::Ref<engine::Object> m, std::string_view label, float fa
 
 void setLowSmrQuality(engine::Ref<engine::Object> /*fbx*/,
                       engine::Ref<engine::render::SkinnedMeshRenderer> smr0) {
+  // Our renderer has no light or reflection probes, motion vectors or per-mesh bone counts: of the
+  // low-quality settings, not casting a shadow is the one a mesh can take here.
   if (smr0) smr0->cast_shadow = false;
 }
 
@@ -218,7 +222,7 @@ void SetTexture(engine::Ref<engine::render::SkinnedMeshRenderer> smr, engine::re
 void ChangeTexture(engine::Ref<engine::Object> g, int /*id*/) {
   if (!g) return;
   auto r = g->Get<engine::render::MeshRenderer>();
-  if (r && !r->materials.empty()) r->materials[0].texture = engine::render::Texture::Load("Grass (Hill)");
+  if (r && !r->materials.empty()) r->materials[0].texture = engine::render::Texture::Load(kHillGrass);
 }
 
 engine::Ref<engine::Object> AddBag(std::string_view type) {

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/characters/data.h"
@@ -134,6 +135,19 @@ engine::Ref<engine::Object> FindDevConsole() {
   return {};
 }
 
+// The loading panel is part of the home screen, which is hidden as the game loads: it is lifted out
+// of it first, so the percentage stays in view until the game scene replaces everything.
+void KeepInView(const engine::Ref<engine::ui::Text>& txt) {
+  if (!txt || !_EditRoot) return;
+  engine::Ref<engine::Object> panel = txt->object();
+  while (panel && panel->parent() && panel->parent() != _EditRoot) panel = panel->parent();
+  if (!panel || panel->parent() != _EditRoot) return;
+  panel->SetParent({});
+  // With the home screen gone it covers nothing: notices still waiting for that screen to clear come
+  // now and go with it, instead of waiting on into the campus ahead of the game's own.
+  if (auto cover = panel->Get<engine::ui::Cover>()) cover->set_enabled(false);
+}
+
 void ClearSceneStatics() {
   Player::_anime_force_label.clear();
   Player::_anime_liedown = nullptr;
@@ -247,6 +261,7 @@ void Component::OnOpeningOk() {
 }
 
 void Component::LoadGame(engine::Ref<engine::ui::Text> txt, std::string msg) {
+  KeepInView(txt);
   if (_EditRoot) _EditRoot->SetActive(false);
   auto progress = std::make_shared<LoadProgress>();
   progress->txt = txt;

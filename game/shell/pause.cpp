@@ -44,6 +44,13 @@ bool SnackDialogOpen() {
 
 bool PauseDialogOpen() { return _this && _this->_dialog_pause; }
 
+// The notices that were rising when the game stopped stand still behind the see-through pause card,
+// where they read as a blur over its title: they wait out of sight until play goes on.
+void ShowRisingTexts(bool show) {
+  for (const engine::Ref<engine::Object>& m : _AddAnimeTxtArray)
+    if (m) m->SetActive(show);
+}
+
 std::string PauseText() {
   return fmt::format("<size=40>暂停</size>\n\n<size=24>{} {}/{}</size>",
                      _isEn ? "已完成任务 " : "クリアしたクエスト", Quest::GetEndQuestCount(),
@@ -89,9 +96,11 @@ void Component::ShowPause() {
   _dialog_pause = ShowDialog(PauseText(), [self] {
     engine::time::SetScale(1);
     if (self) self->_dialog_pause = nullptr;
+    ShowRisingTexts(true);
     BannerManager::HideBanner();
   });
   if (!_dialog_pause) return;
+  ShowRisingTexts(false);
   if (auto base = _dialog_pause->Find("Base"))
     if (auto image = base->Get<engine::ui::Image>()) image->color = kPauseBaseColor;
 }

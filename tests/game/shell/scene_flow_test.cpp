@@ -1,5 +1,6 @@
 // The real scenes: the first launch boots through the splash into the home scene, the start of a
 // game loads the game scene behind the percentage, and leaving it goes home again.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,9 +15,13 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/services.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/cover.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/dialogs.h"
 #include "game/shell/register.h"
+#include "game/shell/scene_components.h"
 #include "game/shell/sound.h"
 #include "game/shell/stored_settings.h"
 #include "engine/animation/animator.h"
@@ -87,10 +92,21 @@ TEST_F(SceneFlowTest, FirstLaunchThenGameAndBack) {
   EXPECT_EQ(Com::_phase, 1);
   EXPECT_EQ(s.GetString("dailyMissionStr", "x"), "");
 
-  // Start a game behind the loading text.
-  auto txt = engine::CreateObject("LoadingText")->Add<engine::ui::Label>();
+  // Start a game behind the home screen's loading panel, as its start button does: the home screen
+  // goes, the percentage stays in view.
+  ASSERT_TRUE(Com::_LoadPanel);
+  Com::ShowLoading();
+  auto txtObject = Com::_LoadPanel->Find("Text");
+  ASSERT_TRUE(txtObject);
+  auto txt = txtObject->Get<engine::ui::Text>();
+  ASSERT_TRUE(txt);
   Main::_Main->LoadGame(txt, "");
   EXPECT_FALSE(Main::_EditRoot->active_self());
+  EXPECT_TRUE(txtObject->active_in_hierarchy()) << "the loading text is hidden with the home screen";
+  // It covers no home screen any more: notices that waited for one do not wait on into the campus.
+  auto cover = Com::_LoadPanel->Get<engine::ui::Cover>();
+  ASSERT_TRUE(cover);
+  EXPECT_FALSE(cover->enabled());
   std::vector<std::string> shown;
   for (int i = 0; i < 600 && engine::CurrentSceneName() != "Game"; ++i) {
     Frames(1);
@@ -134,6 +150,32 @@ TEST_F(SceneFlowTest, SecondLaunchOnlyCountsAndPaysAPendingReward) {
   EXPECT_EQ(s.GetInt("bootCount"), 2);
   EXPECT_EQ(s.GetInt("gem"), 5);
   EXPECT_EQ(s.GetInt("coin"), 42);
+}
+
+// A scene's loading bar: its panel shows, the bar follows the load of "Load1", which forwards to the
+// home scene; that scene runs at 60 frames a second, as its SetFPS says.
+TEST_F(SceneFlowTest, TheLoadingBarFollowsLoad1OnToTheHomeScene) {
+  FirstBoot::Init();
+  auto panel = engine::CreateObject("LoadPanel");
+  panel->SetActive(false);
+  auto slider = engine::CreateObject("LoadBar")->Add<engine::ui::Slider>();
+  auto loading = engine::CreateObject("Holder")->Add<Loading>();
+  loading->loadUI = panel;
+  loading->slider = slider;
+  loading->NextScene();
+  EXPECT_TRUE(panel->active_self());
+  std::vector<float> bar;
+  ASSERT_TRUE(RunUntil([&] {
+    if (slider) bar.push_back(slider->value());
+    return engine::CurrentSceneName() == "Load1";
+  }));
+  ASSERT_FALSE(bar.empty());
+  EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+  EXPECT_GT(bar.back(), 0.5f);
+  EXPECT_LE(bar.back(), 1.0f);
+  ASSERT_TRUE(RunUntilScene("Start"));
+  Frames(3);
+  EXPECT_EQ(engine::time::TargetFrameRate(), SetFPS::kFrameRate);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/shell/dialogs.h"
 #include "game/player/player.h"
 #include "game/shell/help.h"
+#include "game/shell/pause.h"
 #include "game/shell/hit_test.h"
 #include "game/shell/render_quality.h"
 #include "game/shell/scroll_list.h"
@@ -525,6 +526,31 @@ TEST_F(UiServicesTest, CoverBetweenCameraAndSubjectStopsDrawingUntilTheLineIsCle
 
   EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"NoSuchLayer"}), 1u << 31);
   EXPECT_EQ(SCCameraCoverTransparent::MaskOf({"29", "Character"}), (1u << 29) | (1u << 31));
+}
+
+// The notices rising when the game stopped wait out of sight behind the pause card, which shows the
+// cleared quests, and come back when play goes on.
+TEST_F(UiServicesTest, PauseCardHidesTheStoppedNoticesUntilPlayGoesOn) {
+  Com::_this = engine::CreateObject("Main")->Add<Com::Component>();
+  Com::_isSuspended = false;  // the app is in front: the component's start brings no pause
+  Main::_isGame = true;
+  Com::AddAnimeTxt("クエスト完了");
+  Frames(2);
+  ASSERT_EQ(Com::_AddAnimeTxtArray.size(), 1u);
+  Ref<Object> notice = Com::_AddAnimeTxtArray[0];
+  Com::_this->ShowPause();
+  ASSERT_TRUE(Com::_this->_dialog_pause);
+  EXPECT_EQ(engine::time::Scale(), 0.0f);
+  EXPECT_FALSE(notice->active_self());
+  auto text = Com::_this->_dialog_pause->GetInChildren<engine::ui::PlainText>(true);
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->text().find("クリアしたクエスト "), std::string::npos) << text->text();
+  Frames(2);
+  ButtonOf(Com::_this->_dialog_pause, "BtnOK")->Click();
+  EXPECT_FALSE(Com::_this->_dialog_pause);
+  EXPECT_EQ(engine::time::Scale(), 1.0f);
+  EXPECT_TRUE(notice->active_self());
+  Main::_isGame = false;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ void AddPanels(std::vector<Recipe>& table);
 void AddEquipment(std::vector<Recipe>& table);
 // The game's own icon, which its reminders carry.
 void AddAppIcon(std::vector<Recipe>& table);
+// Ground textures that models can be dressed in.
+void AddGround(std::vector<Recipe>& table);
 
 inline std::vector<Recipe> All() {
   std::vector<Recipe> table;
@@ -35,6 +37,7 @@ inline std::vector<Recipe> All() {
   AddEquipment(table);
   AddPanels(table);
   AddAppIcon(table);
+  AddGround(table);
   return table;
 }
 
