@@ -11,4 +11,9 @@ namespace engine::render {
 // model as modelled. Returns false, and leaves the piece where it is, when model has no skinned mesh.
 bool PinToSkin(Ref<Object> piece, Ref<Object> model);
 
+// As PinToSkin, and the piece moves into the middle of the far end of what its bone carries: the
+// last `length` metres of it, going out from the bone through the piece (a hand at the end of the
+// forearm). It keeps its turn.
+bool PinToFarEnd(Ref<Object> piece, Ref<Object> model, float length);
+
 }  // namespace engine::render

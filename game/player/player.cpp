@@ -8,13 +8,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/skin_pin.h"
 #include "engine/scene/scene.h"
 #include "game/characters/avatar.h"
 #include "game/characters/data.h"
 #include "game/characters/equipment.h"
 #include "game/characters/motion.h"
 #include "game/characters/text_match.h"
+#include "game/player/hand_grip.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
@@ -240,9 +240,7 @@ void Player::FindHands() {
                                             : kStudentRightHand;
   bool rigged = _isHuman || _isFrogMan;
   _RightHand = rigged ? _fbx->Find(hand) : engine::Ref<engine::Object>{};
-  // The rig's hand is an empty node left where the hand was modelled, and the clips move only the
-  // skin's bones: on the bone that carries the skin there, what it holds follows the swinging arm.
-  if (_RightHand) engine::render::PinToSkin(_RightHand, _fbx);
+  if (_RightHand) HandGrip::Fit(_RightHand, _fbx);
   if (_isHumalLowPoly && !_isFrogMan) engine::log::Trace("rightHand= {}", bool(_RightHand));
   // With no hand bone (an animal) there is no hand: what it is given sits on its shoulders instead.
   _LeftHand = engine::CreateObject("LeftHand", _fbx);

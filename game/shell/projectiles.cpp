@@ -100,16 +100,7 @@ void AddExplosionWind(engine::Vec3 pos) {
 
 engine::Ref<engine::Object> AddHand(std::string_view path) {
   auto obj = AddChild(path);
-  if (!obj) return {};
-  auto hand = Player::_RightHand;
-  if (hand && hand->parent()) {
-    obj->set_position(hand->position());
-    obj->SetParent(hand);
-  } else if (Player::_fbx) {
-    float kataY = Player::_this ? Player::_this->_kataY : 1;
-    obj->set_position(Player::_fbx->position() + engine::Vec3(0, kataY, 0));
-    obj->SetParent(Player::_fbx);
-  }
+  PutInHand(obj);
   return obj;
 }
 
