@@ -108,4 +108,20 @@ bool PinToSkin(Ref<Object> piece, Ref<Object> model) { return Pin(piece, model, 
 
 bool PinToFarEnd(Ref<Object> piece, Ref<Object> model, float length) { return Pin(piece, model, length); }
 
+std::vector<Vec3> SkinOfBone(Ref<Object> model, Ref<Object> bone) {
+  std::vector<Vec3> out;
+  if (!model || !bone) return out;
+  for (auto& skin : model->GetAllInChildren<SkinnedMeshRenderer>(true)) {
+    const MeshPtr& mesh = skin->mesh;
+    if (!mesh || !mesh->skinned()) continue;
+    for (size_t b = 0; b < skin->bones.size() && b < skin->inverse_bind.size(); b++) {
+      if (skin->bones[b] != bone) continue;
+      for (size_t v = 0; v < mesh->positions.size(); v++)
+        if (HeaviestBone(*mesh, v) == int(b))
+          out.push_back(Vec3(skin->inverse_bind[b] * Vec4(mesh->positions[v], 1)));
+    }
+  }
+  return out;
+}
+
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 #include "engine/render/skin_pin.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -88,6 +89,15 @@ TEST_F(SkinPin, GoesIntoTheMiddleOfTheFarEndOfItsBone) {
   EXPECT_EQ(node->parent(), arm);
   EXPECT_NEAR(glm::distance(node->position(), kHand), 0, 1e-4f);
   EXPECT_NEAR(std::abs(glm::dot(node->rotation(), turn)), 1, 1e-5f);
+}
+
+TEST_F(SkinPin, ReadsThePartOfTheSkinEachBoneMoves) {
+  // The arm's vertex, in the arm's own frame; the belly's is the hips' alone.
+  const std::vector<Vec3> armSkin = SkinOfBone(model, arm);
+  ASSERT_EQ(armSkin.size(), 1u);
+  EXPECT_NEAR(glm::distance(armSkin[0], Vec3(0.1f, 0, 0)), 0, 1e-5f);
+  EXPECT_EQ(SkinOfBone(model, hips).size(), 1u);
+  EXPECT_TRUE(SkinOfBone(model, chainEnd).empty()) << "no skin uses the rig's empty nodes";
 }
 
 TEST_F(SkinPin, LeavesThePieceAloneOnAModelWithoutSkin) {

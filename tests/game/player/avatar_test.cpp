@@ -124,44 +124,6 @@ engine::Vec3 SkinnedVertex(const engine::render::SkinnedMeshRenderer& skin,
   return out;
 }
 
-float DistanceToSkin(engine::Ref<engine::Object> model, engine::Vec3 point) {
-  float best = std::numeric_limits<float>::max();
-  std::vector<engine::Vec4> rows;
-  for (const auto& skin : model->GetAllInChildren<engine::render::SkinnedMeshRenderer>(true)) {
-    if (!skin->mesh || !skin->mesh->skinned()) continue;
-    skin->SkinRows(rows);
-    for (size_t v = 0; v < skin->mesh->positions.size(); v++)
-      best = std::min(best, glm::length(SkinnedVertex(*skin, rows, v) - point));
-  }
-  return best;
-}
-
-// The hand is an empty node of the rig where the hand was modelled; the clips move only the skin's
-// bones, so a hand left where it was stands off the body as soon as the arm swings.
-TEST_F(AvatarTest, WhatTheHandHoldsStaysOnTheSkinnedHandThroughEachGait) {
-  constexpr float kOnTheHand = 0.05f;  // metres from the nearest drawn vertex of the body
-  const struct {
-    std::string path;
-    bool human, frogMan, lowPoly;
-  } rigs[] = {
-      {Data::_VazPrefabP + "f02_blazer_000_l", true, false, false},
-      {"PrefabHuman/man-frogman_rig", false, true, true},
-      {"PrefabHuman/man-police_Rig", true, false, true},
-  };
-  for (const auto& rig : rigs) {
-    Player& p = Load(rig.path, rig.human, rig.frogMan, rig.lowPoly);
-    ASSERT_TRUE(Player::_RightHand) << rig.path;
-    for (const char* gait : {"idle", "walk", "run"}) {
-      SCOPED_TRACE(rig.path + " " + gait);
-      ASSERT_TRUE(p._anime->Play(gait));
-      for (float t : {0.2f, 0.35f}) {
-        p._anime->Advance(t);
-        EXPECT_LT(DistanceToSkin(Player::_fbx, Player::_RightHand->position()), kOnTheHand);
-      }
-    }
-  }
-}
-
 // The drawn vertices of the model, as the renderer poses them now.
 std::vector<engine::Vec3> PosedSkin(engine::Ref<engine::Object> model) {
   std::vector<engine::Vec3> out;
@@ -172,6 +134,12 @@ std::vector<engine::Vec3> PosedSkin(engine::Ref<engine::Object> model) {
     for (size_t v = 0; v < skin->mesh->positions.size(); v++) out.push_back(SkinnedVertex(*skin, rows, v));
   }
   return out;
+}
+
+float DistanceToSkin(const std::vector<engine::Vec3>& skin, engine::Vec3 point) {
+  float best = std::numeric_limits<float>::max();
+  for (const auto& v : skin) best = std::min(best, glm::length(v - point));
+  return best;
 }
 
 // How deep point lies inside the box of the drawn vertices round it, along its least covered
@@ -189,11 +157,13 @@ float DepthInSkin(const std::vector<engine::Vec3>& skin, engine::Vec3 point) {
 }
 
 // The hand is an empty node of the rig near where the hand was modelled; the clips move only the
-// skin's bones, and our rigs have no wrist. What the hand holds must stay in the drawn hand as the
-// arm swings, and stand upright, whatever the forearm does.
-TEST_F(AvatarTest, WhatTheHandHoldsStaysUprightInTheDrawnHandThroughEachMotion) {
-  constexpr float kInHand = 0.005f;   // metres inside the skin's box round the grip, at least
-  constexpr float kUpright = 0.999f;  // cosine between the grip's up and the body's
+// skin's bones, so a hand left where it was stands off the body as soon as the arm swings, and our
+// rigs have no wrist. What the hand holds must stay in the drawn hand as the arm swings, and stand
+// upright, whatever the forearm does.
+TEST_F(AvatarTest, WhatTheHandHoldsStaysOnTheSkinnedHandThroughEachGait) {
+  constexpr float kOnTheHand = 0.05f;  // metres from the nearest drawn vertex of the body
+  constexpr float kInHand = 0.005f;    // metres inside the skin's box round the grip, at least
+  constexpr float kUpright = 0.999f;   // cosine between the grip's up and the body's
   const struct {
     std::string path;
     bool human, frogMan, lowPoly;
@@ -206,14 +176,17 @@ TEST_F(AvatarTest, WhatTheHandHoldsStaysUprightInTheDrawnHandThroughEachMotion) 
   for (const auto& rig : rigs) {
     Player& p = Load(rig.path, rig.human, rig.frogMan, rig.lowPoly);
     ASSERT_TRUE(Player::_RightHand) << rig.path;
-    for (const char* motion : {"idle", "walk", "run", "greet"}) {
-      SCOPED_TRACE(rig.path + " " + motion);
-      ASSERT_TRUE(p._anime->Play(motion));
+    for (const char* gait : {"idle", "walk", "run", "greet"}) {
+      SCOPED_TRACE(rig.path + " " + gait);
+      ASSERT_TRUE(p._anime->Play(gait));
       for (float t : {0.2f, 0.35f}) {
         p._anime->Advance(t);
         engine::StartPendingComponents();
-        engine::DispatchLate();
-        EXPECT_GT(DepthInSkin(PosedSkin(Player::_fbx), Player::_RightHand->position()), kInHand);
+        engine::DispatchLate();  // after the animation, as a frame runs them
+        const std::vector<engine::Vec3> skin = PosedSkin(Player::_fbx);
+        const engine::Vec3 grip = Player::_RightHand->position();
+        EXPECT_LT(DistanceToSkin(skin, grip), kOnTheHand);
+        EXPECT_GT(DepthInSkin(skin, grip), kInHand);
         const engine::Vec3 up = Player::_RightHand->rotation() * engine::Vec3(0, 1, 0);
         EXPECT_GT(glm::dot(up, Player::_fbx->rotation() * engine::Vec3(0, 1, 0)), kUpright);
       }

@@ -1,4 +1,5 @@
 // The rag doll goes limp on a student's skeleton and ends leaving the bones as they were.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +10,11 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skin_pin.h"
+#include "game/characters/data.h"
+#include "game/shell/com.h"
+#include "game/shell/templates.h"
 #include "game/player/player.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -158,6 +164,56 @@ TEST_F(RagDollTest, OnAStudentTheBodiesMoveTheBonesTheMeshFollows) {
   EXPECT_NEAR(glm::length(skinShin->local_position() - engine::Vec3(0, -0.37f, 0)), 0, 1e-5f)
       << "the bones stand as the doll found them";
   EXPECT_FALSE(skinShin->Get<engine::Rigidbody>());
+}
+
+// A low-poly human's model has no rig chain from the pelvis, only the skin's skeleton: it goes limp
+// on that like a student instead of standing frozen.
+TEST_F(RagDollTest, ALowPolyHumanGoesLimpOnItsOwnSkeleton) {
+  auto lowPoly = engine::CreateObject("man-police_Rig");
+  AddSkin(lowPoly);
+  auto chara = lowPoly->Add<Chara>();
+  chara->_isHuman = chara->_isHumalLowPoly = true;
+  chara->_anime = lowPoly->Add<engine::Animator>();
+  auto shin = lowPoly->Find("hips/upper_leg.R/lower_leg.R");
+  GameManager::SetRagDoll(lowPoly, chara);
+  EXPECT_FALSE(chara->_anime->enabled());
+  ASSERT_TRUE(shin->Get<engine::ConeTwistJoint>());
+  EXPECT_EQ(shin->Get<engine::ConeTwistJoint>()->connected_body(),
+            lowPoly->Find("hips/upper_leg.R")->Get<engine::Rigidbody>());
+  EXPECT_TRUE(lowPoly->Find("hips/spine/chest/neck/head")->Get<engine::SphereCollider>());
+  GameManager::RemoveRagDoll(lowPoly, chara);
+  EXPECT_TRUE(chara->_anime->enabled());
+  EXPECT_FALSE(shin->Get<engine::Rigidbody>());
+  EXPECT_FALSE(shin->Get<engine::Collider>());
+}
+
+// The head's sphere is as round as the drawn head, hair and hat included, on each kind of human.
+TEST_F(RagDollTest, TheHeadIsAsRoundAsTheDrawnHead) {
+  constexpr float kMostOfTheHead = 0.8f;  // of the drawn head's half width, at least
+  engine::render::RegisterRenderTypes();
+  for (const std::string& path :
+       {Data::_VazPrefabP + "f02_blazer_000_l", std::string("PrefabHuman/man-police_Rig")}) {
+    SCOPED_TRACE(path);
+    auto m = Com::AddChild(path);
+    ASSERT_TRUE(m);
+    auto chara = m->Add<Chara>();
+    chara->_isHuman = true;
+    auto head = m->Find("hips/spine/chest/neck/head");
+    ASSERT_TRUE(head);
+    const std::vector<engine::Vec3> drawn = engine::render::SkinOfBone(m, head);
+    ASSERT_FALSE(drawn.empty());
+    float lo = drawn[0].x, hi = drawn[0].x;
+    for (const auto& v : drawn) {
+      lo = std::min(lo, v.x);
+      hi = std::max(hi, v.x);
+    }
+    GameManager::SetRagDoll(m, chara);
+    auto sphere = head->Get<engine::SphereCollider>();
+    ASSERT_TRUE(sphere);
+    EXPECT_GT(sphere->radius(), kMostOfTheHead * (hi - lo) * 0.5f);
+    EXPECT_GT(sphere->center().y, sphere->radius() * 0.25f) << "the sphere sits on the neck, not round it";
+    GameManager::RemoveRagDoll(m, chara);
+  }
 }
 
 TEST_F(RagDollTest, EndingWhatDidNotStartLeavesOtherPartsAlone) {
