@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/random.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/characters/avatar.h"
@@ -20,6 +21,7 @@
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace {
 
@@ -124,7 +126,12 @@ constexpr int kHumanMaxHp = 4;
 
 }  // namespace
 
-void RegisterPlayer() { engine::RegisterComponentType<Player>("Player"); }
+void RegisterPlayer() {
+  engine::RegisterComponentType<Player>("Player");
+  // The player's own colliders pass through the chair it sits on, its shots and its rag doll. Set
+  // once before any scene, as a project setting is: a change later sorts the whole world afresh.
+  engine::physics::SetLayersCollide(GameManager::kPlayerLayer, GameManager::kPlayerUnHitLayer, false);
+}
 
 std::string Player::GetAvatarFbxPath() {
   const std::string start = Data::_VazPrefabP + "f02_blazer_000_l";
@@ -191,6 +198,7 @@ void Player::FindRig() {
   body->set_kinematic(true);
   body->set_use_gravity(false);
   body->set_reports_all_contacts(true);
+  _player->set_layer(GameManager::kPlayerLayer);
 }
 
 void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {

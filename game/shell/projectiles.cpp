@@ -16,11 +16,11 @@
 #include "game/shell/templates.h"
 #include "game/shell/timers.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace Com {
 namespace {
 
-constexpr int kPlayerLayer = 28;
 constexpr float kShotRise = 0.6f;
 // The shot leaves 0.6 m ahead of the shooter and 0.16 m up, and flies along that line.
 const engine::Vec3 kMuzzle{0, 0.16f, 0.6f};
@@ -80,7 +80,7 @@ engine::Ref<engine::Object> AddShell(std::string_view path, int atk, float speed
     body->set_velocity(v * speed);
   }
   engine::After(shot, endSec, [shot] { engine::Destroy(shot); });
-  GameManager::SetLayer(shot, kPlayerLayer);
+  GameManager::SetLayer(shot, GameManager::kPlayerUnHitLayer);
   AddHitTest(shot, [shot, atk](const engine::Contact& c) { ShotHit(shot, atk, c); });
   return shot;
 }
