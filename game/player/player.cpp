@@ -128,8 +128,8 @@ constexpr int kHumanMaxHp = 4;
 
 void RegisterPlayer() {
   engine::RegisterComponentType<Player>("Player");
-  // The player's own colliders pass through the chair it sits on, its shots and its rag doll. Set
-  // once before any scene, as a project setting is: a change later sorts the whole world afresh.
+  // The player's own colliders, on their layer, pass through its rag doll. Set once before any
+  // scene, as a project setting is: a change later sorts the whole world afresh.
   engine::physics::SetLayersCollide(GameManager::kPlayerLayer, GameManager::kPlayerUnHitLayer, false);
 }
 
@@ -198,7 +198,6 @@ void Player::FindRig() {
   body->set_kinematic(true);
   body->set_use_gravity(false);
   body->set_reports_all_contacts(true);
-  _player->set_layer(GameManager::kPlayerLayer);
 }
 
 void Player::LoadAvatar(const std::string& path, engine::Ref<engine::Object> parent, bool isForce) {

@@ -310,6 +310,12 @@ std::optional<std::array<engine::Ref<engine::Object>, 11>> DollBones(engine::Ref
   return FindBones(m2);
 }
 
+// The player's own box and controller go through its limp body, not push it apart.
+void LetPlayerThroughDoll(engine::Ref<engine::Object> m2, bool through) {
+  if (m2 != Player::_fbx || !Player::_player) return;
+  Player::_player->set_layer(through ? kPlayerLayer : kDefaultLayer);
+}
+
 void BuildDoll(engine::Ref<engine::Object> m2) {
   auto bones = DollBones(m2);
   if (!bones) return;
@@ -333,6 +339,7 @@ void BuildDoll(engine::Ref<engine::Object> m2) {
   bodies[0]->set_constraints(engine::kFreezePosition);
   if (Player::_fbx) Player::_fbx->set_layer(kPlayerUnHitLayer);
   for (auto& bone : *bones) bone->set_layer(kPlayerUnHitLayer);
+  LetPlayerThroughDoll(m2, true);
 }
 
 template <class T>
@@ -351,6 +358,7 @@ void TearDownDoll(engine::Ref<engine::Object> m2) {
     DestroyLast<engine::Rigidbody>(*bone);
   }
   DestroyLast<RagDollPose>(*m2);
+  LetPlayerThroughDoll(m2, false);
 }
 
 }  // namespace

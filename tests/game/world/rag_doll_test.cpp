@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
 #include "engine/render/renderer.h"
@@ -214,6 +215,24 @@ TEST_F(RagDollTest, TheHeadIsAsRoundAsTheDrawnHead) {
     EXPECT_GT(sphere->center().y, sphere->radius() * 0.25f) << "the sphere sits on the neck, not round it";
     GameManager::RemoveRagDoll(m, chara);
   }
+}
+
+// The player's own box and controller would push the limbs of its limp body apart: they pass
+// through them while it lasts, and are as solid as before once it ends.
+TEST_F(RagDollTest, ThePlayersOwnCollidersPassThroughItsLimpBody) {
+  RegisterPlayer();
+  auto root = engine::CreateObject("Player");
+  root->Add<engine::BoxCollider>();
+  model_->SetParent(root, false);
+  Player::_player = root;
+  Player::_fbx = model_;
+  const int before = root->layer();
+  auto head = model_->Find(std::string(kSpine3) + "/Neck/Head");
+  GameManager::SetRagDoll(model_, chara_);
+  EXPECT_FALSE(engine::physics::LayersCollide(root->layer(), head->layer()));
+  GameManager::RemoveRagDoll(model_, chara_);
+  EXPECT_EQ(root->layer(), before);
+  Player::_player = Player::_fbx = nullptr;
 }
 
 TEST_F(RagDollTest, EndingWhatDidNotStartLeavesOtherPartsAlone) {
