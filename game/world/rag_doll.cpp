@@ -21,6 +21,7 @@
 namespace GameManager {
 namespace {
 
+constexpr std::string_view kPelvis = "PelvisRoot/Hips";
 constexpr int kNoJoint = -1;
 constexpr size_t kHeadRow = 6;
 
@@ -141,13 +142,13 @@ const std::array<Bone, 11> kBones = {{
      {}},
 }};
 
-// Our human meshes (students and low-poly humans alike) deform with a skeleton of their own, not
+// Our student meshes deform with a skeleton of their own, not
 // with the rig's named chain above, so the doll's bodies go onto the bone of that skeleton that
 // carries the same part of the body. Their frames match the table's (legs and trunk upright, the
 // arms' x along the arm), but our limbs are shorter and the head sits higher, so each part is scaled
 // to the length measured between two of the skin's bones: that part's own for most, the upper arm's
 // for the forearm, which has no bone at its far end. A low-poly human has no rig chain from the
-// pelvis at all: on this skeleton it goes limp like a student instead of standing frozen.
+// pelvis at all: it only stops, frozen in its last pose.
 struct SkinBone {
   std::string_view path;
   std::string_view from, to;  // the measured stretch
@@ -361,6 +362,8 @@ void TearDownDoll(engine::Ref<engine::Object> m2) {
   LetPlayerThroughDoll(m2, false);
 }
 
+bool HasPelvis(engine::Ref<engine::Object> m2) { return m2 && m2->Find(kPelvis); }
+
 }  // namespace
 
 void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara) {
@@ -373,7 +376,7 @@ void SetRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara) {
   if (chara->_isRagDoll) return RemoveRagDoll(m2, chara);
   SetAnimation(*chara, false);
   chara->_isRagDoll = true;
-  if (m2) BuildDoll(m2);
+  if (HasPelvis(m2)) BuildDoll(m2);
 }
 
 void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara) {
@@ -389,7 +392,7 @@ void RemoveRagDoll(engine::Ref<engine::Object> m2, engine::Ref<Chara> chara) {
   if (!chara->_isRagDoll) return;
   chara->_isRagDoll = false;
   SetAnimation(*chara, true);
-  if (m2) TearDownDoll(m2);
+  if (HasPelvis(m2)) TearDownDoll(m2);
 }
 
 }  // namespace GameManager

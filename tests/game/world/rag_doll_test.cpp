@@ -167,9 +167,9 @@ TEST_F(RagDollTest, OnAStudentTheBodiesMoveTheBonesTheMeshFollows) {
   EXPECT_FALSE(skinShin->Get<engine::Rigidbody>());
 }
 
-// A low-poly human's model has no rig chain from the pelvis, only the skin's skeleton: it goes limp
-// on that like a student instead of standing frozen.
-TEST_F(RagDollTest, ALowPolyHumanGoesLimpOnItsOwnSkeleton) {
+// A low-poly human's model has no rig chain from the pelvis, only the skin's skeleton: it stops,
+// frozen in its last pose, and moves again when the doll ends.
+TEST_F(RagDollTest, ALowPolyHumanStandsFrozen) {
   auto lowPoly = engine::CreateObject("man-police_Rig");
   AddSkin(lowPoly);
   auto chara = lowPoly->Add<Chara>();
@@ -177,23 +177,20 @@ TEST_F(RagDollTest, ALowPolyHumanGoesLimpOnItsOwnSkeleton) {
   chara->_anime = lowPoly->Add<engine::Animator>();
   auto shin = lowPoly->Find("hips/upper_leg.R/lower_leg.R");
   GameManager::SetRagDoll(lowPoly, chara);
+  EXPECT_TRUE(chara->_isRagDoll);
   EXPECT_FALSE(chara->_anime->enabled());
-  ASSERT_TRUE(shin->Get<engine::ConeTwistJoint>());
-  EXPECT_EQ(shin->Get<engine::ConeTwistJoint>()->connected_body(),
-            lowPoly->Find("hips/upper_leg.R")->Get<engine::Rigidbody>());
-  EXPECT_TRUE(lowPoly->Find("hips/spine/chest/neck/head")->Get<engine::SphereCollider>());
+  EXPECT_FALSE(shin->Get<engine::Rigidbody>());
+  EXPECT_FALSE(lowPoly->Find("hips/spine/chest/neck/head")->Get<engine::SphereCollider>());
   GameManager::RemoveRagDoll(lowPoly, chara);
   EXPECT_TRUE(chara->_anime->enabled());
-  EXPECT_FALSE(shin->Get<engine::Rigidbody>());
-  EXPECT_FALSE(shin->Get<engine::Collider>());
 }
 
-// The head's sphere is as round as the drawn head, hair and hat included, on each kind of human.
+// The head's sphere is as round as the drawn head, hair and hat included.
 TEST_F(RagDollTest, TheHeadIsAsRoundAsTheDrawnHead) {
   constexpr float kMostOfTheHead = 0.8f;  // of the drawn head's half width, at least
   engine::render::RegisterRenderTypes();
   for (const std::string& path :
-       {Data::_VazPrefabP + "f02_blazer_000_l", std::string("PrefabHuman/man-police_Rig")}) {
+       {Data::_VazPrefabP + "f02_blazer_000_l", std::string("Students/Zadaza/Models/m01_blazer_000_l")}) {
     SCOPED_TRACE(path);
     auto m = Com::AddChild(path);
     ASSERT_TRUE(m);
