@@ -1,5 +1,6 @@
 #include "engine/render/skin_pin.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,16 @@ Mat4 RelativeTo(Ref<Object> obj, Ref<Object> ancestor) {
   return m;
 }
 
+// The bone that weighs most on vertex v. A skin on the GPU has dropped its weights and put each
+// vertex's heaviest bone first.
+int HeaviestBone(const Mesh& mesh, size_t v) {
+  const Vec4 w = mesh.weights.size() > v ? mesh.weights[v] : Vec4(1, 0, 0, 0);
+  int heaviest = 0;
+  for (int k = 1; k < 4; k++)
+    if (w[k] > w[heaviest]) heaviest = k;
+  return mesh.joints[v][size_t(heaviest)];
+}
+
 struct Nearest {
   Ref<SkinnedMeshRenderer> skin;
   int bone = -1;
@@ -31,15 +42,32 @@ void Consider(Nearest& best, const Ref<SkinnedMeshRenderer>& skin, Vec3 point) {
     const Vec3 d = mesh->positions[v] - point;
     const float d2 = glm::dot(d, d);
     if (d2 >= best.distance2) continue;
-    // A skin on the GPU has dropped its weights and put each vertex's heaviest bone first.
-    const Vec4 w = mesh->weights.size() > v ? mesh->weights[v] : Vec4(1, 0, 0, 0);
-    int heaviest = 0;
-    for (int k = 1; k < 4; k++)
-      if (w[k] > w[heaviest]) heaviest = k;
-    const int bone = mesh->joints[v][size_t(heaviest)];
+    const int bone = HeaviestBone(*mesh, v);
     if (bone >= int(skin->bones.size()) || !skin->bones[size_t(bone)]) continue;
     best = {skin, bone, d2};
   }
+}
+
+// The middle of the last `length` metres of what bone carries, going out from the bone through
+// point (all in the skin's space): a hand at the end of the forearm. Point itself when the bone
+// carries nothing.
+Vec3 MiddleOfFarEnd(const Mesh& mesh, int bone, Vec3 boneAt, Vec3 point, float length) {
+  const Vec3 out = point - boneAt;
+  if (glm::dot(out, out) <= 0) return point;
+  const Vec3 along = glm::normalize(out);
+  float farthest = -std::numeric_limits<float>::max();
+  for (size_t v = 0; v < mesh.positions.size(); v++)
+    if (HeaviestBone(mesh, v) == bone)
+      farthest = std::max(farthest, glm::dot(mesh.positions[v] - boneAt, along));
+  Vec3 sum(0);
+  int count = 0;
+  for (size_t v = 0; v < mesh.positions.size(); v++) {
+    if (HeaviestBone(mesh, v) != bone || glm::dot(mesh.positions[v] - boneAt, along) < farthest - length)
+      continue;
+    sum += mesh.positions[v];
+    count++;
+  }
+  return count ? sum / float(count) : point;
 }
 
 void SetLocal(Ref<Object> piece, const Mat4& m) {
@@ -50,9 +78,7 @@ void SetLocal(Ref<Object> piece, const Mat4& m) {
   piece->set_local_scale(scale);
 }
 
-}  // namespace
-
-bool PinToSkin(Ref<Object> piece, Ref<Object> model) {
+bool Pin(Ref<Object> piece, Ref<Object> model, float endLength) {
   if (!piece || !model) return false;
   const Mat4 pieceInModel = RelativeTo(piece, model);
   Nearest best;
@@ -65,10 +91,37 @@ bool PinToSkin(Ref<Object> piece, Ref<Object> model) {
   const Mat4 inverseBind = b < best.skin->inverse_bind.size() ? best.skin->inverse_bind[b] : Mat4(1);
   // A skinned vertex lands at world(bone) x inverse_bind x (its place in the skin's space); the
   // piece, as a child of the bone, does the same with this local transform.
-  const Mat4 pieceInSkin = glm::inverse(RelativeTo(best.skin->object(), model)) * pieceInModel;
+  Mat4 pieceInSkin = glm::inverse(RelativeTo(best.skin->object(), model)) * pieceInModel;
+  if (endLength > 0) {
+    const Vec3 boneAt(glm::inverse(inverseBind)[3]);
+    pieceInSkin[3] =
+        Vec4(MiddleOfFarEnd(*best.skin->mesh, best.bone, boneAt, Vec3(pieceInSkin[3]), endLength), 1);
+  }
   piece->SetParent(best.skin->bones[b], false);
   SetLocal(piece, inverseBind * pieceInSkin);
   return true;
+}
+
+}  // namespace
+
+bool PinToSkin(Ref<Object> piece, Ref<Object> model) { return Pin(piece, model, 0); }
+
+bool PinToFarEnd(Ref<Object> piece, Ref<Object> model, float length) { return Pin(piece, model, length); }
+
+std::vector<Vec3> SkinOfBone(Ref<Object> model, Ref<Object> bone) {
+  std::vector<Vec3> out;
+  if (!model || !bone) return out;
+  for (auto& skin : model->GetAllInChildren<SkinnedMeshRenderer>(true)) {
+    const MeshPtr& mesh = skin->mesh;
+    if (!mesh || !mesh->skinned()) continue;
+    for (size_t b = 0; b < skin->bones.size() && b < skin->inverse_bind.size(); b++) {
+      if (skin->bones[b] != bone) continue;
+      for (size_t v = 0; v < mesh->positions.size(); v++)
+        if (HeaviestBone(*mesh, v) == int(b))
+          out.push_back(Vec3(skin->inverse_bind[b] * Vec4(mesh->positions[v], 1)));
+    }
+  }
+  return out;
 }
 
 }  // namespace engine::render

@@ -18,6 +18,7 @@
 #include "game/shell/sound.h"
 #include "game/shell/timers.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace Btn {
 namespace {
@@ -29,7 +30,6 @@ constexpr float kHugSec = 6, kFaceTereSec = 3, kHandshakeSec = 2, kPartnerStillS
 constexpr float kHugMoveSec = 1, kChairMoveSec = 0.4f, kChairTurnSec = 0.2f, kChairYaw = 179;
 constexpr float kFollowNear = 0.1f;
 constexpr float kHugWidth = 0.001f, kHandshakeWidth = 0.7f;
-constexpr int kChairLayer = 28;  // the layer that does not collide with the player
 
 // The timers of the player's joint poses.
 engine::Timer _tmpMotionTween, _faceTween, _nearAnimeTween;
@@ -194,7 +194,7 @@ void MotionSitDown() {
   if (!chair) return;
   if (Player::_this && Player::_this->_charactorController)
     Player::_this->_charactorController->set_enabled(false);
-  GameManager::SetLayer(chair, kChairLayer);
+  GameManager::SetLayer(chair, GameManager::kPlayerUnHitLayer);
   if (Player::_t) engine::Move(Player::_t, chair->position(), kChairMoveSec);
   if (Player::_fbx) engine::Rotate(Player::_fbx, {0, kChairYaw, 0}, kChairTurnSec);
 }

@@ -7,19 +7,21 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/random.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/skin_pin.h"
 #include "engine/scene/scene.h"
 #include "game/characters/avatar.h"
 #include "game/characters/data.h"
 #include "game/characters/equipment.h"
 #include "game/characters/motion.h"
 #include "game/characters/text_match.h"
+#include "game/player/hand_grip.h"
 #include "game/player/player.h"
 #include "game/shell/com.h"
 #include "game/shell/stored_settings.h"
 #include "game/shell/templates.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace {
 
@@ -124,7 +126,12 @@ constexpr int kHumanMaxHp = 4;
 
 }  // namespace
 
-void RegisterPlayer() { engine::RegisterComponentType<Player>("Player"); }
+void RegisterPlayer() {
+  engine::RegisterComponentType<Player>("Player");
+  // The player's own colliders, on their layer, pass through its rag doll. Set once before any
+  // scene, as a project setting is: a change later sorts the whole world afresh.
+  engine::physics::SetLayersCollide(GameManager::kPlayerLayer, GameManager::kPlayerUnHitLayer, false);
+}
 
 std::string Player::GetAvatarFbxPath() {
   const std::string start = Data::_VazPrefabP + "f02_blazer_000_l";
@@ -240,9 +247,7 @@ void Player::FindHands() {
                                             : kStudentRightHand;
   bool rigged = _isHuman || _isFrogMan;
   _RightHand = rigged ? _fbx->Find(hand) : engine::Ref<engine::Object>{};
-  // The rig's hand is an empty node left where the hand was modelled, and the clips move only the
-  // skin's bones: on the bone that carries the skin there, what it holds follows the swinging arm.
-  if (_RightHand) engine::render::PinToSkin(_RightHand, _fbx);
+  if (_RightHand) HandGrip::Fit(_RightHand, _fbx);
   if (_isHumalLowPoly && !_isFrogMan) engine::log::Trace("rightHand= {}", bool(_RightHand));
   // With no hand bone (an animal) there is no hand: what it is given sits on its shoulders instead.
   _LeftHand = engine::CreateObject("LeftHand", _fbx);

@@ -16,11 +16,11 @@
 #include "game/shell/templates.h"
 #include "game/shell/timers.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace Com {
 namespace {
 
-constexpr int kPlayerLayer = 28;
 constexpr float kShotRise = 0.6f;
 // The shot leaves 0.6 m ahead of the shooter and 0.16 m up, and flies along that line.
 const engine::Vec3 kMuzzle{0, 0.16f, 0.6f};
@@ -80,7 +80,7 @@ engine::Ref<engine::Object> AddShell(std::string_view path, int atk, float speed
     body->set_velocity(v * speed);
   }
   engine::After(shot, endSec, [shot] { engine::Destroy(shot); });
-  GameManager::SetLayer(shot, kPlayerLayer);
+  GameManager::SetLayer(shot, GameManager::kPlayerUnHitLayer);
   AddHitTest(shot, [shot, atk](const engine::Contact& c) { ShotHit(shot, atk, c); });
   return shot;
 }
@@ -100,16 +100,7 @@ void AddExplosionWind(engine::Vec3 pos) {
 
 engine::Ref<engine::Object> AddHand(std::string_view path) {
   auto obj = AddChild(path);
-  if (!obj) return {};
-  auto hand = Player::_RightHand;
-  if (hand && hand->parent()) {
-    obj->set_position(hand->position());
-    obj->SetParent(hand);
-  } else if (Player::_fbx) {
-    float kataY = Player::_this ? Player::_this->_kataY : 1;
-    obj->set_position(Player::_fbx->position() + engine::Vec3(0, kataY, 0));
-    obj->SetParent(Player::_fbx);
-  }
+  PutInHand(obj);
   return obj;
 }
 

@@ -45,7 +45,10 @@ constexpr int kDefaultQuality = 2;
 constexpr float kSchoolLight = 0.85f;
 constexpr float kResumeTempSec = 0.01f;
 constexpr float kFirstTakaraSec = 10;
-const engine::Vec3 kCupInHand{0.05f, 0, 0};
+// The hand's grip is the middle of the drawn hand, upright, facing the way the body faces. The cup
+// stands on its foot: it hangs down through the fist so that the fingers close round its middle,
+// a little ahead of the palm, clear of the hip.
+const engine::Vec3 kCupInHand{0.01f, -0.08f, 0.025f};
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 

@@ -1,6 +1,7 @@
 // The rag doll: a human character goes limp, its animation stopped and eleven bones of its skeleton
 // handed to physics bodies held together by cone-twist joints, the pelvis pinned in place. Any other
 // character only gets the flag (for the player's avatar that makes the physics step spin it).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -11,16 +12,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/skin_pin.h"
 #include "game/characters/chara.h"
 #include "game/player/player.h"
 #include "game/world/game_manager.h"
+#include "game/world/layers.h"
 
 namespace GameManager {
 namespace {
 
 constexpr std::string_view kPelvis = "PelvisRoot/Hips";
-constexpr int kPlayerUnHitLayer = 28;
 constexpr int kNoJoint = -1;
+constexpr size_t kHeadRow = 6;
 
 enum class Shape { Box, Sphere, CapsuleY, CapsuleX };
 
@@ -139,12 +142,13 @@ const std::array<Bone, 11> kBones = {{
      {}},
 }};
 
-// Our student meshes deform with a skeleton of their own, not with the rig's named chain above, so
-// on a student the doll's bodies go onto the bone of that skeleton that carries the same part of the
-// body. Their frames match the table's (legs and trunk upright, the arms' x along the arm), but our
-// limbs are shorter and the head sits higher, so each part is scaled to the length measured between
-// two of the skin's bones: that part's own for most, the upper arm's for the forearm, which has no
-// bone at its far end.
+// Our student meshes deform with a skeleton of their own, not
+// with the rig's named chain above, so the doll's bodies go onto the bone of that skeleton that
+// carries the same part of the body. Their frames match the table's (legs and trunk upright, the
+// arms' x along the arm), but our limbs are shorter and the head sits higher, so each part is scaled
+// to the length measured between two of the skin's bones: that part's own for most, the upper arm's
+// for the forearm, which has no bone at its far end. A low-poly human has no rig chain from the
+// pelvis at all: it only stops, frozen in its last pose.
 struct SkinBone {
   std::string_view path;
   std::string_view from, to;  // the measured stretch
@@ -194,6 +198,23 @@ Bone FitToSkin(const Bone& row, const SkinBone& skin, engine::Ref<engine::Object
   if (row.joinedTo != kNoJoint)
     fitted.connectedAnchor = InFrameOf(*bones[size_t(row.joinedTo)], bones[i]->position());
   return fitted;
+}
+
+// The head's sphere round the drawn head, hair and hat included: our heads are far rounder than the
+// table's neck length makes them. Half the head's width or depth, whichever is less, so a fringe
+// or a cap's brim does not prop the fallen head up; centred in the head. Left as it is when the
+// skin has no head.
+void FitHeadToSkin(Bone& head, engine::Ref<engine::Object> m2, engine::Ref<engine::Object> bone) {
+  const std::vector<engine::Vec3> drawn = engine::render::SkinOfBone(m2, bone);
+  if (drawn.empty()) return;
+  engine::Vec3 lo = drawn[0], hi = drawn[0];
+  for (const engine::Vec3& v : drawn) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  const engine::Vec3 extent = hi - lo;
+  head.centre = (lo + hi) * 0.5f;
+  head.size.x = std::min(extent.x, extent.z) * 0.5f;
 }
 
 // The skin's bones of the table, in table order; none when the model deforms with some other skeleton.
@@ -290,14 +311,22 @@ std::optional<std::array<engine::Ref<engine::Object>, 11>> DollBones(engine::Ref
   return FindBones(m2);
 }
 
+// The player's own box and controller go through its limp body, not push it apart.
+void LetPlayerThroughDoll(engine::Ref<engine::Object> m2, bool through) {
+  if (m2 != Player::_fbx || !Player::_player) return;
+  Player::_player->set_layer(through ? kPlayerLayer : kDefaultLayer);
+}
+
 void BuildDoll(engine::Ref<engine::Object> m2) {
   auto bones = DollBones(m2);
   if (!bones) return;
   const bool onSkin = (*bones)[0] == m2->Find(kSkinHips);
   if (onSkin) m2->Add<RagDollPose>()->Keep(*bones);
   std::array<Bone, 11> rows = kBones;
-  if (onSkin)
+  if (onSkin) {
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = FitToSkin(kBones[i], kSkinBones[i], m2, *bones, i);
+    FitHeadToSkin(rows[kHeadRow], m2, (*bones)[kHeadRow]);
+  }
   std::array<engine::Ref<engine::Rigidbody>, 11> bodies;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Bone& b = rows[i];
@@ -311,6 +340,7 @@ void BuildDoll(engine::Ref<engine::Object> m2) {
   bodies[0]->set_constraints(engine::kFreezePosition);
   if (Player::_fbx) Player::_fbx->set_layer(kPlayerUnHitLayer);
   for (auto& bone : *bones) bone->set_layer(kPlayerUnHitLayer);
+  LetPlayerThroughDoll(m2, true);
 }
 
 template <class T>
@@ -329,6 +359,7 @@ void TearDownDoll(engine::Ref<engine::Object> m2) {
     DestroyLast<engine::Rigidbody>(*bone);
   }
   DestroyLast<RagDollPose>(*m2);
+  LetPlayerThroughDoll(m2, false);
 }
 
 bool HasPelvis(engine::Ref<engine::Object> m2) { return m2 && m2->Find(kPelvis); }

@@ -1,6 +1,9 @@
 // A worn piece pinned to a two-bone skin follows the bone under it, as the skin there does.
 #include "engine/render/skin_pin.h"
 
+#include <cmath>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "render_fixture.h"
@@ -60,6 +63,41 @@ TEST_F(SkinPin, PinsWhileTheModelIsStillScaledToNothing) {
   ASSERT_TRUE(PinToSkin(piece, model));
   model->set_local_scale(Vec3(1));
   EXPECT_NEAR(glm::distance(piece->position(), rest), 0, 1e-5f);
+}
+
+// A forearm whose far end is a hand: an empty node left beside the hand goes into its middle.
+TEST_F(SkinPin, GoesIntoTheMiddleOfTheFarEndOfItsBone) {
+  constexpr Vec3 kHand = kArm + Vec3(0.3f, 0, 0);
+  auto mesh = std::make_shared<Mesh>();
+  for (float along : {0.05f, 0.1f, 0.15f, 0.2f}) mesh->positions.push_back(kArm + Vec3(along, 0.04f, 0));
+  for (Vec3 d : {Vec3(-0.03f, 0, 0), Vec3(0.03f, 0, 0), Vec3(0, 0.03f, 0), Vec3(0, -0.03f, 0),
+                 Vec3(0, 0, 0.02f), Vec3(0, 0, -0.02f)})
+    mesh->positions.push_back(kHand + d);
+  mesh->joints.assign(mesh->positions.size(), {1, 0, 0, 0});
+  mesh->weights.assign(mesh->positions.size(), Vec4(1, 0, 0, 0));
+  mesh->positions.push_back(kHand + Vec3(0, -0.1f, 0));  // the hips' skin, just below the hand
+  mesh->joints.push_back({0, 0, 0, 0});
+  mesh->weights.push_back(Vec4(1, 0, 0, 0));
+  mesh->indices = {0, 1, 2};
+  model->GetInChildren<SkinnedMeshRenderer>()->mesh = mesh;
+  auto node = CreateObject("Index", chainEnd);
+  node->set_position(kHand + Vec3(0.02f, 0.05f, 0));  // at the rig's finger, off the drawn hand
+  node->set_local_euler({0, 30, 0});
+  const Quat turn = node->rotation();
+
+  ASSERT_TRUE(PinToFarEnd(node, model, 0.08f));
+  EXPECT_EQ(node->parent(), arm);
+  EXPECT_NEAR(glm::distance(node->position(), kHand), 0, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(node->rotation(), turn)), 1, 1e-5f);
+}
+
+TEST_F(SkinPin, ReadsThePartOfTheSkinEachBoneMoves) {
+  // The arm's vertex, in the arm's own frame; the belly's is the hips' alone.
+  const std::vector<Vec3> armSkin = SkinOfBone(model, arm);
+  ASSERT_EQ(armSkin.size(), 1u);
+  EXPECT_NEAR(glm::distance(armSkin[0], Vec3(0.1f, 0, 0)), 0, 1e-5f);
+  EXPECT_EQ(SkinOfBone(model, hips).size(), 1u);
+  EXPECT_TRUE(SkinOfBone(model, chainEnd).empty()) << "no skin uses the rig's empty nodes";
 }
 
 TEST_F(SkinPin, LeavesThePieceAloneOnAModelWithoutSkin) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/loop.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/characters/data.h"
@@ -123,22 +124,46 @@ engine::Vec3 SkinnedVertex(const engine::render::SkinnedMeshRenderer& skin,
   return out;
 }
 
-float DistanceToSkin(engine::Ref<engine::Object> model, engine::Vec3 point) {
-  float best = std::numeric_limits<float>::max();
+// The drawn vertices of the model, as the renderer poses them now.
+std::vector<engine::Vec3> PosedSkin(engine::Ref<engine::Object> model) {
+  std::vector<engine::Vec3> out;
   std::vector<engine::Vec4> rows;
   for (const auto& skin : model->GetAllInChildren<engine::render::SkinnedMeshRenderer>(true)) {
     if (!skin->mesh || !skin->mesh->skinned()) continue;
     skin->SkinRows(rows);
-    for (size_t v = 0; v < skin->mesh->positions.size(); v++)
-      best = std::min(best, glm::length(SkinnedVertex(*skin, rows, v) - point));
+    for (size_t v = 0; v < skin->mesh->positions.size(); v++) out.push_back(SkinnedVertex(*skin, rows, v));
   }
+  return out;
+}
+
+float DistanceToSkin(const std::vector<engine::Vec3>& skin, engine::Vec3 point) {
+  float best = std::numeric_limits<float>::max();
+  for (const auto& v : skin) best = std::min(best, glm::length(v - point));
   return best;
 }
 
-// The hand is an empty node of the rig where the hand was modelled; the clips move only the skin's
-// bones, so a hand left where it was stands off the body as soon as the arm swings.
+// How deep point lies inside the box of the drawn vertices round it, along its least covered
+// axis: below 0 when it stands off the surface, as a node beside the hand does.
+float DepthInSkin(const std::vector<engine::Vec3>& skin, engine::Vec3 point) {
+  constexpr float kAround = 0.06f;
+  engine::Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const auto& v : skin)
+    if (glm::distance(v, point) < kAround) {
+      lo = glm::min(lo, v);
+      hi = glm::max(hi, v);
+    }
+  const engine::Vec3 inside = glm::min(point - lo, hi - point);
+  return std::min({inside.x, inside.y, inside.z});
+}
+
+// The hand is an empty node of the rig near where the hand was modelled; the clips move only the
+// skin's bones, so a hand left where it was stands off the body as soon as the arm swings, and our
+// rigs have no wrist. What the hand holds must stay in the drawn hand as the arm swings, and stand
+// upright, whatever the forearm does.
 TEST_F(AvatarTest, WhatTheHandHoldsStaysOnTheSkinnedHandThroughEachGait) {
   constexpr float kOnTheHand = 0.05f;  // metres from the nearest drawn vertex of the body
+  constexpr float kInHand = 0.005f;    // metres inside the skin's box round the grip, at least
+  constexpr float kUpright = 0.999f;   // cosine between the grip's up and the body's
   const struct {
     std::string path;
     bool human, frogMan, lowPoly;
@@ -146,16 +171,24 @@ TEST_F(AvatarTest, WhatTheHandHoldsStaysOnTheSkinnedHandThroughEachGait) {
       {Data::_VazPrefabP + "f02_blazer_000_l", true, false, false},
       {"PrefabHuman/man-frogman_rig", false, true, true},
       {"PrefabHuman/man-police_Rig", true, false, true},
+      {"PrefabHuman/woman-doctor_Rig", true, false, true},
   };
   for (const auto& rig : rigs) {
     Player& p = Load(rig.path, rig.human, rig.frogMan, rig.lowPoly);
     ASSERT_TRUE(Player::_RightHand) << rig.path;
-    for (const char* gait : {"idle", "walk", "run"}) {
+    for (const char* gait : {"idle", "walk", "run", "greet"}) {
       SCOPED_TRACE(rig.path + " " + gait);
       ASSERT_TRUE(p._anime->Play(gait));
       for (float t : {0.2f, 0.35f}) {
         p._anime->Advance(t);
-        EXPECT_LT(DistanceToSkin(Player::_fbx, Player::_RightHand->position()), kOnTheHand);
+        engine::StartPendingComponents();
+        engine::DispatchLate();  // after the animation, as a frame runs them
+        const std::vector<engine::Vec3> skin = PosedSkin(Player::_fbx);
+        const engine::Vec3 grip = Player::_RightHand->position();
+        EXPECT_LT(DistanceToSkin(skin, grip), kOnTheHand);
+        EXPECT_GT(DepthInSkin(skin, grip), kInHand);
+        const engine::Vec3 up = Player::_RightHand->rotation() * engine::Vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(up, Player::_fbx->rotation() * engine::Vec3(0, 1, 0)), kUpright);
       }
     }
   }

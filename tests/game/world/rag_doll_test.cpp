@@ -1,4 +1,5 @@
 // The rag doll goes limp on a student's skeleton and ends leaving the bones as they were.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -7,8 +8,14 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skin_pin.h"
+#include "game/characters/data.h"
+#include "game/shell/com.h"
+#include "game/shell/templates.h"
 #include "game/player/player.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -158,6 +165,71 @@ TEST_F(RagDollTest, OnAStudentTheBodiesMoveTheBonesTheMeshFollows) {
   EXPECT_NEAR(glm::length(skinShin->local_position() - engine::Vec3(0, -0.37f, 0)), 0, 1e-5f)
       << "the bones stand as the doll found them";
   EXPECT_FALSE(skinShin->Get<engine::Rigidbody>());
+}
+
+// A low-poly human's model has no rig chain from the pelvis, only the skin's skeleton: it stops,
+// frozen in its last pose, and moves again when the doll ends.
+TEST_F(RagDollTest, ALowPolyHumanStandsFrozen) {
+  auto lowPoly = engine::CreateObject("man-police_Rig");
+  AddSkin(lowPoly);
+  auto chara = lowPoly->Add<Chara>();
+  chara->_isHuman = chara->_isHumalLowPoly = true;
+  chara->_anime = lowPoly->Add<engine::Animator>();
+  auto shin = lowPoly->Find("hips/upper_leg.R/lower_leg.R");
+  GameManager::SetRagDoll(lowPoly, chara);
+  EXPECT_TRUE(chara->_isRagDoll);
+  EXPECT_FALSE(chara->_anime->enabled());
+  EXPECT_FALSE(shin->Get<engine::Rigidbody>());
+  EXPECT_FALSE(lowPoly->Find("hips/spine/chest/neck/head")->Get<engine::SphereCollider>());
+  GameManager::RemoveRagDoll(lowPoly, chara);
+  EXPECT_TRUE(chara->_anime->enabled());
+}
+
+// The head's sphere is as round as the drawn head, hair and hat included.
+TEST_F(RagDollTest, TheHeadIsAsRoundAsTheDrawnHead) {
+  constexpr float kMostOfTheHead = 0.8f;  // of the drawn head's half width, at least
+  engine::render::RegisterRenderTypes();
+  for (const std::string& path :
+       {Data::_VazPrefabP + "f02_blazer_000_l", std::string("Students/Zadaza/Models/m01_blazer_000_l")}) {
+    SCOPED_TRACE(path);
+    auto m = Com::AddChild(path);
+    ASSERT_TRUE(m);
+    auto chara = m->Add<Chara>();
+    chara->_isHuman = true;
+    auto head = m->Find("hips/spine/chest/neck/head");
+    ASSERT_TRUE(head);
+    const std::vector<engine::Vec3> drawn = engine::render::SkinOfBone(m, head);
+    ASSERT_FALSE(drawn.empty());
+    float lo = drawn[0].x, hi = drawn[0].x;
+    for (const auto& v : drawn) {
+      lo = std::min(lo, v.x);
+      hi = std::max(hi, v.x);
+    }
+    GameManager::SetRagDoll(m, chara);
+    auto sphere = head->Get<engine::SphereCollider>();
+    ASSERT_TRUE(sphere);
+    EXPECT_GT(sphere->radius(), kMostOfTheHead * (hi - lo) * 0.5f);
+    EXPECT_GT(sphere->center().y, sphere->radius() * 0.25f) << "the sphere sits on the neck, not round it";
+    GameManager::RemoveRagDoll(m, chara);
+  }
+}
+
+// The player's own box and controller would push the limbs of its limp body apart: they pass
+// through them while it lasts, and are as solid as before once it ends.
+TEST_F(RagDollTest, ThePlayersOwnCollidersPassThroughItsLimpBody) {
+  RegisterPlayer();
+  auto root = engine::CreateObject("Player");
+  root->Add<engine::BoxCollider>();
+  model_->SetParent(root, false);
+  Player::_player = root;
+  Player::_fbx = model_;
+  const int before = root->layer();
+  auto head = model_->Find(std::string(kSpine3) + "/Neck/Head");
+  GameManager::SetRagDoll(model_, chara_);
+  EXPECT_FALSE(engine::physics::LayersCollide(root->layer(), head->layer()));
+  GameManager::RemoveRagDoll(model_, chara_);
+  EXPECT_EQ(root->layer(), before);
+  Player::_player = Player::_fbx = nullptr;
 }
 
 TEST_F(RagDollTest, EndingWhatDidNotStartLeavesOtherPartsAlone) {
