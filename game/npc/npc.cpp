@@ -133,11 +133,7 @@ void NPC::ResetSerifu(const char* jp, const char* en) {
   std::string text = !_hasForceSerifu ? Serifu::GetRandomSerifu(_isAnimal, _isMale)
                      : Com::_isEn     ? _forceSerifu_en
                                       : _forceSerifu_jp;
-  if (!_fukidasi) return;
-  if (auto label = _fukidasi->Find("Text")) {
-    if (auto t = label->Get<engine::ui::Text>()) t->set_text(text);
-  }
-  if (auto panel = _fukidasi->Find("Panel")) Com::UpdateFukidasiSize(text, panel);
+  Com::SetFukidasiText(_fukidasi, text);
 }
 
 void NPC::ShowFukidasi() {

@@ -9,6 +9,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/shell/balanced_wrap.h"
 #include "game/shell/com.h"
 #include "game/shell/templates.h"
 
@@ -16,6 +17,8 @@ namespace Com {
 namespace {
 
 constexpr size_t kCharsPerStep = 7;
+// The bubble's text keeps this far inside its panel, canvas units (both sides together).
+constexpr float kBubblePadding = 24;
 // A name label is smaller than the notice its template also serves, and sits on its character.
 constexpr float kNameSize = 18;
 constexpr engine::Vec2 kNameBox{260, 40};
@@ -56,10 +59,24 @@ engine::Ref<engine::Object> InitFukidasi(std::string_view msg, engine::Ref<engin
   FollowModel(m);
   engine::Ref<engine::Object> pos = m->Find("Pos");
   if (!pos) return {};
-  UpdateFukidasiSize(msg, pos->Find("Panel"));
-  if (engine::Ref<engine::Object> text = pos->Find("Text"))
-    if (auto t = text->Get<engine::ui::Text>()) t->set_text(std::string(msg));
+  SetFukidasiText(pos, msg);
   return pos;
+}
+
+void SetFukidasiText(engine::Ref<engine::Object> pos, std::string_view msg) {
+  if (!pos) return;
+  UpdateFukidasiSize(msg, pos->Find("Panel"));
+  engine::Ref<engine::Object> box = pos->Find("Text");
+  auto text = box ? box->Get<engine::ui::Text>() : nullptr;
+  if (!text) return;
+  text->set_text(std::string(msg));
+  auto rect = box->Get<engine::ui::RectTransform>();
+  engine::Ref<engine::Object> panel = pos->Find("Panel");
+  auto panelRect = panel ? panel->Get<engine::ui::RectTransform>() : nullptr;
+  if (!rect || !panelRect) return;
+  // Measured from the panel, whose width never changes, not from what the last line narrowed it to.
+  const float widest = panelRect->size_delta.x - kBubblePadding;
+  rect->size_delta.x = BalancedWidth(text->text(), widest, text->font_size);
 }
 
 engine::Ref<engine::ui::Text> InitFoverName(std::string_view name, engine::Ref<engine::Object> parent,

@@ -21,6 +21,9 @@ engine::Ref<engine::Object> InitFukidasi(std::string_view msg, engine::Ref<engin
                                          engine::Color outlineColor = {});
 // The bubble's background grows a quarter taller for every further seven characters of its line.
 void UpdateFukidasiSize(std::string_view msg, engine::Ref<engine::Object> panel);
+// Writes msg into the bubble at pos (what InitFukidasi returns) and sizes its panel; a line that
+// wraps gets lines alike, not a full one over the last letter or two.
+void SetFukidasiText(engine::Ref<engine::Object> pos, std::string_view msg);
 float FukidasiHeightScale(std::string_view msg);
 // A name label under parent ("TextFoverNameCanvas"), centred, outlined in outlineColor.
 engine::Ref<engine::ui::Text> InitFoverName(std::string_view name, engine::Ref<engine::Object> parent,

@@ -147,6 +147,23 @@ TEST_F(UiServicesTest, AWrappedDialogMessageGetsLinesAlike) {
   }
 }
 
+// A bubble's line that wraps gets lines alike ("よ！" stood alone under a full line); a line written
+// into the same bubble later is measured afresh, from the panel's width.
+TEST_F(UiServicesTest, ABubblesWrappedLineGetsLinesAlike) {
+  Ref<Object> pos = Com::InitFukidasi("あと5分で始まるよ！", {});
+  ASSERT_TRUE(pos);
+  auto text = pos->Find("Text")->Get<engine::ui::Text>();
+  auto rect = text->owner().Get<engine::ui::RectTransform>();
+  const float full = pos->Find("Panel")->Get<engine::ui::RectTransform>()->size_delta.x - 24;
+  const float size = text->font_size;
+  EXPECT_EQ(Com::WrappedHeight(text->text(), rect->size_delta.x, size),
+            Com::WrappedHeight(text->text(), full, size));
+  EXPECT_LT(rect->size_delta.x, 0.85f * full);
+  Com::SetFukidasiText(pos, "やあ");
+  EXPECT_EQ(rect->size_delta.x, full);
+  EXPECT_EQ(text->text(), "やあ");
+}
+
 TEST_F(UiServicesTest, NamedButtonsStandByTheirCount) {
   int reported = -1;
   Com::ShowDialog2("どれ？", {"A", "B"}, {}, [&](int i) { reported = i; });
