@@ -34,7 +34,4 @@ struct Form {
   std::string Encode() const;
 };
 
-// Well-formed UTF-8: no stray continuation bytes, no over-long forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(std::string_view text);
-
 }  // namespace engine::net

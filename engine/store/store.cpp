@@ -4,10 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <map>
 
@@ -15,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -197,6 +200,15 @@ struct Store::Impl {
     return true;
   }
 
+  // A number that is no number (a NaN is kept as NULL, an infinity as itself, a double beyond a float's
+  // range) would put the player nowhere or a volume at infinity: such a row is of no form we know.
+  static std::optional<StoreValue> FiniteFloat(sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 2) == SQLITE_NULL) return std::nullopt;
+    double v = sqlite3_column_double(s, 2);
+    if (!std::isfinite(v) || std::abs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return StoreValue(float(v));
+  }
+
   static std::optional<StoreValue> ReadValue(sqlite3_stmt* s) {
     switch (StoreType(sqlite3_column_int(s, 1))) {
       case StoreType::Int:
@@ -204,17 +216,22 @@ struct Store::Impl {
       case StoreType::Long:
         return StoreValue(int64_t(sqlite3_column_int64(s, 2)));
       case StoreType::Float:
-        return StoreValue(float(sqlite3_column_double(s, 2)));
+        return FiniteFloat(s);
       case StoreType::Bool:
         return StoreValue(sqlite3_column_int(s, 2) != 0);
       case StoreType::String: {
+        // Every text the game writes is UTF-8; bytes that are not would reach the text shaper as they are.
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-        return StoreValue(std::string(text ? text : ""));
+        std::string_view bytes(text ? text : "", text ? size_t(sqlite3_column_bytes(s, 2)) : 0);
+        if (!IsValidUtf8(bytes)) return std::nullopt;
+        return StoreValue(std::string(bytes));
       }
       case StoreType::Vector: {
         if (sqlite3_column_bytes(s, 2) != int(sizeof(float) * 3)) return std::nullopt;
         float xyz[3];
         std::memcpy(xyz, sqlite3_column_blob(s, 2), sizeof xyz);
+        if (!std::all_of(std::begin(xyz), std::end(xyz), [](float f) { return std::isfinite(f); }))
+          return std::nullopt;
         return StoreValue(Vec3(xyz[0], xyz[1], xyz[2]));
       }
     }

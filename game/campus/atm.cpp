@@ -60,6 +60,7 @@ void Deposit(engine::Ref<Component> gm) {
     gm->_dialog_ATM = Com::ShowDialog(Campus::Pick("コインが足りません。。", "Coin is not enough.."));
     return;
   }
+  Com::SaveTogether together;
   Com::AddLocal("coin", -Campus::kDepositCoins);
   auto& s = Com::Storage();
   s.SetBool("isSetATM", true);
@@ -87,6 +88,7 @@ void ShowDepositOffer(engine::Ref<Component> gm) {
 void PayOut(engine::Ref<Component> gm) {
   int interest = engine::random::Int(Campus::kInterestMin, Campus::kInterestMax);
   int before = Com::LoadLocalInt("coin", 0);
+  Com::SaveTogether together;
   Com::AddLocal("coin", interest + Campus::kDepositCoins);
   gm->_dialog_ATM =
       Com::ShowDialog(Campus::AtmPayoutText(interest, before, Com::_isEn), [gm] { ShowDepositOffer(gm); });

@@ -126,6 +126,7 @@ void CheckDailyMission(std::string_view placeKey) {
     r.coins = Campus::kJackpotCoins;
   r.oldCoins = Com::LoadLocalInt("coin", 0);
   r.oldStones = Com::LoadLocalInt("gem", 0);
+  Com::SaveTogether together;
   r.newCoins = Com::AddLocal("coin", r.coins);
   r.newStones = Com::AddLocal("gem", r.questCount + Campus::kStoneBonus);
   Com::SaveLocal("lastRewardDailyMission", Campus::TodayMark());

@@ -105,6 +105,7 @@ void OpenPresent(engine::Ref<engine::Object> present) {
   Sound::SndSE("SE_kira");
   int stones = Campus::PresentStones(Quest::GetEndQuestCount(), Com::LoadLocalInt("inGameDate", 0));
   int old = Com::LoadLocalInt("gem", 0);
+  Com::SaveTogether together;
   Com::AddLocal("gem", stones);
   Com::SaveLocal("lastDailyPresent", Campus::TodayMark());
   Com::ShowDialog(Campus::PresentText(stones, old, Com::_isEn), [present] {

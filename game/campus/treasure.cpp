@@ -72,6 +72,7 @@ void Collect(engine::Ref<Component> gm, engine::Ref<engine::Object> chestObj, Ca
   engine::DestroyNow(chestObj);
   Sound::SndSE("SE_regi");
   if (gm) gm->_takaraCount++;
+  Com::SaveTogether together;
   int n = Com::AddLocal("getTakara", 1);
   if (auto label = Campus::TakaraMilestone(n); !label.empty()) Quest::SaveQuestData(label);
   if (c.isCoin)

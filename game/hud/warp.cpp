@@ -279,10 +279,13 @@ void OfferUnlock(const WarpButton& b, std::function<void()> warp, engine::Ref<en
       [key, label, price, warp, lock] {
         int coin = Com::LoadLocalInt("coin", 0);
         if (coin - price < 0) return Com::ShowCoinError(price - coin);
-        Com::AddLocal("coin", -price);
+        {
+          Com::SaveTogether together;
+          Com::AddLocal("coin", -price);
+          Com::SaveLocal(UnlockKey(key), "1");
+        }
         Notice("#FFFF00", Com::_isEn ? "Unlocked " + label + "的区域移动!"
                                      : "「" + label + "へのワープ能力」をアンロックしてワープしました！");
-        Com::SaveLocal(UnlockKey(key), "1");
         if (lock) lock->SetActive(false);
         warp();
       },

@@ -53,6 +53,7 @@ void StoreServerTime(int64_t t) {
 
 void PayDoubled(std::shared_ptr<Bonus> bonus) {
   bonus->videoWait.Kill();
+  SaveTogether together;
   Storage().Delete("rewardCoin");
   Storage().Delete("rewardGem");
   AddLocal("coin", bonus->b.coin);
@@ -112,10 +113,12 @@ void TimeHandedOver(std::shared_ptr<Check> check, int64_t t, bool fromServer) {
        },
        [bonus] { Double(bonus); }});
   SetTimeout([] { Sound::SndSE("SE_hakusyu"); }, kApplauseDelaySec);
-  AddLocal("coin", bonus->b.coin);
-  AddLocal("gem", bonus->b.gem);
-  Storage().SetLong("lastLogoutSec", t);
-  SaveStore();
+  {
+    SaveTogether together;
+    AddLocal("coin", bonus->b.coin);
+    AddLocal("gem", bonus->b.gem);
+    Storage().SetLong("lastLogoutSec", t);
+  }
   if (!fromServer) LoadLogin(StoreServerTime);
 }
 

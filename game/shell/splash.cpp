@@ -112,6 +112,7 @@ void Splash::GoToStart() {
 }
 
 void Splash::RewardDialog() {
+  Com::SaveTogether together;
   Com::AddLocal("coin", rewardCoin_);
   Com::AddLocal("gem", rewardGem_);
   auto& s = Com::Storage();

@@ -30,6 +30,12 @@ std::tm LocalNow() {
   return local;
 }
 
+int g_savesHeld = 0;  // the SaveTogether scopes alive
+
+void SaveUnlessHeld(engine::Store& s) {
+  if (g_savesHeld == 0) s.Save();
+}
+
 }  // namespace
 
 engine::Store& Storage() {
@@ -45,7 +51,7 @@ void SaveLocal(std::string_view key, std::string_view value) {
   CheckKey(key);
   auto& s = Storage();
   s.SetString(key, value);
-  s.Save();
+  SaveUnlessHeld(s);
 }
 
 std::string LoadLocal(std::string_view key, std::string_view notExistValue) {
@@ -62,7 +68,7 @@ void SaveLocalInt(std::string_view key, int value) {
   CheckKey(key);
   auto& s = Storage();
   s.SetInt(key, value);
-  s.Save();
+  SaveUnlessHeld(s);
 }
 
 int AddLocal(std::string_view key, int add) {
@@ -75,7 +81,7 @@ int AddLocal(std::string_view key, int add) {
              engine::SaturatingAdd(s.GetInt(kConsumeCoinKey, 0), -std::max(add, -INT32_MAX)));
   int result = engine::SaturatingAdd(current, add);
   s.SetInt(key, result);
-  s.Save();
+  SaveUnlessHeld(s);
   return result;
 }
 
@@ -90,7 +96,13 @@ std::string GetDateTimeStr() {
                      t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-void SaveStore() { Storage().Save(); }
+void SaveStore() { SaveUnlessHeld(Storage()); }
+
+SaveTogether::SaveTogether() { ++g_savesHeld; }
+
+SaveTogether::~SaveTogether() {
+  if (--g_savesHeld == 0) Storage().Save();
+}
 
 void consumeCoin(int add) {
   _coin += float(add);

@@ -30,6 +30,17 @@ std::string GetDateStr();
 std::string GetDateTimeStr();
 void SaveStore();
 
+// While one lives, the wrappers above and SaveStore write without saving; when the last one ends,
+// everything is saved in one go. A payment or a reward made of several keys (the coins and what they
+// bought, the stones and the day's mark) is then kept whole or not at all when the game is killed.
+class SaveTogether {
+ public:
+  SaveTogether();
+  ~SaveTogether();
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
 // The legacy coin header: adds to _coin (not below 0) and shows it in "Header/TxtCoin".
 void consumeCoin(int add);
 void updateCoin();

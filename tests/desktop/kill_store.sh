@@ -29,23 +29,39 @@ printf 'set int gamePlayCount 3\nhome\nset int inGameDate 1\nset int coin %d\nwa
 base_spent="$(stored "$work/base" consumeCoin)"
 base_spent="${base_spent:-0}"
 
-# How long the game takes here to reach the home screen, and to buy everything, so that the kills
-# fall while it buys.
-timed_run() {
-  local dir="$1" script="$2" start
-  cp -r "$work/base" "$dir"
-  start=$(date +%s%N)
-  "$play" --data-dir "$dir" "$script" >"$dir.log" 2>&1 || {
-    cat "$dir.log" >&2
-    exit 1
-  }
-  echo $((($(date +%s%N) - start) / 1000000))
+# Load times here vary far more than the buying takes, so the kills follow the game's own progress:
+# each round waits until the first colour is paid for, then kills after a random part of the time the
+# uncut run took from its first purchase to its last.
+coins_now() { sqlite3 -readonly "$1/save.db" "select value from kv where key = 'coin'" 2>/dev/null; }
+wait_for_coins() {
+  local dir="$1" pid="$2" test="$3" coin
+  while kill -0 "$pid" 2>/dev/null; do
+    coin="$(coins_now "$dir")"
+    [[ -n "$coin" ]] && (($test)) && return 0
+    sleep 0.002
+  done
+  return 1
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+readonly kAllBought=$((kStartCoins - 11 * kHairPrice))
+
+cp -r "$work/base" "$work/whole"
+"$play" --data-dir "$work/whole" "$here/kill_store_buy.play" >"$work/whole.log" 2>&1 &
+pid=$!
+wait_for_coins "$work/whole" $pid "coin < kStartCoins" && first_ms=$(now_ms)
+wait_for_coins "$work/whole" $pid "coin == kAllBought" && last_ms=$(now_ms)
+wait $pid || {
+  cat "$work/whole.log"
+  exit 1
+}
+[[ "$(stored "$work/whole" coin)" == $kAllBought ]] ||
+  fail "the uncut run did not buy eleven colours: coin $(stored "$work/whole" coin)"
+buy_ms=$((${last_ms:-0} - ${first_ms:-0}))
+((buy_ms > 0)) || {
+  echo "FAILED: the buying of the uncut run could not be followed"
+  exit 1
 }
 printf 'home\nexpect store lang jp\n' >"$work/reopen.play"
-home_ms="$(timed_run "$work/home" "$work/reopen.play")" || exit 1
-whole_ms="$(timed_run "$work/whole" "$here/kill_store_buy.play")" || exit 1
-[[ "$(stored "$work/whole" coin)" == $((kStartCoins - 11 * kHairPrice)) ]] ||
-  fail "the uncut run did not buy eleven colours: coin $(stored "$work/whole" coin)"
 
 # The file is whole, and coins and purchases agree.
 check_store() {
@@ -67,8 +83,8 @@ for ((round = 1; round <= kills; round++)); do
   cp -r "$work/base" "$dir"
   "$play" --data-dir "$dir" --seed "$round" "$here/kill_store_buy.play" >"$dir.log" 2>&1 &
   pid=$!
-  sleep "$(awk -v r="$RANDOM" -v from="$home_ms" -v to="$whole_ms" \
-    'BEGIN { printf "%.3f", (from * 0.9 + r / 32768 * (to * 1.05 - from * 0.9)) / 1000 }')"
+  wait_for_coins "$dir" $pid "coin < kStartCoins"
+  sleep "$(awk -v r="$RANDOM" -v span="$buy_ms" 'BEGIN { printf "%.3f", r / 32768 * span * 1.1 / 1000 }')"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   check_store "$dir" "$round"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -127,6 +128,40 @@ TEST_F(StoreTest, ReadsOfAnotherTypeConvertNumbersOnly) {
   }
   EXPECT_EQ(s.GetString("int1", "d"), "d");
   EXPECT_EQ(s.GetVector("int1", Vec3(4)), Vec3(4));
+}
+
+// Values the game never writes, as a store edited by hand or damaged by another program holds them.
+TEST_F(StoreTest, NumbersThatAreNoNumbersAndTextThatIsNoTextReadAsTheDefault) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  {
+    Store s(file_);
+    s.SetFloat("VolumeBGM", inf);
+    s.SetFloat("VolumeSE", -inf);
+    s.SetFloat("hairColor_r", nan);
+    s.SetVector("savePos", Vec3(1, nan, 3));
+    s.SetVector("saveRot", Vec3(0, inf, 0));
+    s.SetFloat("fine", 0.5f);
+    s.SetVector("finePos", Vec3(1, 2, 3));
+    s.SetString("charaName", "\xff\xfe name");
+    s.SetString("fineName", std::string("さくら\0two", 13));
+    ASSERT_TRUE(s.Save());
+  }
+  Store s(file_);
+  for (const char* key : {"VolumeBGM", "VolumeSE", "hairColor_r"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(s.GetFloat(key, 0.25f), 0.25f);
+    EXPECT_FALSE(s.Has(key));
+  }
+  for (const char* key : {"savePos", "saveRot"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(s.GetVector(key, Vec3(4)), Vec3(4));
+    EXPECT_FALSE(s.Has(key));
+  }
+  EXPECT_EQ(s.GetString("charaName", "guest"), "guest");
+  EXPECT_EQ(s.GetFloat("fine"), 0.5f);
+  EXPECT_EQ(s.GetVector("finePos"), Vec3(1, 2, 3));
+  EXPECT_EQ(s.GetString("fineName"), std::string("さくら\0two", 13));
 }
 
 // Runs `body` in a child that is killed with SIGKILL once it says it is ready.

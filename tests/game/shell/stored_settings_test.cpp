@@ -29,6 +29,28 @@ TEST_F(StoredSettingsTest, AddLocalCountsSpentCoinsOnly) {
   }
 }
 
+// A payment of several keys is saved in one go, so that a kill keeps all of it or none: nothing is
+// written to the file before the outermost scope ends, and then everything is.
+TEST_F(StoredSettingsTest, SaveTogetherHoldsEverySaveUntilTheLastScopeEnds) {
+  store().SetInt("coin", 500);
+  ASSERT_TRUE(store().Save());
+  {
+    Com::SaveTogether outer;
+    Com::AddLocal("coin", -100);
+    {
+      Com::SaveTogether inner;
+      Com::SaveLocal("lastDailyPresent", "2026/04/08");
+      Com::SaveLocalInt("getTakara", 1);
+      Com::SaveStore();
+    }
+    EXPECT_TRUE(store().HasPending()) << "an inner scope saved before the outer one ended";
+    EXPECT_EQ(store().GetInt("coin"), 400);  // reads see the writes at once
+  }
+  EXPECT_FALSE(store().HasPending());
+  Com::AddLocal("coin", 1);
+  EXPECT_FALSE(store().HasPending()) << "outside a scope an add saves at once again";
+}
+
 TEST_F(StoredSettingsTest, ReadsGiveTheCallersDefault) {
   EXPECT_EQ(Com::LoadLocal("nowUserType"), "");
   EXPECT_EQ(Com::LoadLocal("nowUserType", "girl"), "girl");
