@@ -16,6 +16,7 @@
 #include "tests/engine/platform/temp_dir.h"
 #include "game/shell/com.h"
 #include "game/shell/first_boot.h"
+#include "game/shell/lang.h"
 #include "game/shell/main.h"
 #include "game/world/game_manager.h"
 
@@ -35,6 +36,8 @@ class ShellTest : public ::testing::Test {
     Com::_phase = 0;
     Com::_isSuspended = true;
     Com::_isEn = false;
+    // The text language outlives a test that switched to Chinese; Japanese is shaped alike only in its own.
+    Lang::UseTextLanguage();
     Com::_isLoadStart = false;
     Com::_this = nullptr;
     Com::webView.reset();
