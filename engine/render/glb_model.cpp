@@ -71,7 +71,7 @@ struct NodeDesc {
   Quat rotation{1, 0, 0, 0};
   int mesh = -1, skin = -1;
   std::vector<int> children;
-  std::string extras;  // JSON, empty without
+  std::optional<Props> extras;  // parsed once: every copy hands them to the hooks
   bool is_static = false, no_outline = false, has_lod_distances = false;
   std::array<int, 2> chunk{0, 0};
   std::array<int, 2> lods{-1, -1};
@@ -91,8 +91,8 @@ struct SkinDesc {
 
 void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) {
   if (!e.IsObject()) return;
-  n.extras = ToJson(e);
-  Props p = Props::Parse(n.extras, file + ": node " + n.name + ": extras");
+  n.extras = Props::Parse(ToJson(e), file + ": node " + n.name + ": extras");
+  const Props& p = *n.extras;
   n.is_static = p.Bool(mf::kExtrasStatic);
   n.no_outline = p.Bool(mf::kExtrasNoOutline);
   if (p.Has(mf::kExtrasChunk)) {
@@ -479,9 +479,8 @@ class GlbTemplate : public Template {
     for (size_t i = 0; i < d->nodes.size(); i++)
       if (made[i] && d->nodes[i].mesh >= 0) skinned |= AddRenderer(d, i, made, root, lo, hi);
     for (size_t i = 0; i < d->nodes.size(); i++)
-      if (made[i] && !d->nodes[i].extras.empty()) {
-        Props extras = Props::Parse(d->nodes[i].extras, path() + ": node " + d->nodes[i].name);
-        for (auto& hook : Hooks()) hook(*made[i], extras);
+      if (made[i] && d->nodes[i].extras) {
+        for (auto& hook : Hooks()) hook(*made[i], *d->nodes[i].extras);
       }
     // Characters get a soft shadow under their feet, as wide as their body.
     if (skinned && !root->Get<BlobShadow>()) {
