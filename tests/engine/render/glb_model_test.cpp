@@ -167,34 +167,43 @@ TEST_F(GlbModel, ContentFindsModelsAsTemplates) {
   EXPECT_TRUE(copy->GetInChildren<SkinnedMeshRenderer>());
 }
 
-// Character models differ from game to game: a cache of every one ever read would grow without end.
-TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
-  auto dir = WriteModel();
-  constexpr int kOthers = 40;  // more character models than are kept for a quick return
+// More character models than are kept for a quick return: copies of the chick beside it.
+constexpr int kOthers = 40;
+
+void WriteOthers(const std::filesystem::path& dir) {
   for (int i = 0; i < kOthers; i++)
     std::filesystem::copy_file(dir / "Model" / "Chick.glb", dir / "Model" / fmt::format("Other{}.glb", i),
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// Copies each of the others once and lets it go, which pushes every model read before off the list
+// of those kept.
+void CopyOthers() {
+  for (int i = 0; i < kOthers; i++) {
+    auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
+    ASSERT_TRUE(other);
+    DestroyNow(other->Instantiate());
+  }
+  FlushDestroyed();
+}
+
+// Character models differ from game to game: a cache of every one ever read would grow without end.
+TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
+  auto dir = WriteModel();
+  WriteOthers(dir);
   resources::SetRoot(dir);
   auto chick = LoadGlb("Model/Chick.glb", "Chick");
   ASSERT_TRUE(chick);
   auto first = chick->Instantiate();
   std::weak_ptr<Mesh> body = first->Find("Body")->Get<SkinnedMeshRenderer>()->mesh;
-  auto copy_others = [&] {
-    for (int i = 0; i < kOthers; i++) {
-      auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
-      ASSERT_TRUE(other);
-      DestroyNow(other->Instantiate());
-    }
-    FlushDestroyed();
-  };
-  copy_others();
+  CopyOthers();
   auto second = chick->Instantiate();
   EXPECT_EQ(second->Find("Body")->Get<SkinnedMeshRenderer>()->mesh, body.lock())
       << "while a copy lives its model is not read twice";
   DestroyNow(first);
   DestroyNow(second);
   FlushDestroyed();
-  copy_others();
+  CopyOthers();
   EXPECT_TRUE(body.expired()) << "an unused character model is let go";
   auto again = chick->Instantiate();
   ASSERT_TRUE(again);
@@ -292,10 +301,7 @@ TEST_F(GlbModel, CharacterModelIsReadAgainFromItsBinaryChunkAsItWasFirstRead) {
   const auto file = dir / "Model" / "Outfit.glb";
   std::filesystem::copy_file(outfit, file, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-  constexpr int kOthers = 40;  // more character models than are kept for a quick return
-  for (int i = 0; i < kOthers; i++)
-    std::filesystem::copy_file(dir / "Model" / "Chick.glb", dir / "Model" / fmt::format("Other{}.glb", i),
-                               std::filesystem::copy_options::overwrite_existing);
+  WriteOthers(dir);
   resources::SetRoot(dir);
   auto t = LoadGlb("Model/Outfit.glb", "Outfit");
   ASSERT_TRUE(t);
@@ -309,12 +315,7 @@ TEST_F(GlbModel, CharacterModelIsReadAgainFromItsBinaryChunkAsItWasFirstRead) {
   std::weak_ptr<Mesh> mesh = first->GetAllInChildren<MeshRenderer>()[0]->mesh;
   DestroyNow(first);
   FlushDestroyed();
-  for (int i = 0; i < kOthers; i++) {
-    auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
-    ASSERT_TRUE(other);
-    DestroyNow(other->Instantiate());
-  }
-  FlushDestroyed();
+  CopyOthers();
   ASSERT_TRUE(mesh.expired()) << "the outfit's data was let go";
   {
     // Blanks over the header's text: parsing it again would fail.
