@@ -581,6 +581,7 @@ void DestroyAllObjects() {
 size_t ComponentCount() { return W().all_components.size(); }
 
 uint64_t HierarchyVersion() { return W().hierarchy_counter; }
+uint64_t TransformVersion() { return W().transform_counter; }
 
 std::optional<std::vector<Ref<Object>>> TakeWatchedChanges() {
   auto& w = W();

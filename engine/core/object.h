@@ -222,6 +222,8 @@ void DestroyAllObjects();
 size_t LiveObjectCount();
 // Changes whenever an object is shown, hidden, re-parented, reordered among its siblings or destroyed.
 uint64_t HierarchyVersion();
+// Changes whenever any object's local position, rotation or scale is set.
+uint64_t TransformVersion();
 // The watched objects (see Object::Watch) whose world pose or layer may have changed since the last
 // call, repeats possible; nullopt when more piled up than are worth listing: then any may have.
 std::optional<std::vector<Ref<Object>>> TakeWatchedChanges();

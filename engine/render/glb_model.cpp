@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/core/resources.h"
+#include "engine/render/glb_header.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_format.h"
 #include "engine/scene/scene.h"
@@ -25,82 +28,6 @@ namespace {
 std::vector<NodeExtrasHook>& Hooks() {
   static std::vector<NodeExtrasHook> hooks;
   return hooks;
-}
-
-// ---- Reading accessors, whatever their component type.
-
-float Component(const unsigned char* p, int type, bool normalized) {
-  switch (type) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-      float f;
-      std::memcpy(&f, p, 4);
-      return f;
-    }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-      return normalized ? *p / 255.f : *p;
-    case TINYGLTF_COMPONENT_TYPE_BYTE: {
-      auto v = float(*reinterpret_cast<const int8_t*>(p));
-      return normalized ? std::max(v / 127.f, -1.f) : v;
-    }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-      uint16_t v;
-      std::memcpy(&v, p, 2);
-      return normalized ? v / 65535.f : v;
-    }
-    case TINYGLTF_COMPONENT_TYPE_SHORT: {
-      int16_t v;
-      std::memcpy(&v, p, 2);
-      return normalized ? std::max(v / 32767.f, -1.f) : v;
-    }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-      uint32_t v;
-      std::memcpy(&v, p, 4);
-      return float(v);
-    }
-  }
-  return 0;
-}
-
-// Every component of every element, in order; empty when the accessor does not fit its buffer.
-std::vector<float> ReadFloats(const tinygltf::Model& m, int accessor_index, int& components) {
-  std::vector<float> out;
-  components = 0;
-  if (accessor_index < 0 || accessor_index >= int(m.accessors.size())) return out;
-  const auto& a = m.accessors[accessor_index];
-  components = tinygltf::GetNumComponentsInType(a.type);
-  if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size()) || components <= 0) return out;
-  const auto& view = m.bufferViews[a.bufferView];
-  const auto& buffer = m.buffers[view.buffer];
-  int size = tinygltf::GetComponentSizeInBytes(a.componentType);
-  size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
-  const unsigned char* base = buffer.data.data() + view.byteOffset + a.byteOffset;
-  size_t end = view.byteOffset + a.byteOffset + (a.count ? (a.count - 1) * stride + components * size : 0);
-  if (size <= 0 || end > buffer.data.size()) return out;
-  out.resize(a.count * components);
-  for (size_t i = 0; i < a.count; i++)
-    for (int k = 0; k < components; k++)
-      out[i * components + k] = Component(base + i * stride + k * size, a.componentType, a.normalized);
-  return out;
-}
-
-// Every element as a vec4 (missing components: 0, and 1 for w).
-std::vector<Vec4> ReadVec4(const tinygltf::Model& m, int accessor_index) {
-  int n = 0;
-  auto flat = ReadFloats(m, accessor_index, n);
-  std::vector<Vec4> out(n ? flat.size() / n : 0, Vec4(0, 0, 0, 1));
-  for (size_t i = 0; i < out.size(); i++)
-    for (int k = 0; k < n && k < 4; k++) out[i][k] = flat[i * n + k];
-  return out;
-}
-
-std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int accessor_index, size_t vertex_count) {
-  std::vector<uint32_t> out;
-  if (accessor_index < 0) {
-    for (uint32_t i = 0; i < vertex_count; i++) out.push_back(i);
-    return out;
-  }
-  for (auto& v : ReadVec4(m, accessor_index)) out.push_back(uint32_t(v.x));
-  return out;
 }
 
 // ---- Node extras.
@@ -144,7 +71,7 @@ struct NodeDesc {
   Quat rotation{1, 0, 0, 0};
   int mesh = -1, skin = -1;
   std::vector<int> children;
-  std::string extras;  // JSON, empty without
+  std::optional<Props> extras;  // parsed once: every copy hands them to the hooks
   bool is_static = false, no_outline = false, has_lod_distances = false;
   std::array<int, 2> chunk{0, 0};
   std::array<int, 2> lods{-1, -1};
@@ -164,8 +91,8 @@ struct SkinDesc {
 
 void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) {
   if (!e.IsObject()) return;
-  n.extras = ToJson(e);
-  Props p = Props::Parse(n.extras, file + ": node " + n.name + ": extras");
+  n.extras = Props::Parse(ToJson(e), file + ": node " + n.name + ": extras");
+  const Props& p = *n.extras;
   n.is_static = p.Bool(mf::kExtrasStatic);
   n.no_outline = p.Bool(mf::kExtrasNoOutline);
   if (p.Has(mf::kExtrasChunk)) {
@@ -185,51 +112,44 @@ void ReadExtras(const tinygltf::Value& e, NodeDesc& n, const std::string& file) 
 // paid for on the CPU until drawn and again on the GPU.
 using PictureCache = std::map<int, Texture>;
 
-Texture ImageTexture(const tinygltf::Model& m, int texture_index, PictureCache& pictures) {
-  if (texture_index < 0 || texture_index >= int(m.textures.size())) return {};
-  int source = m.textures[texture_index].source;
-  if (source < 0 || source >= int(m.images.size())) return {};
-  if (auto it = pictures.find(source); it != pictures.end()) return it->second;
-  const auto& img = m.images[source];
-  if (img.width <= 0 || img.height <= 0 || img.bits != 8) return {};
-  std::vector<uint8_t> rgba(size_t(img.width) * img.height * 4, 255);
-  for (size_t i = 0; i < size_t(img.width) * img.height; i++)
-    for (int c = 0; c < img.component && c < 4; c++) rgba[i * 4 + c] = img.image[i * img.component + c];
-  return pictures[source] = Texture::FromSharedPixels(img.width, img.height, rgba.data());
+// The decoded pictures of a file, by image; null for one that could not be decoded.
+using DecodedImage = std::function<const tinygltf::Image*(int image)>;
+
+Texture ImageTexture(const tinygltf::Image* img, int image, PictureCache& pictures) {
+  if (auto it = pictures.find(image); it != pictures.end()) return it->second;
+  if (!img || img->width <= 0 || img->height <= 0 || img->bits != 8) return {};
+  std::vector<uint8_t> rgba(size_t(img->width) * img->height * 4, 255);
+  for (size_t i = 0; i < size_t(img->width) * img->height; i++)
+    for (int c = 0; c < img->component && c < 4; c++) rgba[i * 4 + c] = img->image[i * img->component + c];
+  return pictures[image] = Texture::FromSharedPixels(img->width, img->height, rgba.data());
 }
 
-Material ReadMaterial(const tinygltf::Model& m, int index, PictureCache& pictures) {
+// What one read of a file works from: its header, its buffers and its pictures.
+struct FileContents {
+  const glb::Header& header;
+  const glb::Buffers& buffers;
+  DecodedImage image;
+};
+
+Material ReadMaterial(const FileContents& f, int index, PictureCache& pictures) {
   Material mat;
-  if (index < 0 || index >= int(m.materials.size())) return mat;
-  const auto& g = m.materials[index];
-  mat.name = g.name.empty() ? fmt::format("material{}", index) : g.name;
-  auto& f = g.pbrMetallicRoughness.baseColorFactor;
-  if (f.size() == 4) mat.color = Color(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
-  mat.texture = ImageTexture(m, g.pbrMetallicRoughness.baseColorTexture.index, pictures);
+  if (index < 0 || index >= int(f.header.materials.size())) return mat;
+  const glb::MaterialHeader& g = f.header.materials[index];
+  mat.name = g.name;
+  if (g.color) mat.color = *g.color;
+  if (g.image >= 0) mat.texture = ImageTexture(f.image(g.image), g.image, pictures);
   return mat;
-}
-
-int Attribute(const tinygltf::Primitive& p, const char* name) {
-  auto it = p.attributes.find(name);
-  return it == p.attributes.end() ? -1 : it->second;
-}
-
-bool Triangles(const tinygltf::Primitive& p) { return p.mode == TINYGLTF_MODE_TRIANGLES || p.mode == -1; }
-
-size_t ElementCount(const tinygltf::Model& m, int accessor_index) {
-  return accessor_index >= 0 && accessor_index < int(m.accessors.size()) ? m.accessors[accessor_index].count
-                                                                         : 0;
 }
 
 // Sizes every array for the whole mesh before it is read: grown element by element, they would end
 // with up to twice the room they need, and a model's meshes are held for as long as it is.
-void Reserve(Mesh& out, const tinygltf::Model& m, const tinygltf::Mesh& g, bool skinned) {
+void Reserve(Mesh& out, const glb::Header& h, const glb::MeshHeader& g, bool skinned) {
   size_t vertices = 0, indices = 0;
   for (auto& p : g.primitives) {
-    if (!Triangles(p)) continue;
-    size_t n = ElementCount(m, Attribute(p, "POSITION"));
+    if (!p.triangles) continue;
+    size_t n = glb::ElementCount(h, p.attributes[glb::kPosition]);
     vertices += n;
-    indices += p.indices >= 0 ? ElementCount(m, p.indices) : n;
+    indices += p.indices >= 0 ? glb::ElementCount(h, p.indices) : n;
   }
   out.positions.reserve(vertices);
   out.normals.reserve(vertices);
@@ -242,26 +162,27 @@ void Reserve(Mesh& out, const tinygltf::Model& m, const tinygltf::Mesh& g, bool 
 }
 
 // All primitives of a glTF mesh become one mesh with a range each.
-MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCache& pictures) {
+MeshDesc ReadMesh(const FileContents& f, const glb::MeshHeader& g, PictureCache& pictures) {
   MeshDesc d;
   d.mesh = std::make_shared<Mesh>();
   Mesh& out = *d.mesh;
   out.name = g.name;
   bool any_skin = false;
-  for (auto& p : g.primitives) any_skin |= Attribute(p, "JOINTS_0") >= 0;
-  Reserve(out, m, g, any_skin);
+  for (auto& p : g.primitives) any_skin |= p.attributes[glb::kJoints] >= 0;
+  Reserve(out, f.header, g, any_skin);
   for (auto& p : g.primitives) {
-    if (!Triangles(p)) continue;
-    auto pos = ReadVec4(m, Attribute(p, "POSITION"));
+    if (!p.triangles) continue;
+    auto read = [&](glb::Attribute a) { return glb::ReadVec4(f.header, f.buffers, p.attributes[a]); };
+    auto pos = read(glb::kPosition);
     if (pos.empty()) continue;
     size_t n = pos.size(), base = out.positions.size();
-    auto normals = ReadVec4(m, Attribute(p, "NORMAL"));
-    auto albedo = ReadVec4(m, Attribute(p, mf::kAlbedo));
-    auto shade = ReadVec4(m, Attribute(p, mf::kShade));
-    auto outline = ReadVec4(m, Attribute(p, mf::kOutline));
-    auto uvs = ReadVec4(m, Attribute(p, "TEXCOORD_0"));
-    auto joints = ReadVec4(m, Attribute(p, "JOINTS_0"));
-    auto weights = ReadVec4(m, Attribute(p, "WEIGHTS_0"));
+    auto normals = read(glb::kNormal);
+    auto albedo = read(glb::kAlbedo);
+    auto shade = read(glb::kShade);
+    auto outline = read(glb::kOutline);
+    auto uvs = read(glb::kUv);
+    auto joints = read(glb::kJoints);
+    auto weights = read(glb::kWeights);
     d.has_outline |= !outline.empty();
     for (size_t i = 0; i < n; i++) {
       out.positions.push_back(Vec3(pos[i]));
@@ -278,10 +199,10 @@ MeshDesc ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g, PictureCach
       }
     }
     uint32_t first = uint32_t(out.indices.size());
-    for (uint32_t i : ReadIndices(m, p.indices, n))
+    for (uint32_t i : glb::ReadIndices(f.header, f.buffers, p.indices, n))
       if (i < n) out.indices.push_back(uint32_t(base + i));
     out.indices.resize(first + (out.indices.size() - first) / 3 * 3);
-    d.materials.push_back(ReadMaterial(m, p.material, pictures));
+    d.materials.push_back(ReadMaterial(f, p.material, pictures));
     if (d.materials.back().name.empty())
       d.materials.back().name = fmt::format("material{}", d.materials.size() - 1);
     out.submeshes.push_back({first, uint32_t(out.indices.size()) - first, int(d.materials.size() - 1)});
@@ -359,29 +280,36 @@ void SettleCpuCopies(GlbData& d, const std::filesystem::path& file, const std::s
   }
 }
 
-std::shared_ptr<GlbData> ReadGlbFile(const std::filesystem::path& file, const std::string& path) {
-  tinygltf::TinyGLTF loader;
-  tinygltf::Model m;
-  std::string err, warn;
-  if (!loader.LoadBinaryFromFile(&m, &err, &warn, file.string())) {
-    log::Error("{}: not a readable model: {}", path, err);
-    return nullptr;
-  }
-  auto d = std::make_shared<GlbData>();
-  PictureCache pictures;
-  for (auto& g : m.meshes) d->meshes.push_back(ReadMesh(m, g, pictures));
-  for (auto& s : m.skins) {
-    SkinDesc k{.joints = s.joints};
+// What a model file's header says, kept for a character model that may be read again: its node tree
+// and skins as read, and where its meshes and pictures lie in the binary chunk. A few kilobytes,
+// where the parsed header of a character file (its animations' accessors included) is most of a read.
+struct GlbLayout {
+  glb::Header header;
+  std::vector<NodeDesc> nodes;
+  std::vector<int> roots;
+  std::vector<SkinDesc> skins;
+};
+using GlbLayoutPtr = std::shared_ptr<const GlbLayout>;
+
+std::vector<SkinDesc> ReadSkins(const tinygltf::Model& m, const glb::Header& h, const glb::Buffers& buffers) {
+  std::vector<SkinDesc> skins;
+  for (size_t s = 0; s < m.skins.size(); ++s) {
+    SkinDesc k{.joints = m.skins[s].joints};
     int n = 0;
-    auto ibm = ReadFloats(m, s.inverseBindMatrices, n);
-    for (size_t j = 0; j < s.joints.size(); j++) {
+    auto ibm = glb::ReadFloats(h, buffers, h.inverse_binds[s], n);
+    for (size_t j = 0; j < k.joints.size(); j++) {
       Mat4 b(1);
       if (n == 16 && (j + 1) * 16 <= ibm.size())
         for (int c = 0; c < 16; c++) b[c / 4][c % 4] = ibm[j * 16 + c];
       k.inverse_bind.push_back(b);
     }
-    d->skins.push_back(std::move(k));
+    skins.push_back(std::move(k));
   }
+  return skins;
+}
+
+std::vector<NodeDesc> ReadNodes(const tinygltf::Model& m, const std::string& path) {
+  std::vector<NodeDesc> nodes;
   for (size_t i = 0; i < m.nodes.size(); i++) {
     const auto& g = m.nodes[i];
     NodeDesc n;
@@ -392,26 +320,92 @@ std::shared_ptr<GlbData> ReadGlbFile(const std::filesystem::path& file, const st
       n.rotation =
           Quat(float(g.rotation[3]), float(g.rotation[0]), float(g.rotation[1]), float(g.rotation[2]));
     if (g.matrix.size() == 16) log::Warn("{}: node {} uses a matrix; only TRS is read", path, n.name);
-    n.mesh = g.mesh < int(d->meshes.size()) ? g.mesh : -1;
-    n.skin = g.skin < int(d->skins.size()) ? g.skin : -1;
+    n.mesh = g.mesh < int(m.meshes.size()) ? g.mesh : -1;
+    n.skin = g.skin < int(m.skins.size()) ? g.skin : -1;
     n.children = g.children;
     ReadExtras(g.extras, n, path);
-    d->nodes.push_back(std::move(n));
+    nodes.push_back(std::move(n));
   }
-  int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
-  if (scene < int(m.scenes.size())) d->roots = m.scenes[scene].nodes;
+  return nodes;
+}
+
+// The meshes and pictures of one read, with the layout's nodes and skins.
+std::shared_ptr<GlbData> ReadData(const GlbLayout& layout, const FileContents& f) {
+  auto d = std::make_shared<GlbData>();
+  PictureCache pictures;
+  for (const glb::MeshHeader& g : layout.header.meshes) d->meshes.push_back(ReadMesh(f, g, pictures));
+  d->nodes = layout.nodes;
+  d->roots = layout.roots;
+  d->skins = layout.skins;
   return d;
 }
 
-std::shared_ptr<GlbData> ReadGlb(const std::filesystem::path& file, const std::string& path) {
-  auto d = ReadGlbFile(file, path);
+struct GlbRead {
+  std::shared_ptr<GlbData> data;
+  GlbLayoutPtr layout;
+};
+
+GlbRead ReadGlbFile(const std::filesystem::path& file, const std::string& path) {
+  tinygltf::TinyGLTF loader;
+  tinygltf::Model m;
+  std::string err, warn;
+  if (!loader.LoadBinaryFromFile(&m, &err, &warn, file.string())) {
+    log::Error("{}: not a readable model: {}", path, err);
+    return {};
+  }
+  auto layout = std::make_shared<GlbLayout>();
+  layout->header = glb::HeaderOf(m);
+  glb::Buffers buffers;
+  for (const auto& b : m.buffers) buffers.emplace_back(b.data);
+  layout->nodes = ReadNodes(m, path);
+  layout->skins = ReadSkins(m, layout->header, buffers);
+  int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
+  if (scene < int(m.scenes.size())) layout->roots = m.scenes[scene].nodes;
+  auto image = [&m](int i) { return i >= 0 && i < int(m.images.size()) ? &m.images[i] : nullptr; };
+  return {ReadData(*layout, {layout->header, buffers, image}), layout};
+}
+
+// A model read before, read again from its binary chunk alone: the same meshes and pictures, without
+// parsing the header. The pictures are decoded as the first read decoded them.
+std::shared_ptr<GlbData> ReadGlbAgain(const std::filesystem::path& file, const std::string& path,
+                                      const GlbLayout& layout) {
+  if (!layout.header.binary_chunk_only) return ReadGlbFile(file, path).data;
+  auto chunk = glb::ReadBinaryChunk(file);
+  if (!chunk) {
+    log::Error("{}: not a readable model: its binary chunk is missing or cut short", path);
+    return nullptr;
+  }
+  const glb::Buffers buffers{*chunk};
+  std::map<int, std::optional<tinygltf::Image>> decoded;
+  auto image = [&](int i) -> const tinygltf::Image* {
+    auto [it, fresh] = decoded.try_emplace(i);
+    if (fresh && i >= 0 && i < int(layout.header.images.size())) {
+      const glb::ImageBytes& at = layout.header.images[i];
+      if (at.buffer == 0 && at.offset + at.length <= chunk->size()) {
+        tinygltf::Image img;
+        // Without options the reader's own: every picture as RGBA.
+        std::string err, warn;
+        if (tinygltf::LoadImageData(&img, i, &err, &warn, 0, 0, chunk->data() + at.offset, int(at.length),
+                                    nullptr))
+          it->second = std::move(img);
+        else
+          log::Error("{}: picture {} is not readable: {}", path, i, err);
+      }
+    }
+    return it->second ? &*it->second : nullptr;
+  };
+  return ReadData(layout, {layout.header, buffers, image});
+}
+
+std::shared_ptr<GlbData> Settled(std::shared_ptr<GlbData> d, const std::filesystem::path& file,
+                                 const std::string& path) {
   if (d) SettleCpuCopies(*d, file, path);
   return d;
 }
 
 bool FileVertexSource::Restore() {
   if (!released_ || unreadable_) return !unreadable_;
-  auto fresh = ReadGlbFile(file_, path_);
+  auto fresh = ReadGlbFile(file_, path_).data;
   auto fits = [&](const Entry& e) {
     return e.index < fresh->meshes.size() && fresh->meshes[e.index].mesh->submeshes == e.mesh->submeshes;
   };
@@ -459,8 +453,11 @@ class GlbTemplate : public Template {
 
   bool Read(const std::filesystem::path& file) {
     file_ = file;
-    auto d = ReadGlb(file, path());
+    GlbRead read = ReadGlbFile(file, path());
+    auto d = Settled(read.data, file, path());
     if (!d) return false;
+    // Only a character model lets its data go; then it is read again from its layout.
+    if (d->characters()) layout_ = read.layout;
     Keep(d);
     return true;
   }
@@ -482,9 +479,8 @@ class GlbTemplate : public Template {
     for (size_t i = 0; i < d->nodes.size(); i++)
       if (made[i] && d->nodes[i].mesh >= 0) skinned |= AddRenderer(d, i, made, root, lo, hi);
     for (size_t i = 0; i < d->nodes.size(); i++)
-      if (made[i] && !d->nodes[i].extras.empty()) {
-        Props extras = Props::Parse(d->nodes[i].extras, path() + ": node " + d->nodes[i].name);
-        for (auto& hook : Hooks()) hook(*made[i], extras);
+      if (made[i] && d->nodes[i].extras) {
+        for (auto& hook : Hooks()) hook(*made[i], *d->nodes[i].extras);
       }
     // Characters get a soft shadow under their feet, as wide as their body.
     if (skinned && !root->Get<BlobShadow>()) {
@@ -509,7 +505,8 @@ class GlbTemplate : public Template {
       if (d->characters()) MarkRecent(d);
       return d;
     }
-    auto d = ReadGlb(file_, path());
+    auto d = Settled(layout_ ? ReadGlbAgain(file_, path(), *layout_) : ReadGlbFile(file_, path()).data, file_,
+                     path());
     if (d) Keep(d);
     return d;
   }
@@ -579,6 +576,7 @@ class GlbTemplate : public Template {
   }
 
   std::filesystem::path file_;
+  GlbLayoutPtr layout_;      // characters: to read the model again
   mutable GlbDataPtr held_;  // scenery and props: for the whole process
   mutable std::weak_ptr<const GlbData> weak_;
 };

@@ -72,11 +72,24 @@ struct Pointer {
   Vec2 last{0};
 };
 
+// What the last layout was made of: while the tree, the objects' places, the set of canvases and the
+// window stay as they were, it still stands for what is on the screen.
+struct LayoutStamp {
+  uint64_t hierarchy = 0, transforms = 0, canvases = 0;
+  Vec2 window{-1};
+  bool operator==(const LayoutStamp&) const = default;
+};
+
+LayoutStamp StampNow(Vec2 window) {
+  return {HierarchyVersion(), TransformVersion(), Canvas::Generation(), window};
+}
+
 struct State {
   std::vector<Visit> visits;
   std::optional<Vec2> screen;
   UiStats stats;
   Pointer pointer;
+  std::optional<LayoutStamp> laid_out;  // none once the input phase has used it
 };
 
 State& S() {
@@ -256,12 +269,18 @@ std::vector<RootedCanvas> FindRootedCanvases(const std::vector<Ref<Canvas>>& all
 }
 
 // Which canvases root a tree changes only with the hierarchy, the set of canvases or whether one is
-// enabled; finding them walks every canvas's ancestors, twice a frame, so the answer is kept.
-const std::vector<RootedCanvas>& RootedCanvases() {
+// enabled; finding them walks every canvas's ancestors, so the answer is kept. `found` counts the
+// times it was worked out anew.
+struct Rooted {
+  uint64_t found = 0;
+  std::vector<RootedCanvas> canvases;
+};
+
+const Rooted& RootedCanvases() {
   struct Kept {
     uint64_t hierarchy = 0, canvases = 0;
     std::vector<bool> enabled;
-    std::vector<RootedCanvas> rooted;
+    Rooted rooted;
   };
   static Kept kept;
   const std::vector<Ref<Canvas>> all = Canvas::All();
@@ -270,25 +289,47 @@ const std::vector<RootedCanvas>& RootedCanvases() {
   for (const Ref<Canvas>& c : all) enabled.push_back(c && c->enabled());
   if (kept.hierarchy != HierarchyVersion() || kept.canvases != Canvas::Generation() ||
       kept.enabled != enabled)
-    kept = {HierarchyVersion(), Canvas::Generation(), std::move(enabled), FindRootedCanvases(all)};
+    kept = {HierarchyVersion(),
+            Canvas::Generation(),
+            std::move(enabled),
+            {kept.rooted.found + 1, FindRootedCanvases(all)}};
   return kept.rooted;
 }
 
+// Where a rooted canvas goes in the drawing order, besides its place in the scene.
+struct DrawRank {
+  bool follow_world;
+  int sort_order;
+  bool operator==(const DrawRank&) const = default;
+};
+
 // The canvases that root a shown UI tree: those that follow the world first, then by sort order, then
-// in the scene's depth-first order.
-std::vector<Canvas*> TopCanvases() {
-  std::vector<const RootedCanvas*> keyed;
-  for (const RootedCanvas& r : RootedCanvases()) keyed.push_back(&r);
-  std::sort(keyed.begin(), keyed.end(), [](const RootedCanvas* a, const RootedCanvas* b) {
+// in the scene's depth-first order. The order stands while the rooted canvases and their ranks do.
+const std::vector<Canvas*>& TopCanvases() {
+  struct Kept {
+    uint64_t found = 0;
+    std::vector<DrawRank> ranks;
+    std::vector<Canvas*> sorted;
+  };
+  static Kept kept;
+  const Rooted& rooted = RootedCanvases();
+  const std::vector<RootedCanvas>& all = rooted.canvases;
+  std::vector<DrawRank> ranks;
+  ranks.reserve(all.size());
+  for (const RootedCanvas& r : all) ranks.push_back({r.canvas->follow_world, r.canvas->sort_order});
+  if (kept.found == rooted.found && kept.ranks == ranks) return kept.sorted;
+  std::vector<size_t> order(all.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     // A canvas that follows the world belongs to the 3D view: every screen canvas draws over it, and it
     // takes no tap meant for a panel in front.
-    if (a->canvas->follow_world != b->canvas->follow_world) return a->canvas->follow_world;
-    if (a->canvas->sort_order != b->canvas->sort_order) return a->canvas->sort_order < b->canvas->sort_order;
-    return a->order < b->order;
+    if (ranks[a].follow_world != ranks[b].follow_world) return ranks[a].follow_world;
+    if (ranks[a].sort_order != ranks[b].sort_order) return ranks[a].sort_order < ranks[b].sort_order;
+    return all[a].order < all[b].order;
   });
-  std::vector<Canvas*> out;
-  for (const RootedCanvas* k : keyed) out.push_back(k->canvas);
-  return out;
+  kept = {rooted.found, std::move(ranks), {}};
+  for (size_t i : order) kept.sorted.push_back(all[i].canvas);
+  return kept.sorted;
 }
 
 // Where a canvas that follows the world stands this frame, and how far in front of the camera; none
@@ -493,25 +534,27 @@ void LayOutWorldCanvases(const std::vector<Canvas*>& canvases,
 void LayOutAll() {
   State& s = S();
   s.visits.clear();
-  s.stats = {};
+  s.stats = {.layouts = s.stats.layouts + 1};
   const Vec2 window = ScreenSize();
   // Those that follow the world come first (they belong to the 3D view, under every screen canvas).
-  std::vector<Canvas*> canvases = TopCanvases();
+  const std::vector<Canvas*>& canvases = TopCanvases();
   auto screen = std::find_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->follow_world; });
   std::vector<Canvas*> screen_canvases(screen, canvases.end());
   PutBeneathCovers(screen_canvases);
-  std::copy(screen_canvases.begin(), screen_canvases.end(), screen);
-  // A first look at where the notices' letters fall, so that no bubble is drawn under them.
+  // The screen canvases first, for where the notices' letters fall, so that no bubble is drawn under
+  // them; they are drawn after the bubbles all the same.
   std::vector<render::PixelRect> kept_clear;
-  for (auto it = screen; it != canvases.end(); ++it)
-    if ((*it)->keep_clear) {
-      LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
-      AddLetters(s.visits, 0, kept_clear);
-      s.visits.clear();
-    }
-  s.stats = {};
+  for (Canvas* c : screen_canvases) {
+    const size_t from = s.visits.size();
+    LayOutCanvas(*c, {0, 0, window.x, window.y}, window);
+    if (c->keep_clear) AddLetters(s.visits, from, kept_clear);
+  }
+  std::vector<Visit> on_screen = std::move(s.visits);
+  s.visits.clear();
   LayOutWorldCanvases({canvases.begin(), screen}, kept_clear, window);
-  for (auto it = screen; it != canvases.end(); ++it) LayOutCanvas(**it, {0, 0, window.x, window.y}, window);
+  s.visits.insert(s.visits.end(), std::make_move_iterator(on_screen.begin()),
+                  std::make_move_iterator(on_screen.end()));
+  s.laid_out = StampNow(window);
 }
 
 bool HasRaycastTarget(const Object& o) {
@@ -695,8 +738,10 @@ Ref<Object> DrawnOver(const Object& target) {
 
 bool PointerOverUi() { return bool(HitTest(input::PointerPosition())); }
 
-void UpdateUi() {
-  LayOutAll();
+namespace {
+
+// Hover, presses, drags, the wheel and typed text, against the layout last made.
+void HandlePointer() {
   State& s = S();
   const Vec2 at = input::PointerPosition();
   const Vec2 delta = at - s.pointer.last;
@@ -708,6 +753,22 @@ void UpdateUi() {
   if (float wheel = input::WheelDelta(); wheel != 0)
     Tell(RouteFrom(HitVisit(at)).wheel, "ui wheel", [&](Interactive& i) { i.OnWheel(wheel); });
   if (Ref<TextField> f = TextField::Focused()) Guard("text field keys", [&] { f->TakeKeyboard(); });
+}
+
+}  // namespace
+
+void UpdateUi() {
+  LayOutAll();
+  HandlePointer();
+}
+
+void UpdateUiOnLastLayout() {
+  State& s = S();
+  const bool stands = s.laid_out && *s.laid_out == StampNow(ScreenSize());
+  if (!stands) LayOutAll();
+  // The next input phase needs a layout made after this one.
+  s.laid_out.reset();
+  HandlePointer();
 }
 
 DrawList BuildDrawList() {
@@ -769,7 +830,7 @@ void InstallUi() {
   RegisterUiComponents();
   InstallDrawnWebView();
   WarmUpText();
-  AddPhaseHook(Phase::Input, "ui.pointer", [] { Guard("ui.pointer", UpdateUi); });
+  AddPhaseHook(Phase::Input, "ui.pointer", [] { Guard("ui.pointer", UpdateUiOnLastLayout); });
   AddPhaseHook(Phase::Visibility, "ui.draw", [] { Guard("ui.draw", LayOutAndSubmit); });
 }
 

@@ -1,6 +1,8 @@
-// The UI's part of the frame. Early (input phase): lay out every canvas, hit-test the pointer topmost
-// first, hand presses, drags, the wheel and typed text to elements. Late (visibility phase, after game
-// code has moved things): lay out again and submit the frame's quads to the renderer.
+// The UI's part of the frame. Early (input phase): hit-test the pointer topmost first against the
+// layout the last frame drew, and hand presses, drags, the wheel and typed text to elements. Late
+// (visibility phase, after game code has moved things): lay out every canvas and submit the frame's
+// quads to the renderer. The layout is made once a frame: the early half lays out anew only when
+// something was shown, hidden, moved, reordered or made a canvas, or the window was resized, since.
 #pragma once
 
 #include <functional>
@@ -21,8 +23,10 @@ void InstallUi();
 // FadeGroup, ScrollView, TextField, Joystick, DragArea, WebView.
 void RegisterUiComponents();
 
-// The two halves of the frame, for the hooks and for tests.
+// The two halves of the frame, for the hooks and for tests. UpdateUi lays out first, always (tools
+// call it after moving things); the input hook calls UpdateUiOnLastLayout.
 void UpdateUi();
+void UpdateUiOnLastLayout();
 DrawList BuildDrawList();
 
 // The topmost raycast target under a window pixel, as the pointer sees it: hidden objects, culled rows,
@@ -40,9 +44,10 @@ void SetScreenSize(std::optional<Vec2> pixels);
 Vec2 ScreenSize();
 
 struct UiStats {
-  size_t laid_out = 0;  // objects laid out in the last pass
-  size_t culled = 0;    // rows of scroll views left out
-  size_t quads = 0;     // in the last draw list
+  size_t laid_out = 0;   // objects laid out in the last pass
+  size_t culled = 0;     // rows of scroll views left out
+  size_t quads = 0;      // in the last draw list
+  uint64_t layouts = 0;  // passes laid out since the start
 };
 const UiStats& Stats();
 

@@ -1,4 +1,5 @@
 // A .glb written by hand here (not by the reader under test), then read back as a template.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -166,34 +167,43 @@ TEST_F(GlbModel, ContentFindsModelsAsTemplates) {
   EXPECT_TRUE(copy->GetInChildren<SkinnedMeshRenderer>());
 }
 
-// Character models differ from game to game: a cache of every one ever read would grow without end.
-TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
-  auto dir = WriteModel();
-  constexpr int kOthers = 40;  // more character models than are kept for a quick return
+// More character models than are kept for a quick return: copies of the chick beside it.
+constexpr int kOthers = 40;
+
+void WriteOthers(const std::filesystem::path& dir) {
   for (int i = 0; i < kOthers; i++)
     std::filesystem::copy_file(dir / "Model" / "Chick.glb", dir / "Model" / fmt::format("Other{}.glb", i),
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// Copies each of the others once and lets it go, which pushes every model read before off the list
+// of those kept.
+void CopyOthers() {
+  for (int i = 0; i < kOthers; i++) {
+    auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
+    ASSERT_TRUE(other);
+    DestroyNow(other->Instantiate());
+  }
+  FlushDestroyed();
+}
+
+// Character models differ from game to game: a cache of every one ever read would grow without end.
+TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
+  auto dir = WriteModel();
+  WriteOthers(dir);
   resources::SetRoot(dir);
   auto chick = LoadGlb("Model/Chick.glb", "Chick");
   ASSERT_TRUE(chick);
   auto first = chick->Instantiate();
   std::weak_ptr<Mesh> body = first->Find("Body")->Get<SkinnedMeshRenderer>()->mesh;
-  auto copy_others = [&] {
-    for (int i = 0; i < kOthers; i++) {
-      auto other = LoadGlb(fmt::format("Model/Other{}.glb", i), "Other");
-      ASSERT_TRUE(other);
-      DestroyNow(other->Instantiate());
-    }
-    FlushDestroyed();
-  };
-  copy_others();
+  CopyOthers();
   auto second = chick->Instantiate();
   EXPECT_EQ(second->Find("Body")->Get<SkinnedMeshRenderer>()->mesh, body.lock())
       << "while a copy lives its model is not read twice";
   DestroyNow(first);
   DestroyNow(second);
   FlushDestroyed();
-  copy_others();
+  CopyOthers();
   EXPECT_TRUE(body.expired()) << "an unused character model is let go";
   auto again = chick->Instantiate();
   ASSERT_TRUE(again);
@@ -201,6 +211,125 @@ TEST_F(GlbModel, CharacterModelsAreFreedOnceUnusedAndReadAgainOnDemand) {
   ASSERT_TRUE(renderer);
   EXPECT_EQ(renderer->mesh->albedo.at(1), Vec4(0, 1, 0, 1)) << "read again as it was";
   EXPECT_EQ(renderer->bones.size(), 2u);
+}
+
+// What a copy of a model draws, renderer by renderer, to tell two reads of one file apart.
+// The vertex arrays of a mesh, copied (a mesh itself is not copied, and holding it would hold its
+// model's data).
+struct MeshArrays {
+  explicit MeshArrays(const Mesh& m)
+      : positions(m.positions),
+        normals(m.normals),
+        albedo(m.albedo),
+        shade(m.shade),
+        outline(m.outline),
+        uvs(m.uvs),
+        joints(m.joints),
+        weights(m.weights),
+        indices(m.indices),
+        submeshes(m.submeshes) {}
+  decltype(Mesh::positions) positions;
+  decltype(Mesh::normals) normals;
+  decltype(Mesh::albedo) albedo;
+  decltype(Mesh::shade) shade;
+  decltype(Mesh::outline) outline;
+  decltype(Mesh::uvs) uvs;
+  decltype(Mesh::joints) joints;
+  decltype(Mesh::weights) weights;
+  decltype(Mesh::indices) indices;
+  decltype(Mesh::submeshes) submeshes;
+};
+
+struct DrawnPart {
+  std::string path;
+  MeshArrays mesh;
+  std::vector<std::string> materials;
+  std::vector<Color> colors;
+  std::vector<const void*> pictures;
+  std::vector<Mat4> inverse_bind;
+  std::vector<std::string> bone_paths;
+};
+
+std::vector<DrawnPart> Drawn(const Ref<Object>& copy) {
+  std::vector<DrawnPart> parts;
+  for (const Ref<MeshRenderer>& r : copy->GetAllInChildren<MeshRenderer>()) {
+    DrawnPart p{r->object()->path(), MeshArrays(*r->mesh), {}, {}, {}, {}, {}};
+    for (const Material& m : r->materials) {
+      p.materials.push_back(m.name);
+      p.colors.push_back(m.color);
+      p.pictures.push_back(m.texture.data().get());
+    }
+    if (auto skin = r->object()->Get<SkinnedMeshRenderer>())
+      p.inverse_bind = skin->inverse_bind, p.bone_paths = skin->bone_paths;
+    parts.push_back(std::move(p));
+  }
+  return parts;
+}
+
+void ExpectSameParts(const std::vector<DrawnPart>& a, const std::vector<DrawnPart>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(a[i].path);
+    EXPECT_EQ(a[i].path, b[i].path);
+    EXPECT_EQ(a[i].mesh.positions, b[i].mesh.positions);
+    EXPECT_EQ(a[i].mesh.normals, b[i].mesh.normals);
+    EXPECT_EQ(a[i].mesh.albedo, b[i].mesh.albedo);
+    EXPECT_EQ(a[i].mesh.shade, b[i].mesh.shade);
+    EXPECT_EQ(a[i].mesh.outline, b[i].mesh.outline);
+    EXPECT_EQ(a[i].mesh.uvs, b[i].mesh.uvs);
+    EXPECT_EQ(a[i].mesh.joints, b[i].mesh.joints);
+    EXPECT_EQ(a[i].mesh.weights, b[i].mesh.weights);
+    EXPECT_EQ(a[i].mesh.indices, b[i].mesh.indices);
+    EXPECT_EQ(a[i].mesh.submeshes, b[i].mesh.submeshes);
+    EXPECT_EQ(a[i].materials, b[i].materials);
+    EXPECT_EQ(a[i].colors, b[i].colors);
+    EXPECT_EQ(a[i].pictures, b[i].pictures) << "the same pixels share one texture";
+    EXPECT_EQ(a[i].inverse_bind, b[i].inverse_bind);
+    EXPECT_EQ(a[i].bone_paths, b[i].bone_paths);
+  }
+}
+
+// A character model let go is read again from its file's binary chunk alone, its header as first
+// read: an outfit of the baked content, with its picture and its animations, comes back as it was,
+// even once the header in the file has become unreadable.
+TEST_F(GlbModel, CharacterModelIsReadAgainFromItsBinaryChunkAsItWasFirstRead) {
+  const char* content = std::getenv("ZELMORIX_CONTENT");
+  const auto outfit =
+      std::filesystem::path(content ? content : "") / "Students/Zadaza/Models/m01_blazer_000_l.glb";
+  if (!std::filesystem::exists(outfit)) GTEST_SKIP() << "no baked content";
+  auto dir = WriteModel();
+  const auto file = dir / "Model" / "Outfit.glb";
+  std::filesystem::copy_file(outfit, file, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  WriteOthers(dir);
+  resources::SetRoot(dir);
+  auto t = LoadGlb("Model/Outfit.glb", "Outfit");
+  ASSERT_TRUE(t);
+  auto first = t->Instantiate();
+  const std::vector<DrawnPart> before = Drawn(first);
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(before[0].pictures.size() && before[0].pictures[0]) << "the outfit has its picture";
+  std::vector<Texture> pictures;  // kept, so that a read of the same pixels shares them
+  for (const Ref<MeshRenderer>& r : first->GetAllInChildren<MeshRenderer>())
+    for (const Material& m : r->materials) pictures.push_back(m.texture);
+  std::weak_ptr<Mesh> mesh = first->GetAllInChildren<MeshRenderer>()[0]->mesh;
+  DestroyNow(first);
+  FlushDestroyed();
+  CopyOthers();
+  ASSERT_TRUE(mesh.expired()) << "the outfit's data was let go";
+  {
+    // Blanks over the header's text: parsing it again would fail.
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    uint32_t json_bytes = 0;
+    f.seekg(12);
+    f.read(reinterpret_cast<char*>(&json_bytes), 4);
+    f.seekp(20);
+    const std::string blanks(json_bytes, ' ');
+    f.write(blanks.data(), std::streamsize(blanks.size()));
+  }
+  auto again = t->Instantiate();
+  ASSERT_TRUE(again);
+  ExpectSameParts(Drawn(again), before);
 }
 
 // Scenery is drawn merged only: its own vertices go once merged and come back from its file when it

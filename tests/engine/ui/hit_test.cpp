@@ -154,6 +154,47 @@ TEST_F(Pointing, ButtonDestroyingItsOwnDialogIsClean) {
   EXPECT_EQ(clicks, std::vector<std::string>{"BtnOK"});
 }
 
+// A frame lays the UI out once: the input phase hit-tests against the layout the last frame drew, and
+// lays out anew first when something was moved, shown, hidden or made, or the window was resized.
+TEST_F(Pointing, InputPhaseTapsWhatTheLastFrameDrew) {
+  auto GameFrame = [](const std::function<void()>& feed) {
+    time::BeginFrame();
+    feed();
+    UpdateUiOnLastLayout();
+    BuildDrawList();
+    FlushDestroyed();
+    input::BeginFrame();
+  };
+  auto ClickAt = [&](Vec2 pixel) {
+    GameFrame([&] { input::FeedPointer(pixel, true); });
+    GameFrame([&] { input::FeedPointer(pixel, false); });
+  };
+  GameFrame([] {});
+  const uint64_t before = Stats().layouts;
+  ClickAt(Pixel({0, 0}));
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(Stats().layouts, before + 2) << "two frames, one layout each";
+
+  button->object()->set_local_position({200, 0, 0});
+  ClickAt(Pixel({200, 0}));
+  EXPECT_EQ(clicks.size(), 2u) << "moved between frames: pressed where it is now";
+
+  // Half the window: 0.8 pixels a unit about the new centre; the old pixel of the button is empty now.
+  SetScreenSize(kWindow / 2.0f);
+  ClickAt(Pixel({200, 0}));
+  EXPECT_EQ(clicks.size(), 2u);
+  ClickAt(kWindow / 4.0f + Vec2(200 * kScale / 2, 0));
+  EXPECT_EQ(clicks.size(), 3u) << "refitted to the new window";
+  SetScreenSize(kWindow);
+
+  Ref<Object> dialog = OpenDialog();
+  ClickAt(Pixel({200, 0}));
+  EXPECT_EQ(clicks.size(), 3u) << "a dialog opened between frames blocks at once";
+  dialog->SetActive(false);
+  ClickAt(Pixel({200, 0}));
+  EXPECT_EQ(clicks.size(), 4u);
+}
+
 TEST_F(Pointing, DisabledSliderStillDraws) {
   Ref<Object> gauge = Box(screen, "Slider", {0, 150}, {200, 20});
   Ref<Slider> slider = gauge->Add<Slider>();
