@@ -182,7 +182,9 @@ StartResult Start(const Options& options, const GameHooks& game) {
   // The scripted player listens through the loopback device, so it can tell which clips played.
   audio::Init(options.program == Program::Game ? audio::Output::Speakers : audio::Output::Loopback);
   InstallEngineHooks();
-  ui::SetFreshWorkAllowance(kFreshUiWorkMsPerFrame);
+  // The allowance is measured on the real clock, so the scripted player, whose runs must repeat
+  // frame for frame whatever the machine is doing, takes every picture and text in its frame.
+  if (options.program != Program::Play) ui::SetFreshWorkAllowance(kFreshUiWorkMsPerFrame);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   if (game.register_types) game.register_types();
