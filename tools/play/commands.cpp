@@ -192,6 +192,25 @@ bool SomeTextContains(const std::string& piece) {
   return false;
 }
 
+// Every shown text containing piece keeps to the line breaks it has: none is broken by its box.
+Outcome ExpectUnwrapped(Context& c, const std::string& piece) {
+  if (!c.session.AdvanceUntil([&] { return SomeTextContains(piece); }, kExpectTextLimitSeconds))
+    return fmt::format("expected a shown text containing \"{}\", there was none", piece);
+  for (int i = 0; i < kSettleDraws; ++i) {
+    c.session.Frame();
+    if (auto error = DrawOffscreen()) return fmt::format("expected to draw \"{}\", {}", piece, *error);
+  }
+  for (auto& t : engine::FindComponents<engine::ui::Text>()) {
+    if (!t->active() || engine::ui::ParseTags(t->text()).text.find(piece) == std::string::npos) continue;
+    engine::Vec2 drawn = t->drawn_size(), free = t->PreferredSize();
+    if (drawn.y <= 0 || free.y <= 0 || free.x <= 0) continue;
+    if (drawn.x / drawn.y < kWrappedAspectRatio * free.x / free.y)
+      return fmt::format("expected \"{}\" on the lines it has, {} breaks it into more", piece,
+                         t->object()->path());
+  }
+  return {};
+}
+
 bool Overlap(const engine::render::PixelRect& a, const engine::render::PixelRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -208,25 +227,6 @@ Outcome ExpectBeside(Context& c, const std::string& piece, const std::string& ta
         t.plain.find(piece) != std::string::npos ? t.object->Get<engine::ui::RectTransform>() : nullptr;
     if (rect && Overlap(rect->pixel_rect(), other_rect->pixel_rect()))
       return fmt::format("expected \"{}\" beside {}, {} runs over it", piece, target, t.object->path());
-  }
-  return {};
-}
-
-// Every shown text containing piece keeps to the line breaks it has: none is broken by its box.
-Outcome ExpectUnwrapped(Context& c, const std::string& piece) {
-  if (!c.session.AdvanceUntil([&] { return SomeTextContains(piece); }, kExpectTextLimitSeconds))
-    return fmt::format("expected a shown text containing \"{}\", there was none", piece);
-  for (int i = 0; i < kSettleDraws; ++i) {
-    c.session.Frame();
-    if (auto error = DrawOffscreen()) return fmt::format("expected to draw \"{}\", {}", piece, *error);
-  }
-  for (auto& t : engine::FindComponents<engine::ui::Text>()) {
-    if (!t->active() || engine::ui::ParseTags(t->text()).text.find(piece) == std::string::npos) continue;
-    engine::Vec2 drawn = t->drawn_size(), free = t->PreferredSize();
-    if (drawn.y <= 0 || free.y <= 0 || free.x <= 0) continue;
-    if (drawn.x / drawn.y < kWrappedAspectRatio * free.x / free.y)
-      return fmt::format("expected \"{}\" on the lines it has, {} breaks it into more", piece,
-                         t->object()->path());
   }
   return {};
 }
@@ -274,8 +274,7 @@ Outcome Expect(Context& c, const Args& a) {
       return fmt::format("expected {} to be drawn whole, {} is drawn over it", a[1], over->path());
     return {};
   }
-  throw BadScript(
-      fmt::format("expect what? \"{}\" (text, no-text, beside, unwrapped, store, sound or whole)", what));
+  throw BadScript(fmt::format("expect what? \"{}\" (text, no-text, beside, store, sound or whole)", what));
 }
 
 Outcome Print(Context& c, const Args& a) {
