@@ -181,6 +181,8 @@ std::string Page(std::string_view title, std::string_view body, bool isEn) {
       "h1{{font-size:26px;margin:4px 0 10px 0;color:#FFF6C8;}}"
       "table{{border-collapse:collapse;width:100%;}}"
       "td,th{{padding:5px 8px;border-bottom:1px solid #3E8A6B;text-align:left;}}"
+      // A long name fills its column to the edge: the next column keeps a gap from it.
+      "td+td,th+th{{padding-left:20px;}}"
       "th{{color:#FFE27A;}} .me td{{background-color:#0E7A55;color:#FFFFFF;}}"
       "a.close{{display:block;margin:16px 0 6px 0;padding:8px 0;text-align:center;color:#FFFFFF;"
       "background-color:#C0503A;text-decoration:none;font-size:19px;}}"

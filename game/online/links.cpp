@@ -28,6 +28,19 @@ namespace {
 constexpr int kRateQuests = 100;
 constexpr int kRatePlayDays = 2;
 
+// The desktop's share sheet keeps what was shared in the data folder: the player is told so in the
+// game's language and look, and the full path stays in the log.
+std::string ShareNotice(const engine::platform::ShareResult& result) {
+  auto look = [](std::string_view what, std::string_view where) {
+    return fmt::format("<color=#FFFFFF><size=22>{}</size>{}</color>", what, where);
+  };
+  if (!result.ok) return look(_isEn ? "分享失败" : "シェアできませんでした", "");
+  std::string_view where = _isEn ? "\n<size=16>在数据文件夹的 \"shared\" 里</size>"
+                                 : "\n<size=16>データフォルダの「shared」にあります</size>";
+  if (result.saved_image.empty()) return look(_isEn ? "分享文字已保存" : "シェア用の文を保存しました", where);
+  return look(_isEn ? "分享图片已保存" : "シェア用の画像を保存しました", where);
+}
+
 std::string AndroidStorePrefix() {
   return engine::settings::Current().String("links.android_store_prefix",
                                             "https://play.example.org/store/apps/");
@@ -76,8 +89,7 @@ void Share() {
   request.text = _isEn ? _tweetMsg_en : _tweetMsg_jp;
   request.url = _isEn ? _appURL_ios : _appURL_android;
   if (engine::render::Capture(picture.string())) request.image = picture;
-  engine::platform::ShareResult result = engine::platform::Sharing().Share(request);
-  if (!result.message.empty()) AddAnimeTxt(result.message);
+  AddAnimeTxt(ShareNotice(engine::platform::Sharing().Share(request)));
 }
 
 void ShowIOSReview(bool isForce) {

@@ -14,7 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tools/play/capture.h"
 #include "tools/play/targets.h"
@@ -26,6 +28,11 @@ using Args = std::vector<std::string>;
 constexpr double kUntilLimitSeconds = 30;
 constexpr double kExpectTextLimitSeconds = 3;
 constexpr int kDragSteps = 10;
+// Shaping a changed text, and fitting it to its box, may each wait for a frame's allowance.
+constexpr int kSettleDraws = 3;
+// A text broken by its box draws narrower for its height than it lays out with no width limit;
+// rounding and outlines move the two apart by far less than this.
+constexpr float kWrappedAspectRatio = 0.8f;
 
 std::string Vec(engine::Vec3 v) { return Num(v.x) + "," + Num(v.y) + "," + Num(v.z); }
 
@@ -185,6 +192,25 @@ bool SomeTextContains(const std::string& piece) {
   return false;
 }
 
+// Every shown text containing piece keeps to the line breaks it has: none is broken by its box.
+Outcome ExpectUnwrapped(Context& c, const std::string& piece) {
+  if (!c.session.AdvanceUntil([&] { return SomeTextContains(piece); }, kExpectTextLimitSeconds))
+    return fmt::format("expected a shown text containing \"{}\", there was none", piece);
+  for (int i = 0; i < kSettleDraws; ++i) {
+    c.session.Frame();
+    if (auto error = DrawOffscreen()) return fmt::format("expected to draw \"{}\", {}", piece, *error);
+  }
+  for (auto& t : engine::FindComponents<engine::ui::Text>()) {
+    if (!t->active() || engine::ui::ParseTags(t->text()).text.find(piece) == std::string::npos) continue;
+    engine::Vec2 drawn = t->drawn_size(), free = t->PreferredSize();
+    if (drawn.y <= 0 || free.y <= 0 || free.x <= 0) continue;
+    if (drawn.x / drawn.y < kWrappedAspectRatio * free.x / free.y)
+      return fmt::format("expected \"{}\" on the lines it has, {} breaks it into more", piece,
+                         t->object()->path());
+  }
+  return {};
+}
+
 bool Overlap(const engine::render::PixelRect& a, const engine::render::PixelRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -252,6 +278,10 @@ Outcome Expect(Context& c, const Args& a) {
     if (a.size() != 2) throw BadScript("expect sound takes a clip name");
     if (engine::audio::PlayedSinceLastCheck(a[1])) return {};
     return fmt::format("expected the sound {} to have played, it did not", a[1]);
+  }
+  if (what == "unwrapped") {
+    if (a.size() != 2) throw BadScript("expect unwrapped takes one piece of text");
+    return ExpectUnwrapped(c, a[1]);
   }
   if (what == "whole") {
     if (a.size() != 2) throw BadScript("expect whole takes one target");
