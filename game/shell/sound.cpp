@@ -1,12 +1,15 @@
 #include "game/shell/sound.h"
 
+#include <set>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "game/characters/chara.h"
 #include "game/npc/npc.h"
 #include "game/player/player.h"
@@ -34,9 +37,15 @@ constexpr std::string_view kBossTrack = "BGM_boss";
 
 float StoredVolumeSE() { return Com::Storage().GetFloat("VolumeSE", 1); }
 
+// Only the clips the scene preloads can play; one it lacks would be silent, so it is said once.
 engine::Ref<engine::audio::Clip> FindClip(std::string_view name) {
   auto it = _soundList.find(name);
-  return it == _soundList.end() ? engine::Ref<engine::audio::Clip>{} : it->second;
+  if (it != _soundList.end()) return it->second;
+  static std::set<std::string, std::less<>> told;
+  if (!name.empty() && told.insert(std::string(name)).second)
+    engine::log::Warn("sound clip \"{}\" is not preloaded by the scene {}; it plays nothing", name,
+                      engine::CurrentSceneName());
+  return {};
 }
 
 SourceRef AddSource(engine::Ref<engine::Object> holder,

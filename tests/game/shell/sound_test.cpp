@@ -1,8 +1,10 @@
 // Effects rotate over the pool, hits are spaced, music does not restart, voices follow the kind.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "game/characters/chara.h"
 #include "game/shell/sound.h"
@@ -49,6 +51,20 @@ TEST_F(SoundTest, TwentyFirstEffectTakesTheFirstSource) {
   // A name without a clip plays nothing, and the caller still gets a source.
   EXPECT_TRUE(Sound::SndSE("SE_nothing"));
   EXPECT_EQ(Played("SE_menu_on"), Sound::kPoolSize + 1);
+}
+
+// A clip the scene does not preload would be silent: the log says so once a name.
+TEST_F(SoundTest, AClipTheSceneLacksIsToldOnce) {
+  std::vector<std::string> warnings;
+  engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+    if (level == engine::log::Level::Warn) warnings.emplace_back(line);
+  });
+  Sound::SndSE("SE_not_preloaded");
+  Sound::SndSE("SE_not_preloaded");
+  Sound::SndSE("SE_menu_on");
+  engine::log::SetSink(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("SE_not_preloaded"), std::string::npos);
 }
 
 TEST_F(SoundTest, HitsNeedMoreThanTheirSpacing) {
