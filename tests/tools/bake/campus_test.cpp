@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -119,6 +120,38 @@ TEST(Campus, SceneryFromEveryWarpIsWithinTheTriangleBudget) {
       EXPECT_LE(SceneryTriangles(Campus(), eye, yaw, kDrawDistance), kBudget)
           << r.name << " looking at " << yaw;
   }
+}
+
+// The high school's storeys are drawn only from where they can be seen: walls and windows are
+// opaque, the entrance and the stairs are the ways in.
+TEST(Campus, SchoolStoreysAreSeenOnlyThroughTheEntranceAndTheStairs) {
+  auto seen = [](vec3 eye, const std::string& room) {
+    for (const Room& r : Campus().Rooms())
+      if (r.name == room) return r.SeenFrom(eye);
+    ADD_FAILURE() << "no room " << room;
+    return false;
+  };
+  struct Case {
+    const char* where;
+    vec3 eye;
+    bool storeys[3];  // the insides of the ground, first and second floors
+  };
+  const Case cases[] = {
+      {"the yard before the entrance", {-26, 0.5f, 30}, {true, false, false}},
+      {"behind the school", {10, 0.5f, 40}, {false, false, false}},
+      {"the ground floor corridor far from the stairs", {-6, 0.5f, 50}, {true, false, false}},
+      {"the first floor corridor far from the stairs", {-6, 3.5f, 50}, {false, true, false}},
+      {"the first floor corridor before the middle stairs", {-6, 3.5f, 29}, {true, true, true}},
+      {"the middle stair bay on the ground floor", {0.5f, 0.2f, 24}, {true, true, false}},
+      {"the roof", {-6, 9.5f, 40}, {false, false, true}},
+  };
+  for (const Case& c : cases)
+    for (int f = 0; f < 3; f++) {
+      EXPECT_EQ(seen(c.eye, fmt::format("Storey inside {}", f)), c.storeys[f]) << c.where << ", storey " << f;
+      // A slab's faces show wherever the storey on it or under it does.
+      const bool slab = c.storeys[f] || (f > 0 && c.storeys[f - 1]);
+      EXPECT_EQ(seen(c.eye, fmt::format("Slab faces {}", f)), slab) << c.where << ", slab " << f;
+    }
 }
 
 // The names the game looks up in the campus template.

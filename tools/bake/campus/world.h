@@ -66,8 +66,9 @@ enum class Surface : uint32_t { kOpaque = 0, kClear = 1 };
 inline const std::vector<std::string> kSurfaceMaterials = {"scenery", "scenery_clear"};
 inline const std::vector<float> kSurfaceOpacity = {1, 0.55f};
 
-// Faces of a box to draw: one that always rests on something or lies under a slab is left out.
-enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
+// Faces of a box to draw: one that always rests on something or lies under a slab is left out; the
+// sides alone are left out where they are drawn apart from the top and bottom (a storey's slab).
+enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kNoSides = 4, kAllFaces = 0 };
 
 class World {
  public:
@@ -84,7 +85,8 @@ class World {
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
             Tone tone = Tone::kWall, Surface surface = Surface::kOpaque);
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
-  // What is drawn from here until EndRoom goes into a new room; colliders do not.
+  // What is drawn from here until EndRoom goes into a new room, or on into the room of that name
+  // begun before (its boxes stay those it was begun with); colliders do not.
   void BeginRoom(std::string name, Box box, std::vector<Box> seen_from);
   void EndRoom() { room_ = -1; }
 
