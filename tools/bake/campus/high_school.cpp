@@ -134,6 +134,33 @@ std::vector<Box> StoreySeenFrom(int floor) {
   return out;
 }
 
+// The ground floor corridor and rooms across from the entrance wing, from which the yard shows
+// through the gap in the west wall and the wing's door beyond it.
+constexpr float kEntranceSightZ0 = 12, kEntranceSightZ1 = 40;
+constexpr float kFrontStairEnd = 0;  // the second storey south of this looks up into the stair house
+
+}  // namespace
+
+void BeginOutdoors(World& w) {
+  // Inside the shell's inner faces, below the roof slab.
+  const float x0 = kWest + 0.3f, x1 = kInnerEast, z0 = kSouthInner, z1 = kNorth - 0.2f;
+  const float ground = kLevel[0] - kSlab, first = kLevel[1] - kSlab, second = kLevel[2] - kSlab;
+  const float roof = kLevel[3] - 0.35f;
+  const Box entrance_gap{{kWest - 0.05f, kLevel[0], 21.3f}, {kWest + 0.35f, kLevel[0] + kWallHeight, 31.7f}};
+  const Box roof_door{{kCorridorEast - 0.3f, kLevel[3], -6.3f},
+                      {kCorridorEast + 0.1f, kLevel[3] + kDoorHead, -4.7f}};
+  const float far = 1e4f;
+  w.BeginRoom("Outdoors", {{-far, -far, -far}, {far, far, far}}, {},
+              {{{{x0, ground, z0}, {x1, first, kEntranceSightZ0}}, std::nullopt},
+               {{{x0, ground, kEntranceSightZ0}, {x1, first, kEntranceSightZ1}}, entrance_gap},
+               {{{x0, ground, kEntranceSightZ1}, {x1, first, z1}}, std::nullopt},
+               {{{x0, first, z0}, {x1, second, z1}}, std::nullopt},
+               {{{x0, second, kFrontStairEnd}, {x1, roof, z1}}, std::nullopt},
+               {{{x0, second, z0}, {x1, roof, kFrontStairEnd}}, roof_door}});
+}
+
+namespace {
+
 void BeginStorey(World& w, int floor) {
   w.BeginRoom(fmt::format("Storey inside {}", floor), StoreyBox(floor), StoreySeenFrom(floor));
 }
@@ -387,14 +414,16 @@ void RoofThings(World& w) {
 }  // namespace
 
 void BuildHighSchool(World& w) {
+  BeginOutdoors(w);
   RoofThings(w);
+  w.EndRoom();
   Shell(w);
   Floors(w);
   ClassroomWalls(w);
   Staircases(w);
   ClassroomFurniture(w);
   OfficeFurniture(w);
-  EntranceWing(w);
+  EntranceWing(w);  // not outdoors: it is seen through the gap from all along the corridor
   // A brick plinth band round the ground floor, as in the picture book.
   w.Visual({kWest - 0.05f, -1.3f, kSouth - 0.05f}, {kEast + 0.05f, -1.0f, kSouth},
            {.colour = palette::kBrick}, kTrim);

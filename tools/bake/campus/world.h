@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,19 @@ struct Placement {
 // A closed room whose inside is drawn only while the camera is in its box or in one of the boxes it can
 // be seen from (the corridor before its doors, the stairs). Its scenery is chunked on its own; its
 // colliders stay with the campus's.
+// A room may be hidden from boxes within its box: the inside of the high school, for the outdoors.
+// Such a box may have an opening (a doorway out), through which the room shows while it is in view.
+struct Blind {
+  Box box;
+  std::optional<Box> opening;
+};
 struct Room {
   std::string name;
   Box box;
   std::vector<Box> seen_from;
   std::map<std::pair<int, int>, Chunk> chunks;
-  bool SeenFrom(vec3 eye) const;
+  std::vector<Blind> hidden_from;
+  bool SeenFrom(vec3 eye) const;  // openings count as in view
 };
 
 // What a surface lets through: clear ones (the pool's water) are blended over what lies behind them.
@@ -87,7 +95,7 @@ class World {
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
   // What is drawn from here until EndRoom goes into a new room, or on into the room of that name
   // begun before (its boxes stay those it was begun with); colliders do not.
-  void BeginRoom(std::string name, Box box, std::vector<Box> seen_from);
+  void BeginRoom(std::string name, Box box, std::vector<Box> seen_from, std::vector<Blind> hidden_from = {});
   void EndRoom() { room_ = -1; }
 
   const std::map<std::pair<int, int>, Chunk>& Chunks() const { return chunks_; }
