@@ -144,7 +144,7 @@ TEST(Campus, SchoolStoreysAreSeenOnlyThroughTheEntranceAndTheStairs) {
       {"the first floor corridor far from the stairs", {-6, 3.5f, 50}, {false, true, false}, false},
       {"the first floor corridor before the middle stairs", {-6, 3.5f, 29}, {true, true, true}, false},
       {"the middle stair bay on the ground floor", {0.5f, 0.2f, 24}, {true, true, false}, true},
-      {"the roof", {-6, 9.5f, 40}, {false, false, true}, true},
+      {"the roof", {-6, 9.5f, 40}, {false, true, true}, true},
       {"the second floor below the stair house", {-6, 6.0f, -5}, {false, true, true}, true},
   };
   for (const Case& c : cases) {

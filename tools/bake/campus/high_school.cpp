@@ -1,6 +1,7 @@
 // The high school: a corridor along the west side, five classrooms a floor between three switchback
 // staircases, the office block at the north end (warehouse, teachers' room, head teacher's room), the
 // entrance wing on the west, a flat roof with a stair house. Every door and window is a row below.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,7 @@ namespace {
 // Floor tops, lowest first, then the roof.
 constexpr std::array<float, 4> kLevel{-1.26f, 1.74f, 4.74f, 7.74f};
 constexpr float kSlab = 0.3f;
+constexpr float kRoofSlab = 0.35f;
 constexpr float kStorey = 3.0f;
 constexpr float kWallHeight = kStorey - kSlab;
 
@@ -81,6 +83,10 @@ void Shell(World& w) {
     if (f == 0) {
       std::erase_if(west, [](const Opening& o) { return o.to > 21.2f && o.from < 31.8f; });
       west.push_back({21.3f, 31.7f, Opening::kGap, 0, kWallHeight});
+      // The floor goes on through the gap, where the wall would stand (drawn only: the ground under
+      // it carries the walker).
+      w.Visual({kWest, kLevel[0] - kSlab, 21.3f}, {kWest + 0.3f, kLevel[0], 31.7f},
+               {.colour = colours::kCorridor, .bottom = kSlabUnderside}, kStructure, kNoBottom);
     }
     Wall(w, Axis::kZ, kWest + 0.15f, kSouth, kNorth, foot, kWallHeight, west, outer);
     // East: classroom windows up to the office block.
@@ -118,10 +124,12 @@ std::vector<Box> EntranceViews() {
 
 // How far along the corridor from a stair bay the storeys above and below still show through it.
 constexpr float kStairSight = 6.0f;
+// How far round the roof (and above it) a camera still looks through the stair house door.
+constexpr float kRoofSight = 30.0f;
 
 // Where a storey's inside is seen from besides the storey itself: the stair bays and the corridor
-// before them, a storey below to a storey above; for the ground floor the entrance; for the top
-// storey the roof, down the stair house's flight.
+// before them, a storey below to a storey above; for the ground floor the entrance; for the upper
+// storeys the roof, down the front stairs through the stair house door.
 std::vector<Box> StoreySeenFrom(int floor) {
   const float foot = kLevel[size_t(floor)] - kSlab - kStorey, head = kLevel[size_t(floor)] + 2 * kStorey;
   std::vector<Box> out;
@@ -129,8 +137,9 @@ std::vector<Box> StoreySeenFrom(int floor) {
     out.push_back({{kWest - 0.1f, foot, s.z0 - kStairSight}, {kEast + 0.1f, head, s.z1 + kStairSight}});
   if (floor == 0)
     for (const Box& b : EntranceViews()) out.push_back(b);
-  if (floor == 2)
-    out.push_back({{kWest - 1, kLevel[3], kSouth - 1}, {kEast + 1, kLevel[3] + 20, kNorth + 1}});
+  if (floor >= 1)
+    out.push_back({{kWest - kRoofSight, kLevel[3], kSouth - kRoofSight},
+                   {kEast + kRoofSight, kLevel[3] + kRoofSight, kNorth + kRoofSight}});
   return out;
 }
 
@@ -145,7 +154,7 @@ void BeginOutdoors(World& w) {
   // Inside the shell's inner faces, below the roof slab.
   const float x0 = kWest + 0.3f, x1 = kInnerEast, z0 = kSouthInner, z1 = kNorth - 0.2f;
   const float ground = kLevel[0] - kSlab, first = kLevel[1] - kSlab, second = kLevel[2] - kSlab;
-  const float roof = kLevel[3] - 0.35f;
+  const float roof = kLevel[3] - kRoofSlab;
   const Box entrance_gap{{kWest - 0.05f, kLevel[0], 21.3f}, {kWest + 0.35f, kLevel[0] + kWallHeight, 31.7f}};
   const Box roof_door{{kCorridorEast - 0.3f, kLevel[3], -6.3f},
                       {kCorridorEast + 0.1f, kLevel[3] + kDoorHead, -4.7f}};
@@ -208,7 +217,7 @@ void Floors(World& w) {
     const float x0 = f == 3 ? kWest : kCorridorEast, x1 = f == 3 ? kEast : kInnerEast;
     if (f < 3) colour = colours::kFloorWood;
     const float z0 = f == 3 ? kSouth : kSouthInner, z1 = f == 3 ? kNorth : kNorth - 0.2f;
-    const float depth = f == 3 ? 0.35f : kSlab;
+    const float depth = f == 3 ? kRoofSlab : kSlab;
     slab(x0, hole_x, z0, z1, colour, depth);
     float z = z0;
     for (const StairBay& s : kStairs) {
@@ -220,6 +229,21 @@ void Floors(World& w) {
     slab(hole_x, x1, z, z1, colour, depth);
   }
   FlatRoof(w, kWest, kEast, kSouth, kNorth, kLevel[3], true, false);
+}
+
+// Where a slab is open over the flights, the outer walls' storey line has no slab edge in it: a band
+// like one closes the slit, so neither the stairs show from outside nor the outdoors from the stairs.
+void StairBayBands(World& w) {
+  const float hole_x = kCorridorEast + kStairEntry;
+  const Finish edge{.colour = colours::kFloorWood, .bottom = kSlabUnderside};
+  constexpr float kBand = 0.05f;
+  for (const StairBay& s : kStairs)
+    for (int f = 1; f <= s.flights; f++) {
+      const float top = kLevel[size_t(f)], foot = top - (f == 3 ? kRoofSlab : kSlab);
+      w.Visual({kInnerEast - kBand, foot, s.z0}, {kInnerEast, top, s.z1}, edge, kStructure);
+      if (s.z0 <= kSouthInner)
+        w.Visual({hole_x, foot, kSouthInner}, {kInnerEast, top, kSouthInner + kBand}, edge, kStructure);
+    }
 }
 
 void ClassroomWalls(World& w) {
@@ -419,6 +443,7 @@ void BuildHighSchool(World& w) {
   w.EndRoom();
   Shell(w);
   Floors(w);
+  StairBayBands(w);
   ClassroomWalls(w);
   Staircases(w);
   ClassroomFurniture(w);
