@@ -1,6 +1,7 @@
 #include "engine/render/culling.h"
 
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/guard.h"
@@ -68,6 +69,41 @@ void BecameInvisible(Seen& s) {
   for (auto& relay : s.relays) CountRelay(relay, -1);
 }
 
+bool InBox(Vec3 local, Vec3 center, Vec3 size) {
+  return glm::all(glm::lessThanEqual(glm::abs(local - center), size * 0.5f));
+}
+
+// The world bounds of a box local to an object.
+void WorldBounds(const Object& o, const Room::Box& b, Vec3& lo, Vec3& hi) {
+  lo = Vec3(std::numeric_limits<float>::max());
+  hi = -lo;
+  for (int k = 0; k < 8; k++) {
+    const Vec3 corner(k & 1 ? 0.5f : -0.5f, k & 2 ? 0.5f : -0.5f, k & 4 ? 0.5f : -0.5f);
+    const Vec3 p = o.TransformPoint(b.center + corner * b.size);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+}
+
+// Without a frustum every opening counts as in view.
+bool RoomSeen(const Room& room, Vec3 eye, const Frustum* frustum) {
+  const Vec3 local = room.owner().InverseTransformPoint(eye);
+  bool seen = InBox(local, room.center, room.size);
+  for (const Room::Box& b : room.seen_from) seen = seen || InBox(local, b.center, b.size);
+  if (!seen) return false;
+  // In a blind box the room shows only through an opening of one holding the eye.
+  bool blind = false, through_opening = false;
+  for (const Room::Blind& b : room.hidden_from) {
+    if (!InBox(local, b.box.center, b.box.size)) continue;
+    if (!b.opening) return false;
+    blind = true;
+    Vec3 lo, hi;
+    WorldBounds(room.owner(), *b.opening, lo, hi);
+    through_opening = through_opening || !frustum || frustum->Touches(lo, hi);
+  }
+  return !blind || through_opening;
+}
+
 bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye) {
   if (!r.active() || !r.mesh) return false;
   Vec3 lo, hi;
@@ -81,7 +117,7 @@ bool InView(MeshRenderer& r, const Camera& cam, const Frustum& frustum, Vec3 eye
   if (limit > 0 && nearest > limit) return false;
   if (nearest > cam.far_plane) return false;
   if (!frustum.Touches(lo, hi)) return false;
-  if (const Room* room = RoomOf(r); room && !room->SeenFrom(eye)) return false;
+  if (const Room* room = RoomOf(r); room && !RoomSeen(*room, eye, &frustum)) return false;
   return true;
 }
 
@@ -117,29 +153,24 @@ Room::~Room() { ++rooms_generation; }
 void Room::Load(const Props& p) {
   center = p.GetVec3("center", center);
   size = p.GetVec3("size", size);
+  auto box = [](const Props& b) { return Box{b.GetVec3("center"), b.GetVec3("size", Vec3(1))}; };
   seen_from.clear();
   const Props boxes = p["seen_from"];
-  for (size_t i = 0; boxes.IsArray() && i < boxes.size(); i++)
-    seen_from.push_back({boxes[i].GetVec3("center"), boxes[i].GetVec3("size", Vec3(1))});
+  for (size_t i = 0; boxes.IsArray() && i < boxes.size(); i++) seen_from.push_back(box(boxes[i]));
+  hidden_from.clear();
+  const Props blind = p["hidden_from"];
+  for (size_t i = 0; blind.IsArray() && i < blind.size(); i++) {
+    Blind b{box(blind[i]), std::nullopt};
+    if (blind[i].Has("opening")) b.opening = box(blind[i]["opening"]);
+    hidden_from.push_back(b);
+  }
 }
-
-namespace {
-bool InBox(Vec3 local, Vec3 center, Vec3 size) {
-  return glm::all(glm::lessThanEqual(glm::abs(local - center), size * 0.5f));
-}
-}  // namespace
 
 bool Room::Contains(Vec3 world_point) const {
   return InBox(owner().InverseTransformPoint(world_point), center, size);
 }
 
-bool Room::SeenFrom(Vec3 world_point) const {
-  const Vec3 local = owner().InverseTransformPoint(world_point);
-  if (InBox(local, center, size)) return true;
-  for (const Box& b : seen_from)
-    if (InBox(local, b.center, b.size)) return true;
-  return false;
-}
+bool Room::SeenFrom(Vec3 world_point) const { return RoomSeen(*this, world_point, nullptr); }
 
 void RunVisibility() {
   pass++;

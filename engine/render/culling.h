@@ -2,6 +2,7 @@
 // without a GPU, because characters wake on its events.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,7 +19,10 @@ float LayerCullDistance(int layer);
 
 // Everything under a room's object is hidden while the camera is outside its box and outside every
 // box it can be seen from (the corridor before its doors, a room beyond a doorway), all local to the
-// room's object. Things outside every room are always candidates.
+// room's object. It is hidden too while the camera is in a box it is hidden from, though that lies in
+// its box: the inside of a building with opaque walls, for the outdoors. Such a box may have an
+// opening (a doorway out), through which the room is seen while the opening is in view. Things
+// outside every room are always candidates.
 class Room : public Component {
  public:
   Room();
@@ -26,15 +30,21 @@ class Room : public Component {
   std::string type_name() const override { return "Room"; }
   void Load(const Props& p);
   bool Contains(Vec3 world_point) const;  // in its own box
-  bool SeenFrom(Vec3 world_point) const;  // in its own box or one it is seen from
+  // In its own box or one it is seen from, and in no box it is hidden from; openings count as in view.
+  bool SeenFrom(Vec3 world_point) const;
 
   struct Box {
     Vec3 center{0};
     Vec3 size{1};
   };
+  struct Blind {
+    Box box;
+    std::optional<Box> opening;
+  };
   Vec3 center{0};
   Vec3 size{1};
   std::vector<Box> seen_from;
+  std::vector<Blind> hidden_from;
 };
 
 // Forwards visibility: on an ancestor of renderers, it makes the components of its own object hear

@@ -107,6 +107,44 @@ TEST_F(Visibility, RoomsHideWhatIsInsideWhileTheCameraIsOut) {
   EXPECT_FALSE(desk->Get<MeshRenderer>()->visible()) << "outside both boxes";
 }
 
+// The outdoors seen from inside a building: hidden behind its walls, shown through its doorway
+// while that is in view. The camera looks along +z.
+TEST_F(Visibility, RoomsHideFromBlindBoxesUnlessTheirOpeningIsInView) {
+  auto outdoors = CreateObject("Outdoors");
+  auto tree = Box("Tree", {0, 0, 20}, Vec3(1), Color::Hex(0x58a050), outdoors);
+  auto room = outdoors->Add<Room>();
+  struct Case {
+    const char* blind;
+    bool seen;
+  };
+  const Case cases[] = {
+      {R"({"center": [0, 0, 0], "size": [100, 100, 100]})", true},  // the camera stands outside the hall
+      {R"({"center": [0, 0, 0], "size": [100, 100, 100], "hidden_from": [
+           {"center": [0, 0, 0], "size": [6, 4, 6]}]})",
+       false},
+      {R"({"center": [0, 0, 0], "size": [100, 100, 100], "hidden_from": [
+           {"center": [0, 0, 0], "size": [6, 4, 6], "opening": {"center": [0, 0, 3], "size": [1, 2, 0.2]}}]})",
+       true},
+      {R"({"center": [0, 0, 0], "size": [100, 100, 100], "hidden_from": [
+           {"center": [0, 0, 0], "size": [6, 4, 6], "opening": {"center": [0, 0, -3], "size": [1, 2, 0.2]}}]})",
+       false},
+      // In two blind boxes: one without an opening hides it whatever the other shows.
+      {R"({"center": [0, 0, 0], "size": [100, 100, 100], "hidden_from": [
+           {"center": [0, 0, 0], "size": [6, 4, 6], "opening": {"center": [0, 0, 3], "size": [1, 2, 0.2]}},
+           {"center": [0, 0, 1], "size": [6, 4, 6]}]})",
+       false},
+  };
+  for (const Case& c : cases) {
+    room->Load(Props::Parse(c.blind, "room"));
+    RunVisibility();
+    EXPECT_EQ(tree->Get<MeshRenderer>()->visible(), c.seen) << c.blind;
+  }
+  camera_object->set_position({0, 0, 10});  // out of the blind box: seen again
+  RunVisibility();
+  EXPECT_TRUE(tree->Get<MeshRenderer>()->visible());
+  EXPECT_FALSE(room->SeenFrom({0, 0, 0.5f})) << "in the box without an opening";
+}
+
 // Culling remembers each renderer's room and each character's box: what it remembers must follow
 // rooms that come and go, objects that change parents and bones that move.
 TEST_F(Visibility, RememberedRoomsAndBoxesFollowChanges) {

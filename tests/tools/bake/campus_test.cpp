@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -118,6 +119,42 @@ TEST(Campus, SceneryFromEveryWarpIsWithinTheTriangleBudget) {
     for (float yaw = 0; yaw < 360; yaw += 45)
       EXPECT_LE(SceneryTriangles(Campus(), eye, yaw, kDrawDistance), kBudget)
           << r.name << " looking at " << yaw;
+  }
+}
+
+// The high school's storeys, and the outdoors from inside it, are drawn only from where they can be
+// seen: walls and windows are opaque, the entrance, the stairs and the stair house door are the ways.
+TEST(Campus, SchoolStoreysAreSeenOnlyThroughTheEntranceAndTheStairs) {
+  auto seen = [](vec3 eye, const std::string& room) {
+    for (const Room& r : Campus().Rooms())
+      if (r.name == room) return r.SeenFrom(eye);
+    ADD_FAILURE() << "no room " << room;
+    return false;
+  };
+  struct Case {
+    const char* where;
+    vec3 eye;
+    bool storeys[3];  // the insides of the ground, first and second floors
+    bool outdoors;    // with the doorways out taken as in view
+  };
+  const Case cases[] = {
+      {"the yard before the entrance", {-26, 0.5f, 30}, {true, false, false}, true},
+      {"behind the school", {10, 0.5f, 40}, {false, false, false}, true},
+      {"the ground floor corridor far from the stairs", {-6, 0.5f, 50}, {true, false, false}, false},
+      {"the first floor corridor far from the stairs", {-6, 3.5f, 50}, {false, true, false}, false},
+      {"the first floor corridor before the middle stairs", {-6, 3.5f, 29}, {true, true, true}, false},
+      {"the middle stair bay on the ground floor", {0.5f, 0.2f, 24}, {true, true, false}, true},
+      {"the roof", {-6, 9.5f, 40}, {false, true, true}, true},
+      {"the second floor below the stair house", {-6, 6.0f, -5}, {false, true, true}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(seen(c.eye, "Outdoors"), c.outdoors) << c.where << ", outdoors";
+    for (int f = 0; f < 3; f++) {
+      EXPECT_EQ(seen(c.eye, fmt::format("Storey inside {}", f)), c.storeys[f]) << c.where << ", storey " << f;
+      // A slab's faces show wherever the storey on it or under it does.
+      const bool slab = c.storeys[f] || (f > 0 && c.storeys[f - 1]);
+      EXPECT_EQ(seen(c.eye, fmt::format("Slab faces {}", f)), slab) << c.where << ", slab " << f;
+    }
   }
 }
 

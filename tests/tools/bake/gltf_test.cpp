@@ -109,6 +109,19 @@ TEST(Glb, SceneryCarriesStaticAndColliderExtras) {
   EXPECT_TRUE(g.nodes[root.children[0]].extras.Has(mf::kExtrasCollider));
 }
 
+// A chunk whose scenery went into rooms keeps its colliders in a file of no bytes but its text.
+TEST(Glb, CollidersAloneMakeAReadableFile) {
+  Model m;
+  m.is_static = true;
+  m.colliders = {{{0, 0.5f, 0}, {2, 1, 2}}, {{0, 1.5f, 0}, {1, 1, 1}}};
+  const tinygltf::Model g = ReadBack(WriteGlb(m, "walls only"));
+  const tinygltf::Node& root = g.nodes[g.scenes[0].nodes[0]];
+  EXPECT_LT(root.mesh, 0);
+  EXPECT_EQ(root.extras.Get(mf::kExtrasCollider).Get("type").Get<std::string>(), "box");
+  ASSERT_EQ(root.children.size(), 1u);
+  EXPECT_TRUE(g.nodes[root.children[0]].extras.Has(mf::kExtrasCollider));
+}
+
 TEST(Glb, SameModelSameBytes) { EXPECT_EQ(WriteGlb(SkinnedArm(), "arm"), WriteGlb(SkinnedArm(), "arm")); }
 
 }  // namespace

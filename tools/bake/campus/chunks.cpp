@@ -37,6 +37,12 @@ nlohmann::json RoomNode(const Room& room, int index) {
   component["type"] = "Room";
   component["seen_from"] = nlohmann::json::array();
   for (const Box& b : room.seen_from) component["seen_from"].push_back(BoxJson(b));
+  if (!room.hidden_from.empty()) component["hidden_from"] = nlohmann::json::array();
+  for (const Blind& b : room.hidden_from) {
+    nlohmann::json blind = BoxJson(b.box);
+    if (b.opening) blind["opening"] = BoxJson(*b.opening);
+    component["hidden_from"].push_back(blind);
+  }
   nlohmann::json node{{"name", room.name},
                       {"components", nlohmann::json::array({component})},
                       {"children", nlohmann::json::array()}};
@@ -48,14 +54,18 @@ nlohmann::json RoomNode(const Room& room, int index) {
 
 World BuildCampus() {
   World w;
+  BeginOutdoors(w);
   BuildYard(w);
-  BuildHighSchool(w);
+  w.EndRoom();
+  BuildHighSchool(w);  // its shell is seen from inside and out; it puts its outdoor parts in themselves
+  BeginOutdoors(w);
   BuildPool(w);
   BuildStreet(w);
   BuildUniversity(w);
   BuildHome(w);
   BuildElectricTown(w);
   BuildHorizon(w);
+  w.EndRoom();
   PlaceProps(w);
   return w;
 }

@@ -1,6 +1,7 @@
 // The high school: a corridor along the west side, five classrooms a floor between three switchback
 // staircases, the office block at the north end (warehouse, teachers' room, head teacher's room), the
 // entrance wing on the west, a flat roof with a stair house. Every door and window is a row below.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,7 @@ namespace {
 // Floor tops, lowest first, then the roof.
 constexpr std::array<float, 4> kLevel{-1.26f, 1.74f, 4.74f, 7.74f};
 constexpr float kSlab = 0.3f;
+constexpr float kRoofSlab = 0.35f;
 constexpr float kStorey = 3.0f;
 constexpr float kWallHeight = kStorey - kSlab;
 
@@ -81,6 +83,10 @@ void Shell(World& w) {
     if (f == 0) {
       std::erase_if(west, [](const Opening& o) { return o.to > 21.2f && o.from < 31.8f; });
       west.push_back({21.3f, 31.7f, Opening::kGap, 0, kWallHeight});
+      // The floor goes on through the gap, where the wall would stand (drawn only: the ground under
+      // it carries the walker).
+      w.Visual({kWest, kLevel[0] - kSlab, 21.3f}, {kWest + 0.3f, kLevel[0], 31.7f},
+               {.colour = colours::kCorridor, .bottom = kSlabUnderside}, kStructure, kNoBottom);
     }
     Wall(w, Axis::kZ, kWest + 0.15f, kSouth, kNorth, foot, kWallHeight, west, outer);
     // East: classroom windows up to the office block.
@@ -101,16 +107,109 @@ void Shell(World& w) {
           {.colour = palette::kWall, .bottom = 0.9f});
 }
 
+// Each storey's inside, its walls and its flights up, is a room, and so are the floor and ceiling faces
+// of each slab: from the yard only the ground floor can be seen, through the entrance, and from a
+// storey only the storeys next to it, down and up the stairs. Walls and windows are opaque.
+Box StoreyBox(int floor) {
+  return {{kWest - 0.1f, kLevel[size_t(floor)] - kSlab, kSouth - 0.1f},
+          {kEast + 0.1f, kLevel[size_t(floor)] + kStorey, kNorth + 0.1f}};
+}
+
+// The ground floor is seen from outside through the entrance wing, which looks across the corridor
+// into the classroom doors and the middle stair bay, and from the yard before its door.
+std::vector<Box> EntranceViews() {
+  return {{{-19.5f, -2.0f, 20.5f}, {kWest + 0.1f, 4.5f, 32.5f}},  // the entrance wing
+          {{-80.0f, -3.0f, -20.0f}, {-19.0f, 12.0f, 80.0f}}};     // the yard before its door
+}
+
+// How far along the corridor from a stair bay the storeys above and below still show through it.
+constexpr float kStairSight = 6.0f;
+// How far round the roof (and above it) a camera still looks through the stair house door.
+constexpr float kRoofSight = 30.0f;
+
+// Where a storey's inside is seen from besides the storey itself: the stair bays and the corridor
+// before them, a storey below to a storey above; for the ground floor the entrance; for the upper
+// storeys the roof, down the front stairs through the stair house door.
+std::vector<Box> StoreySeenFrom(int floor) {
+  const float foot = kLevel[size_t(floor)] - kSlab - kStorey, head = kLevel[size_t(floor)] + 2 * kStorey;
+  std::vector<Box> out;
+  for (const StairBay& s : kStairs)
+    out.push_back({{kWest - 0.1f, foot, s.z0 - kStairSight}, {kEast + 0.1f, head, s.z1 + kStairSight}});
+  if (floor == 0)
+    for (const Box& b : EntranceViews()) out.push_back(b);
+  if (floor >= 1)
+    out.push_back({{kWest - kRoofSight, kLevel[3], kSouth - kRoofSight},
+                   {kEast + kRoofSight, kLevel[3] + kRoofSight, kNorth + kRoofSight}});
+  return out;
+}
+
+// The ground floor corridor and rooms across from the entrance wing, from which the yard shows
+// through the gap in the west wall and the wing's door beyond it.
+constexpr float kEntranceSightZ0 = 12, kEntranceSightZ1 = 40;
+constexpr float kFrontStairEnd = 0;  // the second storey south of this looks up into the stair house
+
+}  // namespace
+
+void BeginOutdoors(World& w) {
+  // Inside the shell's inner faces, below the roof slab.
+  const float x0 = kWest + 0.3f, x1 = kInnerEast, z0 = kSouthInner, z1 = kNorth - 0.2f;
+  const float ground = kLevel[0] - kSlab, first = kLevel[1] - kSlab, second = kLevel[2] - kSlab;
+  const float roof = kLevel[3] - kRoofSlab;
+  const Box entrance_gap{{kWest - 0.05f, kLevel[0], 21.3f}, {kWest + 0.35f, kLevel[0] + kWallHeight, 31.7f}};
+  const Box roof_door{{kCorridorEast - 0.3f, kLevel[3], -6.3f},
+                      {kCorridorEast + 0.1f, kLevel[3] + kDoorHead, -4.7f}};
+  const float far = 1e4f;
+  w.BeginRoom("Outdoors", {{-far, -far, -far}, {far, far, far}}, {},
+              {{{{x0, ground, z0}, {x1, first, kEntranceSightZ0}}, std::nullopt},
+               {{{x0, ground, kEntranceSightZ0}, {x1, first, kEntranceSightZ1}}, entrance_gap},
+               {{{x0, ground, kEntranceSightZ1}, {x1, first, z1}}, std::nullopt},
+               {{{x0, first, z0}, {x1, second, z1}}, std::nullopt},
+               {{{x0, second, kFrontStairEnd}, {x1, roof, z1}}, std::nullopt},
+               {{{x0, second, z0}, {x1, roof, kFrontStairEnd}}, roof_door}});
+}
+
+namespace {
+
+void BeginStorey(World& w, int floor) {
+  w.BeginRoom(fmt::format("Storey inside {}", floor), StoreyBox(floor), StoreySeenFrom(floor));
+}
+
+// A slab's floor faces what is over it and its ceiling the storey under it.
+void BeginSlabFaces(World& w, int level) {
+  Box box = StoreyBox(level);
+  std::vector<Box> seen_from = StoreySeenFrom(level);
+  if (level > 0) {
+    box.lo.y = StoreyBox(level - 1).lo.y;
+    for (const Box& b : StoreySeenFrom(level - 1)) seen_from.push_back(b);
+  }
+  w.BeginRoom(fmt::format("Slab faces {}", level), box, std::move(seen_from));
+}
+
+// A storey's slab: its edges stay with the building, since they show on the facade between the
+// storeys; its floor and ceiling faces go with the slab's room.
+void StoreySlab(World& w, int level, float x0, float x1, float z0, float z1, uint32_t colour, float depth) {
+  const vec3 lo{x0, kLevel[size_t(level)] - depth, z0}, hi{x1, kLevel[size_t(level)], z1};
+  const Finish finish{.colour = colour, .bottom = kSlabUnderside};
+  w.Solid(lo, hi, finish, kStructure, kNoTop | kNoBottom);
+  BeginSlabFaces(w, level);
+  w.Visual(lo, hi, finish, kStructure, kNoSides);
+  w.EndRoom();
+}
+
 // Slabs at every level, open over the flights.
 void Floors(World& w) {
   for (int f = 0; f < 4; f++) {
     const float top = kLevel[f];
+    auto slab = [&](float x0, float x1, float z0, float z1, uint32_t colour, float depth) {
+      if (f == 3) return Slab(w, x0, x1, z0, z1, top, colour, depth);  // the roof is seen from outside
+      StoreySlab(w, f, x0, x1, z0, z1, colour, depth);
+    };
     uint32_t colour = f == 3 ? 0xd8d8dc : colours::kCorridor;
     if (f < 3) {
       // Corridor tiles to the classroom wall, wooden boards beyond it.
-      Slab(w, kWest + 0.3f, kCorridorEast, kSouthInner, kNorth - 0.2f, top, colour);
+      slab(kWest + 0.3f, kCorridorEast, kSouthInner, kNorth - 0.2f, colour, kSlab);
       if (f == 0) {
-        Slab(w, kCorridorEast, kInnerEast, kSouthInner, kNorth - 0.2f, top, colours::kFloorWood);
+        slab(kCorridorEast, kInnerEast, kSouthInner, kNorth - 0.2f, colours::kFloorWood, kSlab);
         continue;
       }
     }
@@ -118,22 +217,39 @@ void Floors(World& w) {
     const float x0 = f == 3 ? kWest : kCorridorEast, x1 = f == 3 ? kEast : kInnerEast;
     if (f < 3) colour = colours::kFloorWood;
     const float z0 = f == 3 ? kSouth : kSouthInner, z1 = f == 3 ? kNorth : kNorth - 0.2f;
-    Slab(w, x0, hole_x, z0, z1, top, colour, f == 3 ? 0.35f : kSlab);
+    const float depth = f == 3 ? kRoofSlab : kSlab;
+    slab(x0, hole_x, z0, z1, colour, depth);
     float z = z0;
     for (const StairBay& s : kStairs) {
       const bool open = f <= s.flights;
       if (!open) continue;
-      Slab(w, hole_x, x1, z, s.z0, top, colour, f == 3 ? 0.35f : kSlab);
+      slab(hole_x, x1, z, s.z0, colour, depth);
       z = s.z1;
     }
-    Slab(w, hole_x, x1, z, z1, top, colour, f == 3 ? 0.35f : kSlab);
+    slab(hole_x, x1, z, z1, colour, depth);
   }
   FlatRoof(w, kWest, kEast, kSouth, kNorth, kLevel[3], true, false);
+}
+
+// Where a slab is open over the flights, the outer walls' storey line has no slab edge in it: a band
+// like one closes the slit, so neither the stairs show from outside nor the outdoors from the stairs.
+void StairBayBands(World& w) {
+  const float hole_x = kCorridorEast + kStairEntry;
+  const Finish edge{.colour = colours::kFloorWood, .bottom = kSlabUnderside};
+  constexpr float kBand = 0.05f;
+  for (const StairBay& s : kStairs)
+    for (int f = 1; f <= s.flights; f++) {
+      const float top = kLevel[size_t(f)], foot = top - (f == 3 ? kRoofSlab : kSlab);
+      w.Visual({kInnerEast - kBand, foot, s.z0}, {kInnerEast, top, s.z1}, edge, kStructure);
+      if (s.z0 <= kSouthInner)
+        w.Visual({hole_x, foot, kSouthInner}, {kInnerEast, top, kSouthInner + kBand}, edge, kStructure);
+    }
 }
 
 void ClassroomWalls(World& w) {
   for (int f = 0; f < 3; f++) {
     const float foot = kLevel[f];
+    BeginStorey(w, f);
     for (const Classroom& r : kRooms) {
       std::vector<Opening> side{Door(r.front_door), Door(r.back_door)};
       // High corridor windows between the doors.
@@ -149,12 +265,14 @@ void ClassroomWalls(World& w) {
     // The office block's south wall, open over the corridor so walkers can turn beyond z 70.
     Wall(w, Axis::kX, kOfficeSouth, kWest + 0.3f, kInnerEast, foot, kWallHeight,
          {{-7.3f, -4.5f, Opening::kGap, 0, kDoorHead + 0.2f}}, {.thickness = 0.3f});
+    w.EndRoom();
   }
 }
 
 void Staircases(World& w) {
   for (const StairBay& s : kStairs)
-    for (int f = 0; f < s.flights; f++)
+    for (int f = 0; f < s.flights; f++) {
+      BeginStorey(w, f);  // a flight goes with the storey it climbs from
       Stairs(w, {.x0 = kCorridorEast,
                  .x1 = kInnerEast,
                  .z0 = s.z0,
@@ -165,6 +283,8 @@ void Staircases(World& w) {
                  .first_in_high = s.first_in_high,
                  .entry = kStairEntry,
                  .landing = 2.7f});
+      w.EndRoom();
+    }
   // The stair house over the front stairs, its door onto the roof over the corridor.
   const StairBay& front = kStairs[0];
   const float foot = kLevel[3], h = 2.7f;
@@ -207,10 +327,8 @@ std::vector<Box> ClassroomSeenFrom(int floor) {
   for (const StairBay& s : kStairs)
     out.push_back(
         {{kCorridorEast - 0.2f, foot - kStorey, s.z0 - 0.2f}, {kEast, head + kStorey, s.z1 + 0.2f}});
-  if (floor == 0) {
-    out.push_back({{-19.5f, -2.0f, 20.5f}, {kWest + 0.1f, 4.5f, 32.5f}});  // the entrance wing
-    out.push_back({{-80.0f, -3.0f, -20.0f}, {-19.0f, 12.0f, 80.0f}});      // the yard before its door
-  }
+  if (floor == 0)
+    for (const Box& b : EntranceViews()) out.push_back(b);
   return out;
 }
 
@@ -248,11 +366,14 @@ void ClassroomFurniture(World& w) {
   }
 }
 
+// Each office's things go with its storey: they are seen only from inside.
 void OfficeFurniture(World& w) {
   // Warehouse: shelves along the walls (the desk heap is loose props).
+  BeginStorey(w, 0);
   for (float z : {72.0f, 75.0f, 78.0f}) w.Place(Bookshelf(), {-0.8f, kLevel[0], z}, -90, kSmall);
   w.Blocker({-1.0f, kLevel[0], 71.4f}, {-0.55f, kLevel[0] + 1.8f, 78.6f});
   // Teachers' room: desks in two islands.
+  BeginStorey(w, 1);
   for (int i = 0; i < 2; i++)
     for (int j = 0; j < 3; j++) {
       const vec3 at{-5.6f + i * 3.0f, kLevel[1], 73.0f + j * 2.2f};
@@ -260,11 +381,13 @@ void OfficeFurniture(World& w) {
       w.Blocker(at + vec3(-0.6f, 0, -0.35f), at + vec3(0.6f, 0.76f, 0.35f));
     }
   // Head teacher's room: a big desk, a sofa set, a trophy shelf.
+  BeginStorey(w, 2);
   const float top = kLevel[2];
   w.Place(Table(1.2f, 0.6f, 0.42f, 0xb07850), {-4.5f, top, 74.5f}, 0, kSmall);
   w.Place(Bench(1.8f), {-4.5f, top, 73.4f}, 0, kSmall);
   w.Place(Bench(1.8f), {-4.5f, top, 75.6f}, 180, kSmall);
   for (float x : {-6.8f, -2.0f}) w.Place(Bookshelf(), {x, top, 80.3f}, 180, kSmall);
+  w.EndRoom();
 }
 
 void EntranceWing(World& w) {
@@ -315,14 +438,17 @@ void RoofThings(World& w) {
 }  // namespace
 
 void BuildHighSchool(World& w) {
+  BeginOutdoors(w);
   RoofThings(w);
+  w.EndRoom();
   Shell(w);
   Floors(w);
+  StairBayBands(w);
   ClassroomWalls(w);
   Staircases(w);
   ClassroomFurniture(w);
   OfficeFurniture(w);
-  EntranceWing(w);
+  EntranceWing(w);  // not outdoors: it is seen through the gap from all along the corridor
   // A brick plinth band round the ground floor, as in the picture book.
   w.Visual({kWest - 0.05f, -1.3f, kSouth - 0.05f}, {kEast + 0.05f, -1.0f, kSouth},
            {.colour = palette::kBrick}, kTrim);

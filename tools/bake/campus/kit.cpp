@@ -152,7 +152,7 @@ void Wall(World& w, Axis axis, float across, float start, float end, float foot,
 }
 
 void Slab(World& w, float x0, float x1, float z0, float z1, float top, uint32_t colour, float depth) {
-  w.Solid({x0, top - depth, z0}, {x1, top, z1}, {.colour = colour, .bottom = 0.88f});
+  w.Solid({x0, top - depth, z0}, {x1, top, z1}, {.colour = colour, .bottom = kSlabUnderside});
 }
 
 void Flight(World& w, float x0, float x1, float z0, float z1, float bottom, float top, Dir dir,

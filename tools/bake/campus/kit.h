@@ -52,7 +52,8 @@ struct WallStyle {
 void Wall(World& w, Axis axis, float across, float start, float end, float foot, float height,
           std::vector<Opening> openings = {}, const WallStyle& style = {});
 
-// A floor slab whose top is at `top`.
+// A floor slab whose top is at `top`; its underside takes this share of the top's colour.
+constexpr float kSlabUnderside = 0.88f;
 void Slab(World& w, float x0, float x1, float z0, float z1, float top, uint32_t colour, float depth = 0.3f);
 
 // Straight stairs from (x0..x1, z0..z1) rising from `bottom` to `top` towards `rise_dir` (+x, -x, +z, -z

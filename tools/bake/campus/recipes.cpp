@@ -38,7 +38,8 @@ Bytes FurnitureIconPng(const Model& m, const View& view) {
 // A chunk of the campus, or of one of its rooms (room >= 0).
 void AddChunk(std::vector<Recipe>& table, std::pair<int, int> key, int room, const campus::Chunk& chunk) {
   table.push_back({campus::ChunkPath(key, room) + ".glb",
-                   fmt::format("chunk {:016x}", campus::ChunkHash(chunk)),
+                   // The second form writes no empty binary part for a chunk of colliders alone.
+                   fmt::format("chunk 2 {:016x}", campus::ChunkHash(chunk)),
                    {},
                    [key, room](const RecipeInputs&) {
                      const campus::World& w = campus::Campus();

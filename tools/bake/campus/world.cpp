@@ -15,8 +15,14 @@ Chunk& World::At(vec3 centre) {
   return (room_ < 0 ? chunks_ : rooms_[size_t(room_)].chunks)[ChunkOf(centre)];
 }
 
-void World::BeginRoom(std::string name, Box box, std::vector<Box> seen_from) {
-  rooms_.push_back({std::move(name), box, std::move(seen_from), {}});
+void World::BeginRoom(std::string name, Box box, std::vector<Box> seen_from, std::vector<Blind> hidden_from) {
+  const auto again =
+      std::find_if(rooms_.begin(), rooms_.end(), [&](const Room& r) { return r.name == name; });
+  if (again != rooms_.end()) {
+    room_ = int(again - rooms_.begin());
+    return;
+  }
+  rooms_.push_back({std::move(name), box, std::move(seen_from), {}, std::move(hidden_from)});
   room_ = int(rooms_.size()) - 1;
 }
 
@@ -27,10 +33,12 @@ namespace {
 // The kit's box, with the top or bottom left out on request.
 void BoxFaces(Mesh& m, vec3 l, vec3 h, const Finish& f, unsigned skip) {
   const vec3 top = Hex(f.colour), foot = top * f.bottom;
-  AddQuad(m, {l.x, l.y, h.z}, {h.x, l.y, h.z}, h, {l.x, h.y, h.z}, foot, top, f.tone);
-  AddQuad(m, {h.x, l.y, l.z}, l, {l.x, h.y, l.z}, {h.x, h.y, l.z}, foot, top, f.tone);
-  AddQuad(m, {h.x, l.y, h.z}, {h.x, l.y, l.z}, {h.x, h.y, l.z}, h, foot, top, f.tone);
-  AddQuad(m, l, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, foot, top, f.tone);
+  if (!(skip & kNoSides)) {
+    AddQuad(m, {l.x, l.y, h.z}, {h.x, l.y, h.z}, h, {l.x, h.y, h.z}, foot, top, f.tone);
+    AddQuad(m, {h.x, l.y, l.z}, l, {l.x, h.y, l.z}, {h.x, h.y, l.z}, foot, top, f.tone);
+    AddQuad(m, {h.x, l.y, h.z}, {h.x, l.y, l.z}, {h.x, h.y, l.z}, h, foot, top, f.tone);
+    AddQuad(m, l, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, foot, top, f.tone);
+  }
   if (!(skip & kNoTop)) AddQuad(m, {l.x, h.y, h.z}, h, {h.x, h.y, l.z}, {l.x, h.y, l.z}, top, top, f.tone);
   if (!(skip & kNoBottom))
     AddQuad(m, l, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, foot, foot, f.tone);
@@ -80,10 +88,11 @@ void World::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, ve
 }
 
 bool Room::SeenFrom(vec3 eye) const {
-  if (box.Contains(eye)) return true;
-  for (const Box& b : seen_from)
-    if (b.Contains(eye)) return true;
-  return false;
+  bool seen = box.Contains(eye);
+  for (const Box& b : seen_from) seen = seen || b.Contains(eye);
+  for (const Blind& b : hidden_from)
+    if (b.box.Contains(eye) && !b.opening) return false;
+  return seen;
 }
 
 std::vector<std::pair<std::pair<int, int>, const Chunk*>> World::ChunksSeenFrom(vec3 eye) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,19 @@ struct Placement {
 // A closed room whose inside is drawn only while the camera is in its box or in one of the boxes it can
 // be seen from (the corridor before its doors, the stairs). Its scenery is chunked on its own; its
 // colliders stay with the campus's.
+// A room may be hidden from boxes within its box: the inside of the high school, for the outdoors.
+// Such a box may have an opening (a doorway out), through which the room shows while it is in view.
+struct Blind {
+  Box box;
+  std::optional<Box> opening;
+};
 struct Room {
   std::string name;
   Box box;
   std::vector<Box> seen_from;
   std::map<std::pair<int, int>, Chunk> chunks;
-  bool SeenFrom(vec3 eye) const;
+  std::vector<Blind> hidden_from;
+  bool SeenFrom(vec3 eye) const;  // openings count as in view
 };
 
 // What a surface lets through: clear ones (the pool's water) are blended over what lies behind them.
@@ -66,8 +74,9 @@ enum class Surface : uint32_t { kOpaque = 0, kClear = 1 };
 inline const std::vector<std::string> kSurfaceMaterials = {"scenery", "scenery_clear"};
 inline const std::vector<float> kSurfaceOpacity = {1, 0.55f};
 
-// Faces of a box to draw: one that always rests on something or lies under a slab is left out.
-enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kAllFaces = 0 };
+// Faces of a box to draw: one that always rests on something or lies under a slab is left out; the
+// sides alone are left out where they are drawn apart from the top and bottom (a storey's slab).
+enum Faces : unsigned { kNoTop = 1, kNoBottom = 2, kNoSides = 4, kAllFaces = 0 };
 
 class World {
  public:
@@ -84,8 +93,9 @@ class World {
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
             Tone tone = Tone::kWall, Surface surface = Surface::kOpaque);
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
-  // What is drawn from here until EndRoom goes into a new room; colliders do not.
-  void BeginRoom(std::string name, Box box, std::vector<Box> seen_from);
+  // What is drawn from here until EndRoom goes into a new room, or on into the room of that name
+  // begun before (its boxes stay those it was begun with); colliders do not.
+  void BeginRoom(std::string name, Box box, std::vector<Box> seen_from, std::vector<Blind> hidden_from = {});
   void EndRoom() { room_ = -1; }
 
   const std::map<std::pair<int, int>, Chunk>& Chunks() const { return chunks_; }

@@ -363,6 +363,10 @@ Bytes Serialise(GlbBuilder& b, int root_index, const std::string& name) {
   scene.nodes = {root_index};
   b.Model().scenes.push_back(scene);
   b.Model().defaultScene = 0;
+  // A model of colliders alone (a chunk whose scenery is all in rooms) has no bytes: a file with an
+  // empty binary chunk is one no reader takes, so it gets none.
+  auto& buffers = b.Model().buffers;
+  if (buffers.size() == 1 && buffers[0].data.empty()) buffers.clear();
 
   std::ostringstream out;
   tinygltf::TinyGLTF writer;
