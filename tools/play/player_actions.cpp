@@ -45,6 +45,11 @@ constexpr double kTakeWalkSec = 0.2, kTakeWalkMoreSec = 0.1;
 constexpr float kFightGap = 1;  // metres: a punch reaches
 constexpr double kFightSec = 20;
 constexpr double kAttackButtonSec = 2;  // the button hides while a touch menu shows
+// A shot meets whoever stands within this many metres of the line to the target, fallen or
+// not; the player steps round to another side, in these steps of a turn, to find a clear line.
+constexpr float kLineOfFireWidth = 1.2f;
+constexpr float kSideStepDeg = 45;
+constexpr int kSideSteps = 8;
 
 float Distance(const engine::Ref<engine::Object>& o, engine::Vec3 at) {
   return glm::length(o->position() - at);
@@ -83,11 +88,49 @@ engine::Ref<engine::Object> FindFaced(const std::string& target, bool alive = fa
   return NearestNamed(target, at);
 }
 
-void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap) {
-  engine::Vec3 at = Player::_t->position(), centre = target->position(), away = AwayFrom(centre, at);
+void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap, engine::Vec3 away) {
+  engine::Vec3 at = Player::_t->position(), centre = target->position();
   float off = Reach(target, away) + kPlayerHalfWidth + gap;
   StandAt(engine::Vec3(centre.x, at.y, centre.z) + away * off, -away);
   c.session.Frame();
+}
+
+void StandBefore(Context& c, const engine::Ref<engine::Object>& target, float gap) {
+  StandBefore(c, target, gap, AwayFrom(target->position(), Player::_t->position()));
+}
+
+// How near another character stands to the line from `from` to `to`, on the ground.
+float NearestToLine(engine::Vec3 from, engine::Vec3 to, const engine::Ref<engine::Object>& target) {
+  const engine::Vec2 a(from.x, from.z), b(to.x, to.z), ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  float nearest = std::numeric_limits<float>::infinity();
+  for (auto& npc : GameManager::_allNPCList) {
+    if (!npc || !npc->_m || npc->_m == target || npc->_isPlayerHand) continue;
+    const engine::Vec3 p3 = npc->_m->position();
+    const engine::Vec2 p(p3.x, p3.z);
+    const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0;
+    nearest = std::min(nearest, glm::length(p - (a + ab * t)));
+  }
+  return nearest;
+}
+
+// The side to fight the target from: the player's own, unless someone stands in the line of fire
+// (an animal of the area that wandered in takes the shots meant for a turtle behind it); then the
+// first side round it with a clear line.
+engine::Vec3 ClearSide(const engine::Ref<engine::Object>& target, float gap) {
+  const engine::Vec3 centre = target->position(), own = AwayFrom(centre, Player::_t->position());
+  // A blow lands on what stands at the fist; only a shot from afar needs a clear line.
+  if (gap <= kFightGap) return own;
+  for (int step = 0; step < kSideSteps; ++step) {
+    // 0, +45, -45, +90, -90...: the nearest turn first.
+    const float deg = kSideStepDeg * float((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+    const float rad = deg * engine::kDegToRad;
+    const engine::Vec3 away(own.x * std::cos(rad) - own.z * std::sin(rad), 0,
+                            own.x * std::sin(rad) + own.z * std::cos(rad));
+    const engine::Vec3 from = centre + away * (Reach(target, away) + kPlayerHalfWidth + gap);
+    if (NearestToLine(from, centre, target) > kLineOfFireWidth) return away;
+  }
+  return own;
 }
 
 Outcome Face(Context& c, const Args& a) {
@@ -109,7 +152,7 @@ Outcome Fight(Context& c, const Args& a) {
   float gap = a.size() == 2 ? float(Number(a[1])) : kFightGap;
   double end = c.session.now() + kFightSec;
   while (!Fallen(npc) && c.session.now() < end && !Player::_isDead) {
-    if (npc->_m) StandBefore(c, npc->_m, gap);
+    if (npc->_m) StandBefore(c, npc->_m, gap, ClearSide(npc->_m, gap));
     Outcome failed;
     double shown_by = c.session.now() + kAttackButtonSec;
     while ((failed = tap->run(c, {"BtnAttack"})) && c.session.now() < shown_by) {
