@@ -67,6 +67,7 @@ World BuildCampus() {
   BuildHorizon(w);
   w.EndRoom();
   PlaceProps(w);
+  w.RunLater();
   return w;
 }
 

@@ -270,7 +270,57 @@ void GableRoof(World& w, float x0, float x1, float z0, float z1, float eaves_y, 
   w.Blocker({x0, eaves_y, z0}, {x1, eaves_y + rise * 0.5f, z1});
 }
 
-void Grass(World& w, float x0, float x1, float z0, float z1, float top) {
+std::vector<Box> Uncovered(Box area, const std::vector<Box>& covers) {
+  // Cut the area at every cover edge, keep the cells no cover holds, and join them back into runs
+  // along z, then runs of the same span side by side along x.
+  std::vector<float> xs{area.lo.x, area.hi.x}, zs{area.lo.z, area.hi.z};
+  for (const Box& c : covers) {
+    for (float x : {c.lo.x, c.hi.x})
+      if (x > area.lo.x && x < area.hi.x) xs.push_back(x);
+    for (float z : {c.lo.z, c.hi.z})
+      if (z > area.lo.z && z < area.hi.z) zs.push_back(z);
+  }
+  std::ranges::sort(xs);
+  std::ranges::sort(zs);
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  zs.erase(std::unique(zs.begin(), zs.end()), zs.end());
+  auto covered = [&](float x, float z) {
+    return std::ranges::any_of(
+        covers, [&](const Box& c) { return x > c.lo.x && x < c.hi.x && z > c.lo.z && z < c.hi.z; });
+  };
+  std::vector<Box> out;
+  std::vector<Box> open;  // runs of the previous column, still growing along x
+  for (size_t i = 0; i + 1 < xs.size(); i++) {
+    std::vector<Box> column;
+    for (size_t j = 0; j + 1 < zs.size(); j++) {
+      if (covered((xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2)) continue;
+      if (!column.empty() && column.back().hi.z == zs[j])
+        column.back().hi.z = zs[j + 1];
+      else
+        column.push_back({{xs[i], area.lo.y, zs[j]}, {xs[i + 1], area.hi.y, zs[j + 1]}});
+    }
+    std::vector<Box> next;
+    for (Box run : column) {
+      const auto same = std::ranges::find_if(
+          open, [&](const Box& o) { return o.lo.z == run.lo.z && o.hi.z == run.hi.z && o.hi.x == run.lo.x; });
+      if (same != open.end()) {
+        run.lo.x = same->lo.x;
+        open.erase(same);
+      }
+      next.push_back(run);
+    }
+    out.insert(out.end(), open.begin(), open.end());
+    open = std::move(next);
+  }
+  out.insert(out.end(), open.begin(), open.end());
+  return out;
+}
+
+namespace {
+
+// The near grass: a tile per 4 m, each tinted, its far edge a shade lighter; only what nothing covers
+// is drawn, the tint running on across the cut as it did over the whole tile.
+void GrassTiles(World& w, float x0, float x1, float z0, float z1, float top) {
   constexpr float kTile = 4;
   const vec3 dark = Hex(palette::kGrassDark), light = Hex(palette::kGrassLight);
   for (float x = x0; x < x1 - 1e-3f; x += kTile)
@@ -280,8 +330,25 @@ void Grass(World& w, float x0, float x1, float z0, float z1, float top) {
       const float t = 0.35f + 0.4f * Hash01(i, j) + 0.25f * Hash01(i / 3, j / 3);
       const vec3 c = glm::mix(dark, light, std::clamp(t, 0.f, 1.f));
       const vec3 c2 = glm::mix(dark, light, std::clamp(t - 0.08f, 0.f, 1.f));
-      w.Quad({x, top, z}, {xe, top, z}, {xe, top, ze}, {x, top, ze}, {0, 1, 0}, c2, c, kTrim, Tone::kGrass);
+      const Box tile{{x, top, z}, {xe, top, ze}};
+      const std::vector<Box> covers = w.CoversOn(tile, top);
+      if (covers.empty()) {
+        w.Quad({x, top, z}, {xe, top, z}, {xe, top, ze}, {x, top, ze}, {0, 1, 0}, c2, c, kTrim, Tone::kGrass);
+        continue;
+      }
+      auto tint = [&](float at) { return glm::mix(c2, c, (at - z) / (ze - z)); };
+      for (const Box& r : Uncovered(tile, covers))
+        w.Quad({r.lo.x, top, r.lo.z}, {r.hi.x, top, r.lo.z}, {r.hi.x, top, r.hi.z}, {r.lo.x, top, r.hi.z},
+               {0, 1, 0}, tint(r.lo.z), tint(r.hi.z), kTrim, Tone::kGrass);
     }
+}
+
+}  // namespace
+
+void Grass(World& w, float x0, float x1, float z0, float z1, float top) {
+  // The tiles wait until every building and path is down, to leave out what those cover.
+  w.Later([=](World& later) { GrassTiles(later, x0, x1, z0, z1, top); });
+  const vec3 dark = Hex(palette::kGrassDark), light = Hex(palette::kGrassLight);
   // Far away a chunk-sized block is one quad; one collider per block keeps the broad phase small.
   const vec3 mid = glm::mix(dark, light, 0.55f);
   // Blocks follow the chunk grid, so a chunk's far quad covers exactly its own tiles.
@@ -294,21 +361,59 @@ void Grass(World& w, float x0, float x1, float z0, float z1, float top) {
     }
 }
 
+namespace {
+
+// The grout gaps across one axis of a paved area: a gap before each stone and one after the last.
+std::vector<std::pair<float, float>> GroutGaps(float a0, float a1, float stone, float grout) {
+  std::vector<std::pair<float, float>> gaps;
+  float from = a0;
+  for (float a = a0; a < a1 - 1e-3f; a += stone) {
+    gaps.emplace_back(from, a + grout);
+    from = std::min(a + stone, a1) - grout;
+  }
+  gaps.emplace_back(from, a1);
+  return gaps;
+}
+
+}  // namespace
+
 void Paving(World& w, float x0, float x1, float z0, float z1, float top, float stone) {
-  const float grout = 0.03f, y = top + 0.025f;
-  const vec3 base = Hex(palette::kPath), warm = Hex(0xeec8b0), cool = Hex(0xecdcc4);
-  // The grout bed, then a tinted quad per stone.
-  w.Quad({x0, top + 0.02f, z0}, {x1, top + 0.02f, z0}, {x1, top + 0.02f, z1}, {x0, top + 0.02f, z1},
-         {0, 1, 0}, Hex(0xd8c0ac), Hex(0xd8c0ac), kStructure);
-  for (float x = x0; x < x1 - 1e-3f; x += stone)
-    for (float z = z0; z < z1 - 1e-3f; z += stone) {
-      const int i = static_cast<int>(std::floor(x / stone)), j = static_cast<int>(std::floor(z / stone));
-      const float t = Hash01(i + 7, j - 3);
-      const vec3 c = t < 0.18f ? warm : glm::mix(base, cool, t);
-      const float xe = std::min(x + stone, x1) - grout, ze = std::min(z + stone, z1) - grout;
-      w.Quad({x + grout, y, z + grout}, {xe, y, z + grout}, {xe, y, ze}, {x + grout, y, ze}, {0, 1, 0}, c, c,
-             kSmall);
+  const float grout = 0.03f, y = top + 0.025f, bed_y = top + 0.02f;
+  // The grout strips reach a little under the stones, so no crack opens along their shared edges.
+  const float tuck = 0.03f;
+  const vec3 base = Hex(palette::kPath), warm = Hex(0xeec8b0), cool = Hex(0xecdcc4), bed = Hex(0xd8c0ac);
+  const auto xgaps = GroutGaps(x0, x1, stone, grout), zgaps = GroutGaps(z0, z1, stone, grout);
+  auto flat = [&](float ax, float bx, float az, float bz, float h, vec3 c, Detail detail) {
+    w.Quad({ax, h, az}, {bx, h, az}, {bx, h, bz}, {ax, h, bz}, {0, 1, 0}, c, c, detail);
+  };
+  // Each chunk's share is drawn whole by that chunk at every distance: near, the stones and the grout
+  // between them; further off, one bed in the grout colour that stands for both.
+  for (float gx = std::floor(x0 / kChunkSize) * kChunkSize; gx < x1 - 1e-3f; gx += kChunkSize)
+    for (float gz = std::floor(z0 / kChunkSize) * kChunkSize; gz < z1 - 1e-3f; gz += kChunkSize) {
+      const float cx0 = std::max(gx, x0), cz0 = std::max(gz, z0);
+      const float cx1 = std::min(gx + kChunkSize, x1), cz1 = std::min(gz + kChunkSize, z1);
+      if (cx1 - cx0 < 1e-3f || cz1 - cz0 < 1e-3f) continue;
+      flat(cx0, cx1, cz0, cz1, bed_y, bed, kStandIn);
+      for (auto [a, b] : xgaps) {
+        const float ga = std::max(a - tuck, cx0), gb = std::min(b + tuck, cx1);
+        if (gb > ga) flat(ga, gb, cz0, cz1, bed_y, bed, kSmall);
+      }
+      for (auto [a, b] : zgaps) {
+        const float ga = std::max(a - tuck, cz0), gb = std::min(b + tuck, cz1);
+        if (gb > ga) flat(cx0, cx1, ga, gb, bed_y, bed, kSmall);
+      }
+      for (float x = x0; x < x1 - 1e-3f; x += stone)
+        for (float z = z0; z < z1 - 1e-3f; z += stone) {
+          const float sx0 = std::max(x + grout, cx0), sz0 = std::max(z + grout, cz0);
+          const float sx1 = std::min(std::min(x + stone, x1) - grout, cx1);
+          const float sz1 = std::min(std::min(z + stone, z1) - grout, cz1);
+          if (sx1 <= sx0 || sz1 <= sz0) continue;
+          const int i = static_cast<int>(std::floor(x / stone)), j = static_cast<int>(std::floor(z / stone));
+          const float t = Hash01(i + 7, j - 3);
+          flat(sx0, sx1, sz0, sz1, y, t < 0.18f ? warm : glm::mix(base, cool, t), kSmall);
+        }
     }
+  w.Cover({x0, top, z0}, {x1, y, z1});
   for (float x = x0; x < x1 - 1e-3f; x += kChunkSize)
     for (float z = z0; z < z1 - 1e-3f; z += kChunkSize)
       w.Blocker({x, top - 1, z}, {std::min(x + kChunkSize, x1), top, std::min(z + kChunkSize, z1)});
@@ -334,6 +439,7 @@ void Road(World& w, float x0, float x1, float z0, float z1, Axis along, float to
       w.Quad(point(a, e, yy), point(ae, e, yy), point(ae, e + 0.12f, yy), point(a, e + 0.12f, yy), {0, 1, 0},
              line, line, kTrim);
   }
+  w.Cover({x0, top, z0}, {x1, y, z1});
   for (float x = x0; x < x1 - 1e-3f; x += kChunkSize)
     for (float z = z0; z < z1 - 1e-3f; z += kChunkSize)
       w.Blocker({x, top - 1, z}, {std::min(x + kChunkSize, x1), top, std::min(z + kChunkSize, z1)});

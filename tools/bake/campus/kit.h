@@ -91,6 +91,9 @@ void Road(World& w, float x0, float x1, float z0, float z1, Axis along, float to
 void Fence(World& w, Axis axis, float across, float start, float end, float foot = -1.3f, float height = 1.2f,
            uint32_t colour = 0x7c9c8c);
 
+// The parts of an area (its x-z extent) that none of the covers hold, as few boxes as the cuts allow.
+std::vector<Box> Uncovered(Box area, const std::vector<Box>& covers);
+
 // A stable pseudo-random number 0..1 for a pair of integers.
 float Hash01(int i, int j);
 

@@ -48,6 +48,7 @@ void BoxFaces(Mesh& m, vec3 l, vec3 h, const Finish& f, unsigned skip) {
 
 void World::Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail, unsigned skip) {
   const vec3 a = glm::min(lo, hi), b = glm::max(lo, hi);
+  if (detail == kStructure && !(skip & kNoSides)) Cover(a, b);
   for (float x = a.x; x < b.x - 1e-4f;) {
     const float xe = std::min(b.x, (std::floor(x / kChunkSize + 1e-4f) + 1) * kChunkSize);
     for (float z = a.z; z < b.z - 1e-4f;) {
@@ -58,6 +59,33 @@ void World::Visual(vec3 lo, vec3 hi, const Finish& finish, Detail detail, unsign
     }
     x = xe;
   }
+}
+
+void World::Cover(vec3 lo, vec3 hi) { covers_.push_back({{glm::min(lo, hi), glm::max(lo, hi)}, room_}); }
+
+std::vector<Box> World::CoversOn(Box area, float top) const {
+  // A box hides the ground only if it stands in it, from the ground's height to above it.
+  constexpr float kEps = 0.005f;
+  std::vector<Box> out;
+  for (const Footprint& f : covers_) {
+    if (f.room != -1 && f.room != room_) continue;
+    if (f.box.lo.y > top + kEps || f.box.hi.y <= top + kEps) continue;
+    if (f.box.lo.x >= area.hi.x || f.box.hi.x <= area.lo.x || f.box.lo.z >= area.hi.z ||
+        f.box.hi.z <= area.lo.z)
+      continue;
+    out.push_back(f.box);
+  }
+  return out;
+}
+
+void World::RunLater() {
+  const int room = room_;
+  for (Step& step : later_) {
+    room_ = step.room;
+    step.run(*this);
+  }
+  later_.clear();
+  room_ = room;
 }
 
 void World::Solid(vec3 lo, vec3 hi, const Finish& finish, Detail detail, unsigned skip) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,16 @@ class World {
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 normal, vec3 colour_ab, vec3 colour_cd, Detail detail,
             Tone tone = Tone::kWall, Surface surface = Surface::kOpaque);
   void Add(Placement placement) { placements_.push_back(std::move(placement)); }
+  // Ground hidden under something opaque drawn at every distance: a box standing in the ground, or
+  // paving laid on it. Opaque structure boxes mark their own; flat ground finishes call this.
+  void Cover(vec3 lo, vec3 hi);
+  // The footprints that hide ground at height `top` within an area, drawn wherever the current room
+  // is drawn (the campus's own, or the room's).
+  std::vector<Box> CoversOn(Box area, float top) const;
+  // A step that needs the whole campus built first (ground cut round what covers it), run by RunLater
+  // in the room it was asked for in.
+  void Later(std::function<void(World&)> step) { later_.push_back({room_, std::move(step)}); }
+  void RunLater();
   // What is drawn from here until EndRoom goes into a new room, or on into the room of that name
   // begun before (its boxes stay those it was begun with); colliders do not.
   void BeginRoom(std::string name, Box box, std::vector<Box> seen_from, std::vector<Blind> hidden_from = {});
@@ -113,6 +124,16 @@ class World {
   std::vector<Placement> placements_;
   std::vector<Room> rooms_;
   int room_ = -1;  // the room being built, -1 for none
+  struct Footprint {
+    Box box;
+    int room;
+  };
+  std::vector<Footprint> covers_;
+  struct Step {
+    int room;
+    std::function<void(World&)> run;
+  };
+  std::vector<Step> later_;
 };
 
 std::pair<int, int> ChunkOf(vec3 p);
