@@ -133,6 +133,9 @@ void GameOverScreen(engine::Ref<NPC> npc, std::string_view msg) {
   if (Player::_getItem) Player::GetAndThrow(true);
   LeaveGameScreen();
   if (!_GameOver) return;
+  // What the game was telling (a quest, the return of a revival a moment ago) would rise on over the
+  // screen; the screen's own notice comes later.
+  Com::RemoveAllAnimeTxt();
   FadeInGameOver();
   // A retry within the first second must not leave the banner over the game.
   engine::After(_GameOver, kLongBannerSec, [] {

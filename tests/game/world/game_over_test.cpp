@@ -10,6 +10,7 @@
 #include "game/npc/npc.h"
 #include "game/online/banner_manager.h"
 #include "game/player/player.h"
+#include "game/shell/anime_txt.h"
 #include "game/shell/stored_settings.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -100,6 +101,18 @@ TEST_F(GameOverTest, TheFirstGameRevivesOnceThenTheScreenOpens) {
   EXPECT_EQ(store().GetInt("gameOverCount"), 1);
   auto title = GameManager::_GameOver->Find("GameOverTitle")->Get<engine::ui::Text>()->text();
   EXPECT_NE(title.find("Rika</color>に倒されました"), std::string::npos) << title;
+}
+
+TEST_F(GameOverTest, TheScreenSendsOffTheNoticesRisingOverTheGame) {
+  store().SetInt("inGameDate", 2);
+  Com::AddAnimeTxt("復活しました！");
+  Seconds(0.5);
+  ASSERT_FALSE(Com::_AddAnimeTxtArray.empty());
+  const engine::Ref<engine::Object> rising = Com::_AddAnimeTxtArray.front();
+  GameManager::ShowGameOver(attacker_, "", false);
+  Seconds(0.1);
+  EXPECT_TRUE(GameManager::_GameOver->active_self());
+  EXPECT_FALSE(rising) << "the notice of the game went with it";
 }
 
 TEST_F(GameOverTest, ARetryCostsOneHundredCoinsOrAVideo) {
